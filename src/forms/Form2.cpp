@@ -1,0 +1,10 @@
+#include "forms/Form2.h"
+
+namespace forms::form2 {
+
+const model::FormDef& Definition() {
+    static const model::FormDef def{kWindow, kControls};
+    return def;
+}
+
+}  // namespace forms::form2

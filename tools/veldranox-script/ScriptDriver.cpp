@@ -1,0 +1,217 @@
+#include "ScriptDriver.h"
+
+#include <istream>
+#include <ostream>
+
+#include "StateJson.h"
+
+namespace script {
+
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads up to the next newline, keeping at most `limit` characters: a line of any length,
+// binary or not, costs bounded memory.
+LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
+    line.clear();
+    bool tooLong = false;
+    bool any = false;
+    for (;;) {
+        const auto ch = in.sbumpc();
+        if (ch == std::char_traits<char>::eof()) {
+            if (!any) return LineRead::End;
+            break;
+        }
+        any = true;
+        if (ch == '\n') break;
+        if (line.size() < limit) {
+            line.push_back(static_cast<char>(ch));
+        } else {
+            tooLong = true;
+        }
+    }
+    return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// A word of the input, fit to be quoted in a message whatever bytes it holds.
+std::string Quoted(std::string_view word) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "'";
+    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const auto ch = static_cast<unsigned char>(word[i]);
+        if (ch >= 0x20 && ch < 0x7F && ch != '\'' && ch != '\\') {
+            out.push_back(static_cast<char>(ch));
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[ch >> 4]);
+            out.push_back(kHex[ch & 0xF]);
+        }
+    }
+    if (word.size() > kShown) out += "...";
+    return out + "'";
+}
+
+void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
+
+}  // namespace
+
+std::string_view Usage() {
+    return R"(usage: veldranox-script [--help]
+
+Runs the hero sheet program without drawing its windows. Reads user actions from standard
+input, one a line, and writes what happens to standard output as JSON, one object a line.
+The start-up window is shown first: {"event":"show","window":"Form1"}.
+
+  click NAME         click the control NAME of the window in front
+  close              close the window in front by its title bar (the sheet only)
+  state              print the window in front, every control with its record
+  get NAME PROPERTY  print one property of a control, or of the window (get Form2 Left)
+  trace on|off       print each handler as it starts
+  quit               stop
+
+Blank lines and lines starting with # are ignored. A refused line prints one message on
+standard error, "veldranox-script: line N: REASON", and reading goes on. The exit status
+is 0 when every line was taken and 1 when any was refused.
+)";
+}
+
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err)
+    : out_(out), err_(err), program_(*this) {}
+
+int ScriptDriver::Run(std::istream& in) {
+    program_.SetObserver(this);
+    program_.Start();
+    out_.flush();
+    bool refused = false;
+    std::string line;
+    std::size_t number = 0;
+    std::streambuf& source = *in.rdbuf();
+    while (!quit_ && !program_.Ended()) {
+        const LineRead read = ReadLine(source, line, kMaxLine);
+        if (read == LineRead::End) break;
+        ++number;
+        std::string reason;
+        if (read == LineRead::TooLong) {
+            reason = "line longer than " + std::to_string(kMaxLine) + " characters";
+        } else {
+            const auto words = Words(line);
+            if (words.empty() || words.front().front() == '#') continue;
+            reason = Execute(words);
+        }
+        if (!reason.empty()) {
+            refused = true;
+            err_ << "veldranox-script: line " << number << ": " << reason << '\n';
+        }
+        out_.flush();
+    }
+    out_.flush();
+    return refused ? 1 : 0;
+}
+
+std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
+    const std::string_view command = words.front();
+    const std::size_t args = words.size() - 1;
+    if (command == "click") {
+        if (args != 1) return "usage: click NAME";
+        return Click(words[1]);
+    }
+    if (command == "close") {
+        if (args != 0) return "usage: close";
+        if (!program_.CloseFront()) {
+            return std::string(program_.Front()->Window().Name()) + " has no close button";
+        }
+        return {};
+    }
+    if (command == "state") {
+        if (args != 0) return "usage: state";
+        Print(out_, StateJson(*program_.Front()));
+        return {};
+    }
+    if (command == "get") {
+        if (args != 2) return "usage: get NAME PROPERTY";
+        return Get(words[1], words[2]);
+    }
+    if (command == "trace") {
+        if (args != 1 || (words[1] != "on" && words[1] != "off")) return "usage: trace on|off";
+        tracing_ = words[1] == "on";
+        return {};
+    }
+    if (command == "quit") {
+        if (args != 0) return "usage: quit";
+        quit_ = true;
+        return {};
+    }
+    return "unknown command " + Quoted(command);
+}
+
+std::string ScriptDriver::Click(std::string_view name) {
+    model::FormModel& front = *program_.Front();
+    const auto id = front.Find(name);
+    if (!id) {
+        return "no control " + Quoted(name) + " in " + std::string(front.Window().Name());
+    }
+    const model::ControlKind kind = front[*id].Kind();
+    if (!model::TakesClicks(kind)) {
+        return Quoted(name) + " is a " + std::string(model::KindName(kind)) +
+               ", which takes no clicks";
+    }
+    program_.Click(*id);  // a click that the delivery rule refuses prints nothing
+    return {};
+}
+
+std::string ScriptDriver::Get(std::string_view name, std::string_view property) {
+    const model::FormModel& front = *program_.Front();
+    Json record;
+    if (name == front.Window().Name()) {
+        record = WindowJson(front);
+    } else if (const auto id = front.Find(name)) {
+        record = ControlJson(front, front[*id]);
+    } else {
+        return "no control " + Quoted(name) + " in " + std::string(front.Window().Name());
+    }
+    const std::string key(property);
+    if (!record.contains(key)) {
+        return Quoted(name) + " has no property " + Quoted(property);
+    }
+    Print(out_, Json{{"control", std::string(name)}, {"property", key}, {"value", record[key]}});
+    return {};
+}
+
+void ScriptDriver::WindowShown(model::FormModel& window) {
+    Print(out_, Json{{"event", "show"}, {"window", std::string(window.Window().Name())}});
+}
+
+void ScriptDriver::WindowUnloaded(model::FormModel& window) {
+    Print(out_, Json{{"event", "unload"}, {"window", std::string(window.Window().Name())}});
+}
+
+void ScriptDriver::ShowMessage(std::string_view title, std::string_view text) {
+    // Answered with OK at once.
+    Print(out_, Json{{"event", "message"}, {"title", std::string(title)}, {"text", std::string(text)}});
+}
+
+void ScriptDriver::ProgramEnded() { Print(out_, Json{{"event", "end"}}); }
+
+void ScriptDriver::HandlerStarted(std::string_view control, model::Event event) {
+    if (!tracing_) return;
+    Print(out_, Json{{"event", "run"},
+                     {"control", std::string(control)},
+                     {"handler", std::string(model::EventName(event))}});
+}
+
+}  // namespace script

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/HandlerObserver.h"
+#include "rules/shell/Program.h"
+
+namespace script {
+
+// The headless front end: reads user actions, one a line, hands them to the program exactly as
+// the windows would, and writes what happens as JSON lines.
+class ScriptDriver final : public rules::shell::Host, public model::HandlerObserver {
+public:
+    // Lines longer than this are refused whole; the rest of such a line is skipped unread.
+    static constexpr std::size_t kMaxLine = 4096;
+
+    ScriptDriver(std::ostream& out, std::ostream& err);
+
+    // Starts the program and runs every line of `in`. Returns 0 when every line was taken,
+    // 1 when any was refused.
+    int Run(std::istream& in);
+
+    // rules::shell::Host
+    void WindowShown(model::FormModel& window) override;
+    void WindowUnloaded(model::FormModel& window) override;
+    void ShowMessage(std::string_view title, std::string_view text) override;
+    void ProgramEnded() override;
+    // model::HandlerObserver
+    void HandlerStarted(std::string_view control, model::Event event) override;
+
+private:
+    // Runs one line; returns an empty text when it was taken, else the reason it was refused.
+    std::string Execute(const std::vector<std::string_view>& words);
+    std::string Click(std::string_view name);
+    std::string Get(std::string_view name, std::string_view property);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    rules::shell::Program program_;
+    bool tracing_ = false;
+    bool quit_ = false;
+};
+
+// The usage text that --help prints.
+std::string_view Usage();
+
+}  // namespace script
