@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/FormModel.h"
+
+namespace rules::attack {
+
+void BindAttackRules(model::FormModel& form2);
+
+}  // namespace rules::attack

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/FormModel.h"
+
+namespace rules::attributes {
+
+void BindAttributeRules(model::FormModel& form2);
+
+}  // namespace rules::attributes

@@ -1,0 +1,65 @@
+#include "support/Sheet.h"
+
+#include <stdexcept>
+
+#include "forms/Form1.h"
+
+namespace testing_support {
+
+void RecordingHost::WindowShown(model::FormModel& window) {
+    events.push_back("show " + std::string(window.Window().Name()));
+}
+
+void RecordingHost::WindowUnloaded(model::FormModel& window) {
+    events.push_back("unload " + std::string(window.Window().Name()));
+}
+
+void RecordingHost::ShowMessage(std::string_view title, std::string_view text) {
+    events.push_back("message " + std::string(title));
+    messages.push_back({std::string(title), std::string(text)});
+}
+
+void RecordingHost::ProgramEnded() { events.push_back("end"); }
+
+void RecordingHost::HandlerStarted(std::string_view control, model::Event event) {
+    handlers.push_back(std::string(control) + "." + std::string(model::EventName(event)));
+}
+
+Sheet::Sheet() {
+    program.SetObserver(&host);
+    program.Start();
+    program.Click(forms::form1::Id("Command1"));
+    if (!program.Window(model::WindowId::Form2)) throw std::logic_error("the sheet did not open");
+    host.handlers.clear();
+}
+
+model::ControlId Sheet::Id(std::string_view name) {
+    const auto id = Model().Find(name);
+    if (!id) throw std::invalid_argument("no control " + std::string(name));
+    return *id;
+}
+
+bool Sheet::Click(std::string_view name) { return program.Click(Id(name)); }
+
+void Sheet::ClickTimes(std::string_view name, int times) {
+    for (int i = 0; i < times; ++i) Click(name);
+}
+
+void Sheet::ConfirmRace(std::string_view option) {
+    Click(option);
+    Click("Command1");
+}
+
+const std::string& Sheet::Caption(std::string_view name) { return Model()[Id(name)].caption; }
+double Sheet::Number(std::string_view name) { return Model().CaptionValue(Id(name)); }
+bool Sheet::Enabled(std::string_view name) { return Model()[Id(name)].enabled; }
+bool Sheet::Visible(std::string_view name) { return Model()[Id(name)].visible; }
+int Sheet::Value(std::string_view name) { return Model()[Id(name)].value; }
+
+std::vector<std::string> Sheet::TakeHandlers() {
+    std::vector<std::string> taken;
+    taken.swap(host.handlers);
+    return taken;
+}
+
+}  // namespace testing_support

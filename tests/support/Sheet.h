@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FormModel.h"
+#include "rules/shell/Program.h"
+
+namespace testing_support {
+
+// A recording front end: what the program showed, in order, and every handler start.
+class RecordingHost final : public rules::shell::Host, public model::HandlerObserver {
+public:
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+
+    void WindowShown(model::FormModel& window) override;
+    void WindowUnloaded(model::FormModel& window) override;
+    void ShowMessage(std::string_view title, std::string_view text) override;
+    void ProgramEnded() override;
+    void HandlerStarted(std::string_view control, model::Event event) override;
+
+    std::vector<std::string> events;    // "show Form2", "unload Form1", "message Troll", "end"
+    std::vector<std::string> handlers;  // "Label12.Change", in the order they started
+    std::vector<Message> messages;
+};
+
+// The hero sheet, opened as the player opens it: the start-up dialog, then its "OK".
+class Sheet {
+public:
+    Sheet();
+
+    model::FormModel& Model() { return *program.Window(model::WindowId::Form2); }
+    model::ControlId Id(std::string_view name);
+
+    // A user click by the delivery rule; returns whether it was taken.
+    bool Click(std::string_view name);
+    void ClickTimes(std::string_view name, int times);
+    // Selects the race of option `option` and confirms it.
+    void ConfirmRace(std::string_view option);
+
+    const std::string& Caption(std::string_view name);
+    double Number(std::string_view name);
+    bool Enabled(std::string_view name);
+    bool Visible(std::string_view name);
+    int Value(std::string_view name);
+    // Starts recording handler starts afresh; returns what was recorded since the last call.
+    std::vector<std::string> TakeHandlers();
+
+    RecordingHost host;
+    rules::shell::Program program{host};
+};
+
+}  // namespace testing_support
