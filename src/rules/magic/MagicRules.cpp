@@ -1,7 +1,56 @@
 #include "rules/magic/MagicRules.h"
 
+#include "forms/Form2.h"
+#include "rules/magic/MagicGrid.h"
+
 namespace rules::magic {
 
-void BindMagicRules(model::FormModel&) {}
+namespace {
+
+using forms::form2::Id;
+using forms::kMagicColumns;
+using model::Event;
+using model::FormModel;
+
+// One rule for the 25 boxes. A row fills from the left and empties from the right: checking a
+// box offers the one to its right and locks the one to its left; unchecking undoes both.
+void ToggleBox(FormModel& m, std::size_t index) {
+    const int row = static_cast<int>(index) / kMagicColumns;
+    const int column = static_cast<int>(index) % kMagicColumns + 1;
+    const bool checked = m.Checked(Box(row, column));
+    const bool last = column == kMagicColumns;
+
+    if (!last) m.SetVisible(Box(row, column + 1), checked);
+    if (last) m.SetEnabled(Box(row, column - 1), !checked);
+
+    // The magic point first, the demi-point last: the balance's handler runs after the magic
+    // points' and may close the grid that the other just opened.
+    const double spent = checked ? 1 : -1;
+    m.SetCaptionValue(Id("LabelM"), m.CaptionValue(Id("LabelM")) - spent);
+    m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) - spent);
+
+    if (column > 1 && !last) m.SetEnabled(Box(row, column - 1), !checked);
+}
+
+// The magic points: blue while some remain and the grid is offered, red at 0 with the grid
+// closed.
+void MagicPointsChanged(FormModel& m, std::size_t) {
+    if (m.CaptionValue(Id("LabelM")) == 0) {
+        m.SetForeColor(Id("LabelM"), model::kRed);
+        CloseMagicGrid(m);
+    } else {
+        OpenMagicGrid(m);
+        m.SetForeColor(Id("LabelM"), model::kBlue);
+    }
+}
+
+}  // namespace
+
+void BindMagicRules(FormModel& form2) {
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        form2.Bind(kBoxes[i], Event::Click, ToggleBox, i);
+    }
+    form2.Bind(Id("LabelM"), Event::Change, MagicPointsChanged);
+}
 
 }  // namespace rules::magic

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "model/FormModel.h"
+#include "rules/race/RaceProfiles.h"
 
 namespace rules::race {
+
+// Puts a race on the sheet: its texts, its starting balance, its limits and its magic points,
+// and every attribute value back to the new minimum.
+void ApplyRaceProfile(model::FormModel& form2, const RaceProfile& profile);
+
+// The race options that the player sees, in the order of kRaceProfiles.
+Race SelectedRace(const model::FormModel& form2);
 
 void BindRaceRules(model::FormModel& form2);
 

@@ -1,0 +1,36 @@
+#include "rules/attributes/Balance.h"
+
+#include "forms/Form2.h"
+#include "rules/attributes/AttributeRow.h"
+#include "rules/magic/MagicGrid.h"
+
+namespace rules::attributes {
+
+using forms::form2::Id;
+
+void BalanceChanged(model::FormModel& m, std::size_t) {
+    const double balance = m.CaptionValue(Id("Label12"));
+
+    // The copy first: the panel's "Valider" follows the demi-points available at once.
+    m.SetCaptionValue(Id("Label55"), balance);
+
+    for (const AttributeRow& row : kAttributeRows) m.SetEnabled(row.plus, balance >= row.price);
+
+    // With no magic point left the grid is already closed, and a balance that merely moves
+    // leaves it so; an empty balance closes it; otherwise it is offered again.
+    const double magicPoints = m.CaptionValue(Id("LabelM"));
+    if (balance > 0 && magicPoints == 0) {
+        // unchanged
+    } else if (balance == 0) {
+        magic::CloseMagicGrid(m);
+    } else {
+        magic::OpenMagicGrid(m);
+    }
+
+    // Only disables: a value that has landed on its maximum keeps its plus button off.
+    for (const AttributeRow& row : kAttributeRows) {
+        if (m.Caption(row.value) == m.Caption(row.maximum)) m.SetEnabled(row.plus, false);
+    }
+}
+
+}  // namespace rules::attributes

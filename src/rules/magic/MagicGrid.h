@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "forms/Form2.h"
+#include "forms/MagicGridShape.h"
+#include "model/FormModel.h"
+
+namespace rules::magic {
+
+// The rows of the grid, top to bottom.
+enum class MagicColour { Blanc, Bleu, Noir, Rouge, Vert };
+
+inline constexpr std::array<model::ControlId, forms::kMagicBoxes> kBoxes = [] {
+    std::array<model::ControlId, forms::kMagicBoxes> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = model::FindControlIn(forms::form2::kControls,
+                                        forms::form2::layout::kBoxNames[i]);
+    }
+    return boxes;
+}();
+
+// The box of a row (0 for Blanc to 4 for Vert) and a column (1 to 5).
+constexpr model::ControlId Box(int row, int column) {
+    return kBoxes[static_cast<std::size_t>(forms::MagicBoxNumber(row, column) - 1)];
+}
+
+// Offers the next box of every row: the first box of each row, and the box after each
+// checked one. Never hides a box.
+void OpenMagicGrid(model::FormModel& form2);
+
+// Withdraws every offer: hides every unchecked box. Checked boxes stay visible, so the last
+// one of each row can still be unchecked.
+void CloseMagicGrid(model::FormModel& form2);
+
+}  // namespace rules::magic
