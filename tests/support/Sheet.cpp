@@ -25,6 +25,20 @@ void RecordingHost::HandlerStarted(std::string_view control, model::Event event)
     handlers.push_back(std::string(control) + "." + std::string(model::EventName(event)));
 }
 
+std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
+    std::vector<ControlSnapshot> records;
+    for (const model::ControlState& c : window.Controls()) {
+        records.push_back({std::string(c.Name()), c.caption, c.enabled, c.visible, c.value,
+                           c.foreColor});
+    }
+    return records;
+}
+
+void PrintTo(const ControlSnapshot& r, std::ostream* out) {
+    *out << r.name << "{\"" << r.caption << "\" enabled " << r.enabled << " visible " << r.visible
+         << " value " << r.value << "}";
+}
+
 Sheet::Sheet() {
     program.SetObserver(&host);
     program.Start();

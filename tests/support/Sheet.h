@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,19 @@ public:
     std::vector<Message> messages;
 };
 
+// Every control's record, comparable as a whole.
+struct ControlSnapshot {
+    std::string name;
+    std::string caption;
+    bool enabled;
+    bool visible;
+    int value;
+    std::optional<model::Colour> foreColor;
+    friend bool operator==(const ControlSnapshot&, const ControlSnapshot&) = default;
+};
+std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window);
+void PrintTo(const ControlSnapshot& record, std::ostream* out);
+
 // The hero sheet, opened as the player opens it: the start-up dialog, then its "OK".
 class Sheet {
 public:
@@ -49,6 +64,7 @@ public:
     int Value(std::string_view name);
     // Starts recording handler starts afresh; returns what was recorded since the last call.
     std::vector<std::string> TakeHandlers();
+    std::vector<ControlSnapshot> Snapshot() { return SnapshotOf(Model()); }
 
     RecordingHost host;
     rules::shell::Program program{host};
