@@ -27,4 +27,16 @@ void RandomClicks(Sheet& sheet, std::uint32_t seed, int actions,
     }
 }
 
+std::string RandomSessionBreaks(Sheet& sheet, std::uint32_t seed, int actions) {
+    std::string broken;
+    int done = 0;
+    RandomClicks(sheet, seed, actions, [&](const std::string& name) {
+        ++done;
+        broken = BrokenInvariant(sheet.Model());
+        if (!broken.empty()) broken = "click " + std::to_string(done) + " on " + name + ": " + broken;
+        return broken.empty();
+    });
+    return broken;
+}
+
 }  // namespace testing_support

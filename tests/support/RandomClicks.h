@@ -18,4 +18,8 @@ std::vector<std::string> ClickableControls(Sheet& sheet);
 void RandomClicks(Sheet& sheet, std::uint32_t seed, int actions,
                   const std::function<bool(const std::string&)>& after);
 
+// Runs a random session and checks the sheet's invariants after every click. Returns the
+// first broken one with the click that broke it; empty when every click kept them.
+std::string RandomSessionBreaks(Sheet& sheet, std::uint32_t seed, int actions);
+
 }  // namespace testing_support

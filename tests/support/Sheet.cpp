@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "forms/Form1.h"
+#include "rules/SheetInvariants.h"
 
 namespace testing_support {
 
@@ -37,6 +38,11 @@ std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
 void PrintTo(const ControlSnapshot& r, std::ostream* out) {
     *out << r.name << "{\"" << r.caption << "\" enabled " << r.enabled << " visible " << r.visible
          << " value " << r.value << "}";
+}
+
+std::string BrokenInvariant(const model::FormModel& form2) {
+    const auto broken = rules::CheckSheet(form2);
+    return broken ? broken->invariant + ": " + broken->detail : std::string();
 }
 
 Sheet::Sheet() {

@@ -43,6 +43,9 @@ struct ControlSnapshot {
 std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window);
 void PrintTo(const ControlSnapshot& record, std::ostream* out);
 
+// The first invariant of the sheet that is broken, as "name: values"; empty when all hold.
+std::string BrokenInvariant(const model::FormModel& form2);
+
 // The hero sheet, opened as the player opens it: the start-up dialog, then its "OK".
 class Sheet {
 public:

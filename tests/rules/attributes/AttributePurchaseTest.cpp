@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "rules/SheetInvariants.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/race/RaceProfiles.h"
 #include "support/RandomClicks.h"
@@ -24,9 +23,7 @@ std::string NameOf(Sheet& sheet, model::ControlId id) {
 }
 
 void ExpectSheetHolds(Sheet& sheet, const std::string& after) {
-    const auto broken = rules::CheckSheet(sheet.Model());
-    EXPECT_FALSE(broken) << "after " << after << ": " << broken->invariant << ": "
-                         << broken->detail;
+    EXPECT_EQ(testing_support::BrokenInvariant(sheet.Model()), "") << "after " << after;
 }
 
 class EveryAcceptedRace : public ::testing::TestWithParam<std::size_t> {};
@@ -67,14 +64,8 @@ TEST_P(EveryAcceptedRace, InvariantsHoldThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         Sheet sheet;
         sheet.ConfirmRace(kOptions[GetParam()]);
-        testing_support::RandomClicks(sheet, seed * 7919 + GetParam(), 500,
-                                      [&](const std::string& name) {
-                                          const auto broken = rules::CheckSheet(sheet.Model());
-                                          EXPECT_FALSE(broken)
-                                              << "seed " << seed << " after " << name << ": "
-                                              << broken->invariant << ": " << broken->detail;
-                                          return !broken;
-                                      });
+        EXPECT_EQ(testing_support::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
+            << "seed " << seed;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "rules/SheetInvariants.h"
 #include "support/RandomClicks.h"
 #include "support/Sheet.h"
 
@@ -13,9 +12,7 @@ using testing_support::Sheet;
 std::string BoxName(int row, int column) { return "Check" + std::to_string(5 * row + column); }
 
 void ExpectSheetHolds(Sheet& sheet, const std::string& after) {
-    const auto broken = rules::CheckSheet(sheet.Model());
-    EXPECT_FALSE(broken) << "after " << after << ": " << broken->invariant << ": "
-                         << broken->detail;
+    EXPECT_EQ(testing_support::BrokenInvariant(sheet.Model()), "") << "after " << after;
 }
 
 // Checking the first box offers the second and spends a magic point and a demi-point; the
@@ -139,12 +136,8 @@ TEST(MagicGrid, InvariantsHoldThroughRandomSessions) {
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             Sheet sheet;
             sheet.ConfirmRace(race);
-            testing_support::RandomClicks(sheet, seed, 400, [&](const std::string& name) {
-                const auto broken = rules::CheckSheet(sheet.Model());
-                EXPECT_FALSE(broken) << race << " seed " << seed << " after " << name << ": "
-                                     << broken->invariant << ": " << broken->detail;
-                return !broken;
-            });
+            EXPECT_EQ(testing_support::RandomSessionBreaks(sheet, seed, 400), "")
+                << race << " seed " << seed;
         }
     }
 }
