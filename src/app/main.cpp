@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "ui/Application.h"
+#include "ui/FrontEnd.h"
+
+// The program takes no command line: Qt is handed the program's name alone, so that no option
+// of Qt's own is read from it either.
+int main(int, char** argv) {
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    ui::ConfigureApplication(app);
+    ui::FrontEnd front;
+    front.Start();
+    return QApplication::exec();
+}

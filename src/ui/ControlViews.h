@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <type_traits>
+
+#include "model/ControlDef.h"
+#include "model/ControlState.h"
+#include "ui/ControlView.h"
+
+namespace ui {
+
+// A label: left-aligned plain text, wrapped at word boundaries, on an opaque background and
+// without a border.
+class LabelView final : public QLabel, public ControlView {
+public:
+    explicit LabelView(QWidget* parent);
+    QWidget& Widget() override { return *this; }
+    void Show(const model::ControlState& record) override;
+};
+
+// A frame. Qt disables and hides a group box's children with it and leaves their own flags
+// alone, which is exactly how a frame governs its controls in the model.
+class FrameView final : public QGroupBox, public ControlView {
+public:
+    explicit FrameView(QWidget* parent);
+    QWidget& Widget() override { return *this; }
+    void Show(const model::ControlState& record) override;
+    // Where the caption is drawn: on the frame's top line, near its left end.
+    QRect CaptionRect() const;
+
+protected:
+    // The controls sit at fixed places measured from the frame's corner, caption line included,
+    // so the frame draws its line through the caption instead of below it as styles do, and
+    // leaves its inside the window's own colour, like the labels on it.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A command button, option button or check box. Qt never changes its state: a click only
+// reaches the model, and the record is then shown again.
+template <class Button>
+class ButtonView final : public Button, public ControlView {
+public:
+    ButtonView(QWidget* parent, model::ControlId id, ControlActions& actions)
+        : Button(parent), id_(id), actions_(actions) {
+        QObject::connect(this, &QAbstractButton::clicked, this,
+                         [this] { actions_.Activate(id_); });
+    }
+
+    QWidget& Widget() override { return *this; }
+
+    void Show(const model::ControlState& record) override {
+        this->setText(QString::fromStdString(record.caption));
+        this->setEnabled(record.enabled);
+        this->setVisible(record.visible);
+        if (this->isCheckable()) this->setChecked(record.value != 0);
+    }
+
+protected:
+    // A checkable button would flip itself before telling anyone; the model does that instead.
+    void nextCheckState() override {}
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!event->isAutoRepeat()) this->click();
+            return;
+        }
+        if (kArrowsStep && !event->isAutoRepeat()) {
+            if (key == Qt::Key_Down || key == Qt::Key_Right) {
+                actions_.StepInGroup(id_, +1);
+                return;
+            }
+            if (key == Qt::Key_Up || key == Qt::Key_Left) {
+                actions_.StepInGroup(id_, -1);
+                return;
+            }
+        }
+        Button::keyPressEvent(event);
+    }
+
+private:
+    // The arrow keys move the selection of an option group; on other buttons they only move
+    // the focus, as Qt does by itself.
+    static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
+
+    model::ControlId id_;
+    ControlActions& actions_;
+};
+
+using CommandView = ButtonView<QPushButton>;
+using OptionView = ButtonView<QRadioButton>;
+using CheckView = ButtonView<QCheckBox>;
+
+// The widget for a record of any kind but the window's own; its Qt parent owns it.
+ControlView* MakeControlView(const model::ControlDef& def, model::ControlId id,
+                                             QWidget* parent, ControlActions& actions);
+
+}  // namespace ui

@@ -1,0 +1,149 @@
+#include "ui/FormWindow.h"
+
+#include <QCloseEvent>
+
+#include "ui/ControlViews.h"
+#include "ui/FontStandIns.h"
+#include "ui/Text.h"
+#include "ui/Twips.h"
+
+namespace ui {
+
+namespace {
+
+QMargins FrameMargins(const QWidget& w) {
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+}  // namespace
+
+FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
+    : model_(&model), actions_(actions), views_(model.Controls().size(), nullptr) {
+    const model::WindowDef& def = *model.Window().def;
+    setObjectName(ToQString(def.name));
+    setWindowTitle(ToQString(def.caption));
+    setFont(StandInFont(def.defaultFont));
+    if (def.fixedDialog) {
+        // A title and nothing else: no system menu, no close, minimise or maximise button; as
+        // a tool window it stays out of the task bar.
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+
+    // Everything is drawn below from the records as they are now.
+    model.TakeChanged();
+    const auto controls = model.Controls();
+    // Frames first, so that each control finds its frame to sit in.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const model::ControlDef& c = *controls[i].def;
+            if ((c.kind == model::ControlKind::Frame) != (pass == 0)) continue;
+            QWidget* parent = this;
+            if (controls[i].HasContainer()) parent = &views_[controls[i].container]->Widget();
+            const model::ControlId id{static_cast<std::uint16_t>(i)};
+            ControlView* view = MakeControlView(c, id, parent, *this);
+            if (!view) continue;
+            views_[i] = view;
+            QWidget& w = view->Widget();
+            w.setObjectName(ToQString(c.name));
+            w.setFont(ControlFont(def, c));
+            w.setGeometry(ToPixels(c.rect));
+            view->Show(controls[i]);
+        }
+    }
+    Place();
+}
+
+void FormWindow::Redraw() {
+    if (!model_) return;
+    const bool placed = model_->WindowChanged();
+    for (model::ControlId id : model_->TakeChanged()) ShowRecord(id);
+    if (placed) Place();
+}
+
+void FormWindow::ShowRecord(model::ControlId id) {
+    if (!model_ || id.index >= views_.size() || !views_[id.index]) return;
+    views_[id.index]->Show((*model_)[id]);
+}
+
+QWidget* FormWindow::ControlWidget(model::ControlId id) const {
+    if (id.index >= views_.size() || !views_[id.index]) return nullptr;
+    return &views_[id.index]->Widget();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // Whether the program ends is the program's decision; the window never closes by itself.
+    event->ignore();
+    actions_.CloseRequested(*this);
+}
+
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (fitting_ && FrameMargins(*this) != fittedMargins_) FitOuterRect();
+            break;
+        default: break;
+    }
+    return handled;
+}
+
+void FormWindow::Activate(model::ControlId id) { actions_.Activate(*this, id); }
+
+void FormWindow::StepInGroup(model::ControlId id, int step) {
+    if (!model_) return;
+    // The options of one frame, in the order of the window's table, form the group; the arrow
+    // goes to the next one that would take a click, round the end if need be.
+    const auto controls = model_->Controls();
+    std::vector<model::ControlId> group;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind() != model::ControlKind::OptionButton) continue;
+        if (controls[i].container != controls[id.index].container) continue;
+        if (i == id.index) at = group.size();
+        group.push_back(model::ControlId{static_cast<std::uint16_t>(i)});
+    }
+    const auto n = static_cast<long>(group.size());
+    for (long k = 1; k < n; ++k) {
+        const auto next = group[static_cast<std::size_t>(
+            ((static_cast<long>(at) + step * k) % n + n) % n)];
+        if (!model_->AcceptsClick(next)) continue;
+        if (QWidget* w = ControlWidget(next)) w->setFocus(Qt::TabFocusReason);
+        actions_.Activate(*this, next);
+        return;
+    }
+}
+
+void FormWindow::Place() {
+    const model::WindowState& w = model_->Window();
+    const QRect r = ToPixels(w.rect);
+    if (!w.rectIsOuter) {
+        fitting_ = false;
+        setGeometry(r);
+        if (w.def->fixedDialog) setFixedSize(r.size());
+        return;
+    }
+    fitting_ = true;
+    FitOuterRect();
+}
+
+void FormWindow::FitOuterRect() {
+    if (!model_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
+                                      Qt::WindowFullScreen))) {
+        return;
+    }
+    const QRect outer = ToPixels(model_->Window().rect);
+    fittedMargins_ = FrameMargins(*this);
+    // For a window, move() places the frame's corner, and resize() sizes the client area.
+    move(outer.topLeft());
+    resize(outer.size().shrunkBy(fittedMargins_));
+}
+
+}  // namespace ui

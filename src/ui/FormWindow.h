@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+#include <vector>
+
+#include "model/FormModel.h"
+#include "ui/ControlView.h"
+
+namespace ui {
+
+class FormWindow;
+
+// What a window hands on to the front end that owns the program.
+class WindowActions {
+public:
+    virtual ~WindowActions() = default;
+    virtual void Activate(FormWindow& window, model::ControlId id) = 0;
+    // The user asks the window manager to close the window.
+    virtual void CloseRequested(FormWindow& window) = 0;
+};
+
+// The top-level window of one FormModel: one widget per control record, drawn from the record
+// and from nothing else.
+class FormWindow final : public QWidget, private ControlActions {
+public:
+    FormWindow(model::FormModel& model, WindowActions& actions);
+
+    // Null once the model is discarded; a detached window no longer reads it.
+    model::FormModel* Model() const { return model_; }
+    void Detach() { model_ = nullptr; }
+
+    // Draws again the records that changed since the last redraw, and the window's place.
+    void Redraw();
+    // Draws one record whatever changed: undoes anything Qt did to the widget by itself.
+    void ShowRecord(model::ControlId id);
+
+    QWidget* ControlWidget(model::ControlId id) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Activate(model::ControlId id) override;
+    void StepInGroup(model::ControlId id, int step) override;
+    // Sets the window's rectangle from its record: the client area, or the outer rectangle once
+    // a rule has set that.
+    void Place();
+    // The outer rectangle includes the frame, whose size is known only once the window manager
+    // has decorated the window; the client size follows whenever the frame changes.
+    void FitOuterRect();
+
+    model::FormModel* model_;
+    WindowActions& actions_;
+    std::vector<ControlView*> views_;  // by control index; Qt's parents own the widgets
+    QMargins fittedMargins_;
+    bool fitting_ = false;
+};
+
+}  // namespace ui
