@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/FormModel.h"
+#include "rules/attack/AttackDice.h"
+
+namespace rules::attack {
+
+// The dice as the panel's big labels show them (Label38, Label40, Label42, Label43).
+AttackDice PanelDice(const model::FormModel& form2);
+
+// Writes the price of the dice into Label52 from the summary's copies of count, faces and
+// bonus and from the sign: first the bare dice, then, when the bonus adds or saves anything,
+// the full price. Each write that changes the price runs the panel's guard.
+void RecomputeAttackCost(model::FormModel& form2);
+
+// "Valider" is offered exactly when the race's bounds Label30..Label31 hold the price and the
+// demi-points available (Label55) cover it. The guard and the balance's copy both decide it
+// here, so that no change of the balance can offer an attack that the race forbids.
+void OfferConfirmation(model::FormModel& form2);
+
+// The Change handlers of the dice labels, their copies and the price.
+void BindAttackCostRules(model::FormModel& form2);
+
+}  // namespace rules::attack
