@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/Sheet.h"
+
+namespace attack_test {
+
+// Dice as a test names them, with the bonus signed: {2, 6, -3} is 2D6-3.
+struct Dice {
+    int count = 1;
+    int faces = 4;
+    int bonus = 0;
+
+    std::string Text() const;  // "2D6-3", "1D4+0"
+    std::string TestName() const;  // "2D6m3", "1D4p0": the text as a test's name may spell it
+    friend bool operator==(const Dice&, const Dice&) = default;
+};
+
+// The dice that the panel's big labels show.
+Dice ShownDice(testing_support::Sheet& s);
+
+// Confirms the race of `option` and opens the attack panel; returns whether it opened.
+bool OpenPanel(testing_support::Sheet& s, std::string_view option = "Option2");
+
+// From the panel as it opens (1D4+0), sets the dice by their buttons: count, then faces, then
+// bonus, which reaches every dice the panel can hold. Returns whether every click was taken.
+bool Dial(testing_support::Sheet& s, const Dice& dice);
+
+// Buys attribute steps, dearest first, until the balance is `target`.
+void SpendDownTo(testing_support::Sheet& s, double target);
+
+// The seven buttons of the panel as "+17 -18 +19 ..." ('+' enabled, '-' disabled).
+std::string PanelButtons(testing_support::Sheet& s);
+
+// The same, as the panel promises them for the dice it shows, the price in Label52, the race's
+// bounds and the demi-points available.
+std::string ExpectedPanelButtons(testing_support::Sheet& s);
+
+// Empty when every state invariant of the sheet holds, else the first broken one.
+std::string SheetViolation(testing_support::Sheet& s);
+
+}  // namespace attack_test
