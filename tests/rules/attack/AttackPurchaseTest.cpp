@@ -60,7 +60,10 @@ TEST_P(AttackPanelReopening, StartsAgainFromTheCheapestDice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackPanelReopening,
-                         testing::Values(LeftDice{{2, 6, 3}, "Command23"},
+                         // At a price of 7 the opening's two steps down already reach 5.
+                         testing::Values(LeftDice{{1, 4, 1}, "Command27"},
+                                         LeftDice{{1, 6, 0}, "Command27"},
+                                         LeftDice{{2, 6, 3}, "Command23"},
                                          LeftDice{{1, 20, 5}, "Command27"},
                                          LeftDice{{2, 12, 0}, "Command23"},
                                          LeftDice{{3, 8, -5}, "Command23"},
