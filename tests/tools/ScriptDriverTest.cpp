@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RunTool.h"
+#include "forms/ExpectedForms.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Json = nlohmann::ordered_json;
+using tool_test::RunOptions;
+using tool_test::RunTool;
+using tool_test::ToolRun;
+
+const std::string kDriver = VELDRANOX_SCRIPT_PATH;
+
+const std::string kShow1 = R"({"event":"show","window":"Form1"})";
+const std::string kShow2 = R"({"event":"show","window":"Form2"})";
+const std::string kUnload1 = R"({"event":"unload","window":"Form1"})";
+const std::string kEnd = R"({"event":"end"})";
+
+std::string Got(std::string_view control, std::string_view property, std::string_view value) {
+    return R"({"control":")" + std::string(control) + R"(","property":")" +
+           std::string(property) + R"(","value":)" + std::string(value) + "}";
+}
+
+// The driver neither crashed nor hung, and every refusal is one well-formed line; returns the
+// line numbers that were refused, in order.
+std::vector<int> CheckRun(const ToolRun& run) {
+    EXPECT_FALSE(run.timedOut) << "the driver hung";
+    EXPECT_EQ(run.signal, 0) << "the driver was killed by a signal";
+    std::vector<int> refused;
+    const std::string prefix = "veldranox-script: line ";
+    for (const std::string& line : run.ErrLines()) {
+        EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+        std::size_t at = prefix.size();
+        int number = 0;
+        while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) {
+            number = number * 10 + (line[at++] - '0');
+        }
+        EXPECT_EQ(line.substr(at, 2), ": ") << line;
+        EXPECT_GT(line.size(), at + 2) << "no reason given: " << line;
+        for (char ch : line) {
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "unprintable byte in: " << line;
+        }
+        refused.push_back(number);
+    }
+    return refused;
+}
+
+struct Refusal {
+    int line;
+    std::string mentions;  // a word the reason must name
+};
+
+struct ScriptCase {
+    std::string name;
+    std::string input;
+    std::vector<std::string> out;
+    std::vector<Refusal> refused;
+    int exit = 0;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class Script : public ::testing::TestWithParam<ScriptCase> {};
+
+// A script gives exactly these output lines, these refusals, and this exit status.
+TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
+    const ScriptCase& c = GetParam();
+    const ToolRun run = RunTool(kDriver, c.input);
+    EXPECT_EQ(run.OutLines(), c.out);
+    const std::vector<int> refused = CheckRun(run);
+    const std::vector<std::string> err = run.ErrLines();
+    ASSERT_EQ(refused.size(), c.refused.size()) << run.err;
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(refused[i], c.refused[i].line) << err[i];
+        EXPECT_NE(err[i].find(c.refused[i].mentions), std::string::npos)
+            << err[i] << " should name " << c.refused[i].mentions;
+    }
+    EXPECT_EQ(run.exitCode, c.exit);
+}
+
+const std::vector<ScriptCase> kScripts = {
+    {"EmptyInputShowsTheDialog", "", {kShow1}},
+    {"QuitStopsReading", "quit\nbogus\nclick Command2\n", {kShow1}},
+    {"QuitterOnTheDialogEndsAndStopsReading", "click Command2\nbogus\n", {kShow1, kEnd}},
+    {"OkOpensTheSheetAndItsQuitterEnds", "click Command1\nclick Command15\nbogus\n",
+     {kShow1, kShow2, kUnload1, kEnd}},
+    {"ClosingTheSheetEnds", "click Command1\nclose\nstate\n", {kShow1, kShow2, kUnload1, kEnd}},
+    {"TheDialogCannotBeClosed", "close\nclick Command2\n", {kShow1, kEnd}, {{1, "Form1"}}, 1},
+    {"DisabledOptionIsIgnoredSilently", "click Option1\nget Option1 Value\nget Option3 Value\n",
+     {kShow1, Got("Option1", "Value", "false"), Got("Option3", "Value", "true")}},
+    {"ClicksTheDeliveryRuleRefusesPrintNothing",
+     "click Command1\nclick Command3\nclick Check1\nclick Check2\nclick Command17\n"
+     "click Command14\nget Check1 Value\nget Label12 Caption\n",
+     {kShow1, kShow2, kUnload1, Got("Check1", "Value", "0"), Got("Label12", "Caption", "\"80\"")}},
+    {"UnknownCommandsAndWrongWordCounts",
+     "bogus\nState\nstate now\nclick\nclick Command1 Command2\nget Label12\nget a b c\n"
+     "trace\ntrace maybe\nquit now\nclose now\n",
+     {kShow1},
+     {{1, "bogus"}, {2, "State"}, {3, "state"}, {4, "click"}, {5, "click"}, {6, "get"},
+      {7, "get"}, {8, "trace"}, {9, "trace"}, {10, "quit"}, {11, "close"}},
+     1},
+    {"UnknownNamesAndProperties",
+     "click Nope\nget Nope Caption\nget Command1 Nope\nget Command1 Value\nget Option1 caption\n"
+     "click Command15\n",
+     {kShow1},
+     {{1, "Nope"}, {2, "Nope"}, {3, "Nope"}, {4, "Value"}, {5, "caption"}, {6, "Command15"}},
+     1},
+    {"LabelsAndFramesTakeNoClicks",
+     "click Frame1\nclick Command1\nclick Label12\nclick Frame5\nclick Form2\nclick LabelM\n",
+     {kShow1, kShow2, kUnload1},
+     {{1, "Frame1"}, {3, "Label12"}, {4, "Frame5"}, {5, "Form2"}, {6, "LabelM"}},
+     1},
+    {"NamesBelongToTheWindowInFront",
+     "get Form2 Caption\nget Form1 Caption\nclick Command1\nget Form1 Caption\n"
+     "get Form2 Caption\n",
+     {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kShow2, kUnload1,
+      Got("Form2", "Caption", "\"Form2\"")},
+     {{1, "Form2"}, {4, "Form1"}},
+     1},
+    {"GetReadsEveryKeyOfTheState",
+     "get Form1 Left\nget Form1 Height\nclick Command1\nget Form2 Left\nget Form2 Top\n"
+     "get Form2 Width\nget Form2 Height\nget Option2 kind\nget Option2 container\n"
+     "get Frame1 container\nget Label12 ForeColor\nget Label1 ForeColor\nget LabelM ForeColor\n"
+     "get Check1 Value\nget Check2 Visible\nget Command2 Enabled\nget Option8 Caption\n"
+     "get Frame2 Visible\nget Frame5 Enabled\n",
+     {kShow1, Got("Form1", "Left", "6000"), Got("Form1", "Height", "1950"), kShow2, kUnload1,
+      Got("Form2", "Left", "2500"), Got("Form2", "Top", "120"), Got("Form2", "Width", "10050"),
+      Got("Form2", "Height", "10740"), Got("Option2", "kind", "\"OptionButton\""),
+      Got("Option2", "container", "\"Frame1\""), Got("Frame1", "container", "null"),
+      Got("Label12", "ForeColor", "\"#00FF00\""), Got("Label1", "ForeColor", "null"),
+      Got("LabelM", "ForeColor", "\"#0000FF\""), Got("Check1", "Value", "0"),
+      Got("Check2", "Visible", "false"), Got("Command2", "Enabled", "false"),
+      Got("Option8", "Caption", "\"Fée\""), Got("Frame2", "Visible", "false"),
+      Got("Frame5", "Enabled", "false")}},
+    {"CrlfTabsBlanksAndComments",
+     "# a comment\r\n\r\n \t \r\n\t# an indented one\n#\nget\tForm1  \t Caption \r\n"
+     "   click   Command2\r\n",
+     {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"OnlyOneCarriageReturnIsDropped", "get Form1 Caption\r\r\n", {kShow1}, {{1, "Caption"}}, 1},
+    {"LineNumbersCountBlankAndCommentLines", "\n# c\n\r\nbogus\n\nget Nope Left\n", {kShow1},
+     {{4, "bogus"}, {6, "Nope"}}, 1},
+    {"NulBytes", "\0\nget\0Form1 Caption\nget Form1\0 Caption\n\0\0\0\nclick Command2\n"s,
+     {kShow1, kEnd}, {{1, "\\x00"}, {2, "\\x00"}, {3, "\\x00"}, {4, "\\x00"}}, 1},
+    {"BinaryBytes", "\xff\xfe\x80\x01 \x7f\n\x1b[2J\nclick \xc3\xa9\nclick Command2\n",
+     {kShow1, kEnd}, {{1, "\\xFF"}, {2, "\\x1B"}, {3, "\\xC3"}}, 1},
+    {"LastLineWithoutNewline", "click Command2", {kShow1, kEnd}},
+    {"TraceShowsEachHandlerAsItStarts",
+     "trace on\nclick Command1\ntrace off\nclick Command15\n",
+     {kShow1, R"({"event":"run","control":"Command1","handler":"Click"})",
+      R"({"event":"run","control":"Form2","handler":"Load"})", kShow2, kUnload1, kEnd}},
+    {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
+     "click Command1\nclick Option4\nclick Command1\nget Frame2 Visible\n",
+     {kShow1, kShow2, kUnload1,
+      R"({"event":"message","title":"Troll","text":"Le Troll n'est pas un héro que vous pouvez )"
+      R"(choisir pour votre première mission, si vous avez déjà jouer avec un Troll vous devez )"
+      R"(charger un code pour reprendre votre partie en cours."})",
+      Got("Frame2", "Visible", "false")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Driver, Script, ::testing::ValuesIn(kScripts),
+                         [](const auto& info) { return info.param.name; });
+
+// --- The state object ---------------------------------------------------------------------------
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+Json Colour(const std::optional<model::Colour>& colour) {
+    if (!colour) return nullptr;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour->red, colour->green, colour->blue);
+    return text;
+}
+
+// One window's state object, key by key and in the protocol's key order, against the rows.
+void ExpectState(const std::string& line, const expected_forms::Window& window,
+                 const std::vector<expected_forms::Control>& rows) {
+    const Json state = Json::parse(line);
+    EXPECT_EQ(Keys(state), (std::vector<std::string>{"window", "form", "controls"}));
+    EXPECT_EQ(state["window"], window.name);
+    EXPECT_EQ(state["form"], (Json{{"Caption", window.caption},
+                                   {"Left", window.rect.left},
+                                   {"Top", window.rect.top},
+                                   {"Width", window.rect.width},
+                                   {"Height", window.rect.height}}));
+    const Json& controls = state["controls"];
+    EXPECT_EQ(controls.size(), rows.size());
+    for (const expected_forms::Control& row : rows) {
+        const std::string name(row.name);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(controls.contains(name));
+        Json want = {{"kind", std::string(model::KindName(row.kind))},
+                     {"container", row.container.empty() ? Json(nullptr) : Json(row.container)},
+                     {"Caption", row.caption},
+                     {"Enabled", row.enabled},
+                     {"Visible", row.visible}};
+        if (row.kind == model::ControlKind::OptionButton) want["Value"] = row.value != 0;
+        if (row.kind == model::ControlKind::CheckBox) want["Value"] = row.value;
+        if (row.kind == model::ControlKind::Label) want["ForeColor"] = Colour(row.foreColor);
+        // ordered_json compares objects key by key in order, so this checks the order too.
+        EXPECT_EQ(controls[name], want) << controls[name].dump();
+    }
+}
+
+// `state`, "OK", `state`: the dialog's state, the sheet shown and the dialog unloaded, then the
+// sheet's whole initial state, each as the window descriptions give it.
+TEST(DriverState, DialogThenSheetAsDescribed) {
+    const ToolRun run = RunTool(kDriver, "state\nclick Command1\nstate\n");
+    EXPECT_TRUE(CheckRun(run).empty()) << run.err;
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = run.OutLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], kShow1);
+    ExpectState(lines[1], expected_forms::Form1Window(), expected_forms::Form1Controls());
+    EXPECT_EQ(lines[2], kShow2);
+    EXPECT_EQ(lines[3], kUnload1);
+    ExpectState(lines[4], expected_forms::Form2Window(), expected_forms::Form2Controls());
+}
+
+// --- Arguments ----------------------------------------------------------------------------------
+
+// --help prints the usage on standard output, exits 0 and starts nothing.
+TEST(DriverArguments, HelpPrintsUsageAndExitsZero) {
+    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = {"--help"}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("usage: veldranox-script", 0), 0u) << run.out;
+    for (const std::string& line : run.OutLines()) EXPECT_NE(line, kShow1) << "the program started";
+    EXPECT_TRUE(run.err.empty());
+}
+
+class BadArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+// Any other argument is refused on standard error with status 2, and nothing starts.
+TEST_P(BadArguments, AreRefusedWithStatusTwo) {
+    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = GetParam()});
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.rfind("veldranox-script: ", 0), 0u) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, BadArguments,
+                         ::testing::Values(std::vector<std::string>{"--bogus"},
+                                           std::vector<std::string>{"-h"},
+                                           std::vector<std::string>{"--help", "extra"},
+                                           std::vector<std::string>{""},
+                                           std::vector<std::string>{"script.txt"}));
+
+// --- Robustness ---------------------------------------------------------------------------------
+
+// A line of 10 MB is refused as one line, in bounded time, and the next line is still read.
+TEST(DriverRobustness, TenMegabyteLineIsOneRefusal) {
+    const std::string input = std::string(10 << 20, 'A') + "\nclick Command2\n";
+    const ToolRun run = RunTool(kDriver, input);
+    EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kEnd}));
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+// 10 MB of NUL bytes without a newline at all: one refused line, then the end of input.
+TEST(DriverRobustness, TenMegabytesOfNulWithoutNewline) {
+    const ToolRun run = RunTool(kDriver, std::string(10 << 20, '\0'));
+    EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1}));
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+// Very many lines: every one is answered, and line numbers keep counting.
+TEST(DriverRobustness, ManyLines) {
+    constexpr int kGets = 100000;
+    constexpr int kComments = 500000;
+    std::string input;
+    for (int i = 0; i < kGets; ++i) input += "get Form1 Caption\n";
+    for (int i = 0; i < kComments; ++i) input += "# comment\n";
+    input += "bogus\n";
+    const ToolRun run = RunTool(kDriver, input);
+    EXPECT_EQ(CheckRun(run), (std::vector<int>{kGets + kComments + 1}));
+    const auto lines = run.OutLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kGets) + 1);
+    EXPECT_EQ(lines.back(), Got("Form1", "Caption", "\"VELDRANOX\""));
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+// After the end event, or `quit`, the driver exits on its own, although input stays open and
+// more is waiting; what follows is not read.
+TEST(DriverRobustness, EndAndQuitStopReadingWithInputStillOpen) {
+    const std::string more = std::string(1 << 20, 'x') + "\nbogus\n";
+    for (const auto& [script, out] :
+         {std::pair<std::string, std::vector<std::string>>{"click Command2\n", {kShow1, kEnd}},
+          {"click Command1\nclose\n", {kShow1, kShow2, kUnload1, kEnd}},
+          {"click Command1\nclick Command15\n", {kShow1, kShow2, kUnload1, kEnd}},
+          {"quit\n", {kShow1}}}) {
+        SCOPED_TRACE(script);
+        const ToolRun run = RunTool(kDriver, script + more, {.keepInputOpen = true});
+        EXPECT_TRUE(CheckRun(run).empty()) << run.err;
+        EXPECT_EQ(run.OutLines(), out);
+        EXPECT_EQ(run.exitCode, 0);
+    }
+}
+
+// Random lines made of the driver's own words, names of both windows and stray bytes: the
+// driver never crashes or hangs, every output line is JSON, every refusal one numbered line.
+TEST(DriverRobustness, RandomScriptsNeverCrashOrHang) {
+    const std::vector<std::string> words = {
+        "click", "get", "state", "trace", "on", "off", "Command1", "Command3", "Command13",
+        "Command17", "Command23", "Command27", "Option1", "Option4", "Option8", "Check1",
+        "Check6", "Label12", "LabelM", "Frame2", "Form1", "Form2", "Caption", "Value",
+        "Visible", "Enabled", "ForeColor", "Left", "kind", "#", "\t", "\r", "\xff", "\0"s,
+        "\x80\x80", "é"};
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::string input = "click Command1\n";
+        int lines = 1;
+        for (; lines < 3000; ++lines) {
+            const int count = static_cast<int>(random() % 4);
+            for (int w = 0; w < count; ++w) {
+                input += words[random() % words.size()];
+                input += random() % 5 ? " " : "";
+            }
+            input += '\n';
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const ToolRun run = RunTool(kDriver, input);
+        const std::vector<int> refused = CheckRun(run);
+        for (std::size_t i = 1; i < refused.size(); ++i) EXPECT_LT(refused[i - 1], refused[i]);
+        if (!refused.empty()) {
+            EXPECT_LE(refused.back(), lines);
+        }
+        for (const std::string& line : run.OutLines()) {
+            EXPECT_TRUE(Json::accept(line)) << line.substr(0, 200);
+        }
+        EXPECT_EQ(run.exitCode, refused.empty() ? 0 : 1);
+    }
+}
+
+}  // namespace
