@@ -1,6 +1,9 @@
 #include "rules/SheetInvariants.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "forms/Form2.h"
 #include "rules/attributes/AttributeRow.h"
@@ -21,6 +24,59 @@ std::string NameOf(const FormModel& m, ControlId id) { return std::string(m[id].
 
 std::string Number(double x) {
     return std::to_string(static_cast<long long>(std::llround(x)));
+}
+
+std::string OnOff(bool enabled) { return enabled ? " enabled" : " disabled"; }
+
+// The attack as the checker reads it, restated here rather than borrowed from the panel's
+// rules, so that a fault in their price table cannot hide itself.
+struct Dice {
+    int count = 0;
+    int faces = 0;
+    char sign = '?';
+    int bonus = 0;
+
+    int Signed() const { return sign == '-' ? -bonus : bonus; }
+    int Cost() const {
+        const int term = bonus == 0 ? 0 : sign == '+' ? 2 * bonus : -(2 * bonus - 1);
+        return count * (faces + 1) + term;
+    }
+    bool WellFormed() const {
+        constexpr std::array<int, 6> kFaces{4, 6, 8, 10, 12, 20};
+        const bool facesOk = std::find(kFaces.begin(), kFaces.end(), faces) != kFaces.end();
+        const bool signOk = (sign == '+' && bonus >= 0) || (sign == '-' && bonus >= 1);
+        return count >= 1 && count <= 4 && facesOk && signOk && bonus <= 5;
+    }
+    std::string Text() const {
+        return std::to_string(count) + "D" + std::to_string(faces) + sign +
+               std::to_string(bonus);
+    }
+};
+
+int Whole(double x) { return std::isfinite(x) && std::fabs(x) < 1e6 ? int(std::lround(x)) : -1; }
+
+// "2D6-3" back into dice; a malformed text gives dice that are not well formed.
+Dice ParseDiceText(std::string_view text) {
+    Dice d;
+    const auto letter = text.find('D');
+    const auto sign = text.find_first_of("+-");
+    if (letter == std::string_view::npos || sign == std::string_view::npos || sign < letter) {
+        return d;
+    }
+    auto digits = [](std::string_view part) {
+        if (part.empty() || part.size() > 3) return -1;
+        int n = 0;
+        for (char ch : part) {
+            if (ch < '0' || ch > '9') return -1;
+            n = n * 10 + (ch - '0');
+        }
+        return n;
+    };
+    d.count = digits(text.substr(0, letter));
+    d.faces = digits(text.substr(letter + 1, sign - letter - 1));
+    d.sign = text[sign];
+    d.bonus = digits(text.substr(sign + 1));
+    return d;
 }
 
 class Checker {
@@ -47,6 +103,7 @@ public:
             spent += CheckRow(row, profile, confirmed, balance);
         }
         const int levels = CheckMagicGrid(balance, magicPoints);
+        CheckAttackPanel(profile, confirmed);
         spent += levels + m_.CaptionValue(Id("Label56"));
 
         Expect(balance == profile.StartingBalance() - spent, "accounting",
@@ -80,8 +137,8 @@ private:
                                       "/" + Number(maximum) + " by " +
                                       std::to_string(row.step));
         Expect(m_.Enabled(row.minus) == (value > minimum), "minus-button",
-               NameOf(m_, row.minus) + (m_.Enabled(row.minus) ? " enabled" : " disabled") +
-                   " at " + name + " " + Number(value));
+               NameOf(m_, row.minus) + OnOff(m_.Enabled(row.minus)) + " at " + name + " " +
+                   Number(value));
         if (confirmed) {
             const bool offered = balance >= row.price && value < maximum;
             // The Voleur chosen straight after the Fee keeps its Vitesse "+" off until the
@@ -91,8 +148,8 @@ private:
                                          balance == profile.StartingBalance();
             Expect(m_.Enabled(row.plus) == offered || (untouchedVoleur && !m_.Enabled(row.plus)),
                    "plus-button",
-                   NameOf(m_, row.plus) + (m_.Enabled(row.plus) ? " enabled" : " disabled") +
-                       " at " + name + " " + Number(value) + ", balance " + Number(balance));
+                   NameOf(m_, row.plus) + OnOff(m_.Enabled(row.plus)) + " at " + name + " " +
+                       Number(value) + ", balance " + Number(balance));
         }
         return steps * row.price;
     }
@@ -114,7 +171,7 @@ private:
                 const bool enabled =
                     column == kMagicColumns || !m_.Checked(magic::Box(row, column + 1));
                 Expect(m_.Enabled(box) == enabled, "magic-box-enabled",
-                       where + (m_.Enabled(box) ? " enabled" : " disabled"));
+                       where + OnOff(m_.Enabled(box)));
                 const bool visible = column <= level || (column == level + 1 && open);
                 Expect(m_.Visible(box) == visible, "magic-box-visible",
                        where + (m_.Visible(box) ? " visible" : " hidden") + ", grid " +
@@ -125,6 +182,106 @@ private:
         Expect(m_[Id("LabelM")].foreColor == expected, "magic-points-colour",
                "LabelM " + Number(magicPoints) + " in the wrong colour");
         return levels;
+    }
+
+    Dice PanelDice() const {
+        return Dice{Whole(m_.CaptionValue(Id("Label38"))), Whole(m_.CaptionValue(Id("Label40"))),
+                    m_.Caption(Id("Label42")).size() == 1 ? m_.Caption(Id("Label42"))[0] : '?',
+                    Whole(m_.CaptionValue(Id("Label43")))};
+    }
+
+    // The panel's dice, their copies and price at all times; its buttons while it is open; and
+    // the attack held on the sheet's button and in Label56.
+    void CheckAttackPanel(const race::RaceProfile& profile, bool confirmed) {
+        struct Copy {
+            ControlId field;
+            ControlId copy;
+        };
+        static constexpr std::array<Copy, 4> kCopies{{{Id("Label38"), Id("Label44")},
+                                                      {Id("Label40"), Id("Label46")},
+                                                      {Id("Label42"), Id("Label49")},
+                                                      {Id("Label43"), Id("Label50")}}};
+        for (const Copy& c : kCopies) {
+            Expect(m_.Caption(c.field) == m_.Caption(c.copy), "attack-copies",
+                   NameOf(m_, c.copy) + " \"" + m_.Caption(c.copy) + "\", " +
+                       NameOf(m_, c.field) + " \"" + m_.Caption(c.field) + "\"");
+        }
+        const Dice dice = PanelDice();
+        Expect(dice.WellFormed(), "attack-dice", "panel holds " + dice.Text());
+        const bool bonusShown = dice.bonus != 0;
+        Expect(m_.Visible(Id("Label49")) == bonusShown && m_.Visible(Id("Label50")) == bonusShown,
+               "attack-bonus-copies-shown",
+               std::string("Label49/Label50 ") + (m_.Visible(Id("Label49")) ? "shown" : "hidden") +
+                   "/" + (m_.Visible(Id("Label50")) ? "shown" : "hidden") + " with " +
+                   dice.Text());
+        const double cost = m_.CaptionValue(Id("Label52"));
+        Expect(cost == dice.Cost() && dice.Cost() > 0, "attack-cost",
+               "Label52 " + Number(cost) + " for " + dice.Text() + ", which costs " +
+                   std::to_string(dice.Cost()));
+
+        const bool open = m_.Visible(Id("Frame6"));
+        Expect(!open || confirmed, "panel-after-confirmation", "Frame6 shown before confirmation");
+        Expect(m_.Enabled(Id("Frame2")) == !open, "sheet-waits-for-panel",
+               std::string("Frame2") + OnOff(m_.Enabled(Id("Frame2"))) + ", Frame6 " +
+                   (open ? "shown" : "hidden"));
+        const bool fee = confirmed && profile.race == race::Race::Fee;
+        Expect(m_.Enabled(Id("Command13")) == !fee, "attack-button-enabled",
+               "Command13" + OnOff(m_.Enabled(Id("Command13"))) + (fee ? " for the Fee" : ""));
+
+        const double low = m_.CaptionValue(Id("Label30"));
+        const double high = m_.CaptionValue(Id("Label31"));
+        Expect(low == profile.attackCost.minimum && high == profile.attackCost.maximum,
+               "attack-bounds", "Label30/Label31 " + Number(low) + "/" + Number(high));
+        CheckHeldAttack(open, cost, low, high);
+        if (open) CheckPanelButtons(dice, cost, low, high);
+    }
+
+    void CheckHeldAttack(bool open, double cost, double low, double high) {
+        const std::string& caption = m_.Caption(Id("Command13"));
+        const double paid = m_.CaptionValue(Id("Label56"));
+        const std::string held = "Command13 \"" + caption + "\", Label56 " + Number(paid);
+        if (open) {
+            // The earlier purchase is given back while the panel is open; the button still
+            // shows it until "Valider" or "Annuler".
+            const Dice shown = ParseDiceText(caption);
+            Expect(paid == 0, "attack-given-back-while-open", held);
+            Expect(caption == "Attaque" ||
+                       (shown.WellFormed() && shown.Text() == caption && shown.Cost() >= low &&
+                        shown.Cost() <= high),
+                   "attack-caption", held);
+            return;
+        }
+        const std::string text = m_.Caption(Id("Label44")) + m_.Caption(Id("Label45")) +
+                                 m_.Caption(Id("Label46")) + m_.Caption(Id("Label49")) +
+                                 m_.Caption(Id("Label50"));
+        const bool none = caption == "Attaque" && paid == 0;
+        const bool bought = caption == text && paid == cost && low <= cost && cost <= high;
+        Expect(none || bought, "attack-held", held + ", panel " + text + " at " + Number(cost));
+    }
+
+    void CheckPanelButtons(const Dice& d, double cost, double low, double high) {
+        const Dice oneDieLess{d.count - 1, d.faces, d.sign, d.bonus};
+        const bool oneDieLessFree = d.count > 1 && oneDieLess.Cost() <= 0;
+        struct Button {
+            ControlId id;
+            bool enabled;
+        };
+        const std::array<Button, 7> kTable{{
+            {Id("Command17"), d.count < 4},
+            {Id("Command18"), d.count > 1 && cost > 2 && !oneDieLessFree},
+            {Id("Command19"), d.faces < 20},
+            {Id("Command20"), d.faces > 4 && cost > 2},
+            {Id("Command21"), d.Signed() < 5},
+            {Id("Command22"), cost > 2 && d.Signed() > -5},
+            {Id("Command23"),
+             low <= cost && cost <= high && cost <= m_.CaptionValue(Id("Label55"))},
+        }};
+        for (const Button& b : kTable) {
+            Expect(m_.Enabled(b.id) == b.enabled, "panel-button",
+                   NameOf(m_, b.id) + OnOff(m_.Enabled(b.id)) + " at " + d.Text() + ", cost " +
+                       Number(cost) + ", bounds " + Number(low) + "/" + Number(high) +
+                       ", available " + m_.Caption(Id("Label55")));
+        }
     }
 
     const FormModel& m_;

@@ -13,9 +13,10 @@ struct Violation {
 };
 
 // Checks, on the hero sheet after a user action has finished, every state invariant that the
-// rules promise, and the accounting that ties them together: the balance is the race's
-// starting balance less every step bought, the attack paid and the magic boxes ticked.
-// Returns the first broken one.
+// rules promise (the attribute rows, the balance's mirror, the magic grid and its points, the
+// attack panel's dice, copies, price and buttons, the frames that take turns), and the
+// accounting that ties them together: the balance is the race's starting balance less every
+// step bought, the attack paid and the magic boxes ticked. Returns the first broken one.
 std::optional<Violation> CheckSheet(const model::FormModel& form2);
 
 }  // namespace rules
