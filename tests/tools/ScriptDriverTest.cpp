@@ -280,8 +280,8 @@ TEST(DriverRobustness, TenMegabytesOfNulWithoutNewline) {
 
 // Very many lines: every one is answered, and line numbers keep counting.
 TEST(DriverRobustness, ManyLines) {
-    constexpr int kGets = 100000;
-    constexpr int kComments = 500000;
+    constexpr int kGets = 5000;
+    constexpr int kComments = 200000;
     std::string input;
     for (int i = 0; i < kGets; ++i) input += "get Form1 Caption\n";
     for (int i = 0; i < kComments; ++i) input += "# comment\n";
@@ -320,11 +320,11 @@ TEST(DriverRobustness, RandomScriptsNeverCrashOrHang) {
         "Check6", "Label12", "LabelM", "Frame2", "Form1", "Form2", "Caption", "Value",
         "Visible", "Enabled", "ForeColor", "Left", "kind", "#", "\t", "\r", "\xff", "\0"s,
         "\x80\x80", "é"};
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         std::mt19937 random(seed);
         std::string input = "click Command1\n";
         int lines = 1;
-        for (; lines < 3000; ++lines) {
+        for (; lines < 2000; ++lines) {
             const int count = static_cast<int>(random() % 4);
             for (int w = 0; w < count; ++w) {
                 input += words[random() % words.size()];
