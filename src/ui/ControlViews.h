@@ -62,6 +62,9 @@ public:
     }
 
 protected:
+    // The whole rectangle of the control takes the click, not only its indicator and text.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
     // A checkable button would flip itself before telling anyone; the model does that instead.
     void nextCheckState() override {}
 

@@ -71,6 +71,21 @@ void FormWindow::ShowRecord(model::ControlId id) {
     views_[id.index]->Show((*model_)[id]);
 }
 
+void FormWindow::ShowActedOn(model::ControlId id) {
+    if (!model_ || id.index >= views_.size()) return;
+    const auto controls = model_->Controls();
+    if (controls[id.index].Kind() != model::ControlKind::OptionButton) {
+        ShowRecord(id);
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind() == model::ControlKind::OptionButton &&
+            controls[i].container == controls[id.index].container) {
+            ShowRecord(model::ControlId{static_cast<std::uint16_t>(i)});
+        }
+    }
+}
+
 QWidget* FormWindow::ControlWidget(model::ControlId id) const {
     if (id.index >= views_.size() || !views_[id.index]) return nullptr;
     return &views_[id.index]->Widget();

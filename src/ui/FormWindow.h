@@ -34,6 +34,9 @@ public:
     void Redraw();
     // Draws one record whatever changed: undoes anything Qt did to the widget by itself.
     void ShowRecord(model::ControlId id);
+    // Draws the record of a control that the user acted on, and for an option those of its whole
+    // group: whatever Qt did to them, taken or refused, they show the model.
+    void ShowActedOn(model::ControlId id);
 
     QWidget* ControlWidget(model::ControlId id) const;
 

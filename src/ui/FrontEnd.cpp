@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <algorithm>
 
 #include "ui/Text.h"
@@ -52,7 +53,9 @@ void FrontEnd::ProgramEnded() {
     for (const QPointer<FormWindow>& w : windows_) {
         if (w) Discard(*w);
     }
-    QCoreApplication::exit(0);
+    // Leaving a loop that is not running would still mark the thread as quitting, and every
+    // later exec() would return at once.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
@@ -62,7 +65,7 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     if (program_.Ended()) return;
     RedrawAll();
     // The widget acted on shows its record even when the click was refused.
-    window.ShowRecord(id);
+    window.ShowActedOn(id);
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {

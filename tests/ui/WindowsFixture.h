@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string_view>
+
+#include "model/FormModel.h"
+#include "ui/FormWindow.h"
+#include "ui/FrontEnd.h"
+
+namespace ui_test {
+
+// Whether every widget of the window shows its record: caption, own Enabled and Visible,
+// checked state and colour, and what the frame makes of them on screen.
+::testing::AssertionResult MirrorsRecords(const ui::FormWindow& window);
+
+// The real front end, started: the start-up dialog is shown.
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ui::FormWindow* Form1() { return front_->Window(model::WindowId::Form1); }
+    ui::FormWindow* Form2() { return front_->Window(model::WindowId::Form2); }
+    model::FormModel& Sheet() { return *front_->Program().Window(model::WindowId::Form2); }
+    // The widget of the control of that name in the window in front.
+    QWidget* Widget(std::string_view name);
+    QAbstractButton* Button(std::string_view name);
+    model::ControlId Id(std::string_view name);
+
+    // A left click in the middle of the control, as the mouse gives it.
+    void MouseClick(std::string_view name);
+    // Opens the sheet with the mouse, as the player does.
+    void OpenSheet();
+    // Lets Qt delete the windows that the program has let go of.
+    static void DeleteDiscarded();
+
+    std::unique_ptr<ui::FrontEnd> front_;
+};
+
+}  // namespace ui_test
