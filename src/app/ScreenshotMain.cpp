@@ -1,14 +1,16 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <string_view>
 
-#include "forms/Form1.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
 // Renders the two windows off screen, as the program shows them, into PNG files for the
-// README: veldranox-screenshot OUTPUT_FOLDER.
+// README: the dialog, the sheet as it opens, and the sheet with its race confirmed and the
+// attack panel open. Usage: veldranox-screenshot OUTPUT_FOLDER.
 namespace {
 
 bool Save(QWidget* window, const QDir& folder, const char* file) {
@@ -22,6 +24,21 @@ bool Save(QWidget* window, const QDir& folder, const char* file) {
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// Presses a button of a window as the user does, through the widget.
+bool Press(ui::FrontEnd& front, model::WindowId window, std::string_view name) {
+    ui::FormWindow* w = front.Window(window);
+    const auto id = w && w->Model() ? w->Model()->Find(name) : std::nullopt;
+    auto* button = id ? qobject_cast<QAbstractButton*>(w->ControlWidget(*id)) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "veldranox-screenshot: no button %.*s to press\n",
+                     static_cast<int>(name.size()), name.data());
+        return false;
+    }
+    button->click();
+    QApplication::processEvents();
     return true;
 }
 
@@ -47,8 +64,11 @@ int main(int argc, char** argv) {
     front.Start();
     QApplication::processEvents();
     if (!Save(front.Window(model::WindowId::Form1), folder, "form1.png")) return 1;
-    front.Program().Click(forms::form1::Id("Command1"));
-    QApplication::processEvents();
+    if (!Press(front, model::WindowId::Form1, "Command1")) return 1;
     if (!Save(front.Window(model::WindowId::Form2), folder, "form2.png")) return 1;
+    // The sheet in play: the race confirmed, which shows FICHE, and the attack panel opened.
+    if (!Press(front, model::WindowId::Form2, "Command1")) return 1;
+    if (!Press(front, model::WindowId::Form2, "Command13")) return 1;
+    if (!Save(front.Window(model::WindowId::Form2), folder, "form2-attack.png")) return 1;
     return 0;
 }
