@@ -11,8 +11,11 @@ namespace {
 
 enum class LineRead { Line, TooLong, End };
 
+bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
+
 // Reads up to the next newline, keeping at most `limit` characters: a line of any length,
-// binary or not, costs bounded memory.
+// binary or not, costs bounded memory. A run of blanks is kept as its first blank, since it
+// separates words just the same; so a command padded with any number of blanks still fits.
 LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
     line.clear();
     bool tooLong = false;
@@ -25,6 +28,7 @@ LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
         }
         any = true;
         if (ch == '\n') break;
+        if (IsBlank(ch) && !line.empty() && IsBlank(line.back())) continue;
         if (line.size() < limit) {
             line.push_back(static_cast<char>(ch));
         } else {
@@ -86,7 +90,7 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
 standard error, "veldranox-script: line N: REASON", and reading goes on. The exit status
-is 0 when every line was taken and 1 when any was refused.
+is 0 when every line was taken, 1 when any was refused, and 2 for a bad argument.
 )";
 }
 
