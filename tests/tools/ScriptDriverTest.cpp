@@ -145,6 +145,10 @@ const std::vector<ScriptCase> kScripts = {
      "# a comment\r\n\r\n \t \r\n\t# an indented one\n#\nget\tForm1  \t Caption \r\n"
      "   click   Command2\r\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"BlankPaddingOfAnyLengthSeparatesWords",
+     std::string(6000, ' ') + "get" + std::string(6000, '\t') + "Form1" + std::string(6000, ' ') +
+         "Caption" + std::string(6000, ' ') + "\r\n",
+     {kShow1, Got("Form1", "Caption", "\"VELDRANOX\"")}},
     {"OnlyOneCarriageReturnIsDropped", "get Form1 Caption\r\r\n", {kShow1}, {{1, "Caption"}}, 1},
     {"LineNumbersCountBlankAndCommentLines", "\n# c\n\r\nbogus\n\nget Nope Left\n", {kShow1},
      {{4, "bogus"}, {6, "Nope"}}, 1},
