@@ -9,7 +9,9 @@ namespace ui {
 
 namespace {
 
-QColor ToQColor(model::Colour c) { return QColor(c.red, c.green, c.blue); }
+QColor ToQColor(model::Colour c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 }  // namespace
 
@@ -64,8 +66,8 @@ void FrameView::Show(const model::ControlState& record) {
     setVisible(record.visible);
 }
 
-ControlView* MakeControlView(const model::ControlDef& def, model::ControlId id,
-                                             QWidget* parent, ControlActions& actions) {
+ControlView* MakeControlView(const model::ControlDef& def, model::ControlId id, QWidget* parent,
+                             ControlActions& actions) {
     switch (def.kind) {
         case model::ControlKind::Frame: return new FrameView(parent);
         case model::ControlKind::Label: return new LabelView(parent);

@@ -48,8 +48,7 @@ class ButtonView final : public Button, public ControlView {
 public:
     ButtonView(QWidget* parent, model::ControlId id, ControlActions& actions)
         : Button(parent), id_(id), actions_(actions) {
-        QObject::connect(this, &QAbstractButton::clicked, this,
-                         [this] { actions_.Activate(id_); });
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] { actions_.Activate(id_); });
     }
 
     QWidget& Widget() override { return *this; }
@@ -101,7 +100,7 @@ using OptionView = ButtonView<QRadioButton>;
 using CheckView = ButtonView<QCheckBox>;
 
 // The widget for a record of any kind but the window's own; its Qt parent owns it.
-ControlView* MakeControlView(const model::ControlDef& def, model::ControlId id,
-                                             QWidget* parent, ControlActions& actions);
+ControlView* MakeControlView(const model::ControlDef& def, model::ControlId id, QWidget* parent,
+                             ControlActions& actions);
 
 }  // namespace ui

@@ -110,7 +110,9 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
-void FormWindow::Activate(model::ControlId id) { actions_.Activate(*this, id); }
+void FormWindow::Activate(model::ControlId id) {
+    actions_.Activate(*this, id);
+}
 
 void FormWindow::StepInGroup(model::ControlId id, int step) {
     if (!model_) return;
@@ -127,8 +129,8 @@ void FormWindow::StepInGroup(model::ControlId id, int step) {
     }
     const auto n = static_cast<long>(group.size());
     for (long k = 1; k < n; ++k) {
-        const auto next = group[static_cast<std::size_t>(
-            ((static_cast<long>(at) + step * k) % n + n) % n)];
+        const auto next =
+            group[static_cast<std::size_t>(((static_cast<long>(at) + step * k) % n + n) % n)];
         if (!model_->AcceptsClick(next)) continue;
         if (QWidget* w = ControlWidget(next)) w->setFocus(Qt::TabFocusReason);
         actions_.Activate(*this, next);
@@ -150,8 +152,8 @@ void FormWindow::Place() {
 }
 
 void FormWindow::FitOuterRect() {
-    if (!model_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                      Qt::WindowFullScreen))) {
+    if (!model_ ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;
     }
     const QRect outer = ToPixels(model_->Window().rect);

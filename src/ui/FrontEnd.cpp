@@ -15,7 +15,9 @@ FrontEnd::~FrontEnd() {
     for (const QPointer<FormWindow>& w : windows_) delete w.data();
 }
 
-void FrontEnd::Start() { program_.Start(); }
+void FrontEnd::Start() {
+    program_.Start();
+}
 
 FormWindow* FrontEnd::Window(model::WindowId window) {
     const model::FormModel* m = program_.Window(window);

@@ -20,8 +20,8 @@ inline int ToPixels(int twips) {
 inline QRect ToPixels(const model::Rect& r) {
     const int left = ToPixels(r.left);
     const int top = ToPixels(r.top);
-    return QRect(QPoint(left, top), QPoint(ToPixels(r.left + r.width) - 1,
-                                           ToPixels(r.top + r.height) - 1));
+    return QRect(QPoint(left, top),
+                 QPoint(ToPixels(r.left + r.width) - 1, ToPixels(r.top + r.height) - 1));
 }
 
 }  // namespace ui

@@ -192,11 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"DownToNext", {}, "Option2", Qt::Key_Down, "Option3"},
                       KeyCase{"RightToNext", {}, "Option2", Qt::Key_Right, "Option3"},
                       KeyCase{"UpRoundToLast", {"Option1"}, "Option1", Qt::Key_Up, "Option8"},
-                      KeyCase{"DownRoundToFirst", {"Option8"}, "Option8", Qt::Key_Down,
-                              "Option1"},
+                      KeyCase{"DownRoundToFirst", {"Option8"}, "Option8", Qt::Key_Down, "Option1"},
                       KeyCase{"SpaceOnBox", {"Command1"}, "Check6", Qt::Key_Space, "Check6"},
-                      KeyCase{"EnterOnBox", {"Command1"}, "Check11", Qt::Key_Enter,
-                              "Check11"}),
+                      KeyCase{"EnterOnBox", {"Command1"}, "Check11", Qt::Key_Enter, "Check11"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Space and Enter on the dialog's "OK" open the sheet, as its click does.

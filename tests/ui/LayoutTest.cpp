@@ -21,7 +21,9 @@ namespace {
 using model::ControlKind;
 
 // Twips to logical pixels, edge by edge, as an independent reckoning of the layout.
-int Px(int twips) { return static_cast<int>(std::floor(twips / 15.0 + 0.5)); }
+int Px(int twips) {
+    return static_cast<int>(std::floor(twips / 15.0 + 0.5));
+}
 QRect Px(const model::Rect& r) {
     return QRect(QPoint(Px(r.left), Px(r.top)),
                  QPoint(Px(r.left + r.width) - 1, Px(r.top + r.height) - 1));
@@ -57,18 +59,19 @@ std::map<std::string, std::vector<std::string>> RewrittenCaptions() {
     if (text.isEmpty()) return ::testing::AssertionSuccess();
     if (qobject_cast<const QLabel*>(&w)) {
         const QRect room(0, 0, w.width(), 100000);
-        const QRect used = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop |
-                                                          Qt::TextWordWrap, text);
+        const QRect used =
+            metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         if (used.width() <= w.width() && used.height() <= w.height()) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "wrapped text takes " << used.width() << "x"
-                                             << used.height() << " of " << w.width() << "x"
-                                             << w.height();
+        return ::testing::AssertionFailure()
+               << "wrapped text takes " << used.width() << "x" << used.height() << " of "
+               << w.width() << "x" << w.height();
     }
     if (const auto* frame = dynamic_cast<const ui::FrameView*>(&w)) {
         const QRect caption = frame->CaptionRect();
-        if (caption.right() < w.width() - 4 && metrics.horizontalAdvance(text) + 4 <= caption.width()) {
+        if (caption.right() < w.width() - 4 &&
+            metrics.horizontalAdvance(text) + 4 <= caption.width()) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "caption runs to " << caption.right();
@@ -88,14 +91,14 @@ std::map<std::string, std::vector<std::string>> RewrittenCaptions() {
         metrics.ascent() + metrics.descent() <= w.height()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "text is " << width << " wide, room " << room.width()
-                                         << " at " << room.left();
+    return ::testing::AssertionFailure()
+           << "text is " << width << " wide, room " << room.width() << " at " << room.left();
 }
 
 class LayoutTest : public WindowsTest {
 protected:
-    using Visit = std::function<void(const model::WindowDef&, const model::ControlState&,
-                                     const QWidget&)>;
+    using Visit =
+        std::function<void(const model::WindowDef&, const model::ControlState&, const QWidget&)>;
 
     // Visits every control of the dialog, then opens the sheet and visits every one of it.
     void VisitBothWindows(const Visit& visit) {
@@ -106,7 +109,8 @@ protected:
             const model::FormModel& m = *w->Model();
             const auto controls = m.Controls();
             for (std::size_t i = 0; i < controls.size(); ++i) {
-                SCOPED_TRACE(std::string(m.Window().Name()) + "." + std::string(controls[i].Name()));
+                SCOPED_TRACE(std::string(m.Window().Name()) + "." +
+                             std::string(controls[i].Name()));
                 const QWidget* widget =
                     w->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)});
                 ASSERT_NE(widget, nullptr);
@@ -150,7 +154,8 @@ TEST_F(LayoutTest, EveryControlSitsAtItsRectangleInItsFrame) {
         const QWidget* parent = w.parentWidget();
         ASSERT_NE(parent, nullptr);
         EXPECT_EQ(parent->objectName().toStdString(),
-                  r.HasContainer() ? std::string(r.def->container) : std::string(w.window()->objectName().toStdString()));
+                  r.HasContainer() ? std::string(r.def->container)
+                                   : std::string(w.window()->objectName().toStdString()));
         switch (r.Kind()) {
             case ControlKind::Frame: EXPECT_TRUE(w.inherits("QGroupBox")); break;
             case ControlKind::Label: EXPECT_TRUE(w.inherits("QLabel")); break;
@@ -180,10 +185,10 @@ TEST_F(LayoutTest, LabelsDrawTheirStyleAndColours) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
         EXPECT_TRUE(label->autoFillBackground());
-        const QColor back = r.def->backColor
-                                ? QColor(r.def->backColor->red, r.def->backColor->green,
-                                         r.def->backColor->blue)
-                                : QApplication::palette().color(QPalette::Window);
+        const QColor back =
+            r.def->backColor
+                ? QColor(r.def->backColor->red, r.def->backColor->green, r.def->backColor->blue)
+                : QApplication::palette().color(QPalette::Window);
         EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::Window), back);
     });
 }
@@ -197,9 +202,10 @@ TEST_F(LayoutTest, SheetColoursAreTheListedOnes) {
         QColor background;
     };
     const QColor window = QApplication::palette().color(QPalette::Window);
-    for (const Case& c : {Case{"Label12", Qt::green, Qt::black}, Case{"Label38", Qt::green, Qt::black},
-                          Case{"Label43", Qt::green, Qt::black}, Case{"Label4", Qt::blue, window},
-                          Case{"Label10", Qt::blue, window}, Case{"LabelM", Qt::blue, window}}) {
+    for (const Case& c :
+         {Case{"Label12", Qt::green, Qt::black}, Case{"Label38", Qt::green, Qt::black},
+          Case{"Label43", Qt::green, Qt::black}, Case{"Label4", Qt::blue, window},
+          Case{"Label10", Qt::blue, window}, Case{"LabelM", Qt::blue, window}}) {
         SCOPED_TRACE(c.name);
         const QWidget* w = Widget(c.name);
         ASSERT_NE(w, nullptr);
@@ -211,40 +217,40 @@ TEST_F(LayoutTest, SheetColoursAreTheListedOnes) {
 // Each control is drawn in the stand-in of its listed font at the pixel size of its points,
 // and the stand-in is the face that is really drawn: installed, not substituted.
 TEST_F(LayoutTest, FontsAreTheInstalledStandIns) {
-    VisitBothWindows([](const model::WindowDef& window, const model::ControlState& r,
-                        const QWidget& w) {
-        const model::Font& listed = r.def->font.IsDefault() ? window.defaultFont : r.def->font;
-        const QFontInfo drawn(w.font());
-        const std::string family = drawn.family().toStdString();
-        EXPECT_EQ(family, w.font().family().toStdString());
-        if (listed.family == "Courier") {
-            EXPECT_EQ(family, "Liberation Mono");
-        } else {
-            EXPECT_EQ(listed.family, "MS Sans Serif");
-            EXPECT_TRUE(family == "Liberation Sans" || family == "Liberation Sans Narrow")
-                << family;
-        }
-        EXPECT_EQ(drawn.pixelSize(), static_cast<int>(std::lround(listed.points * 4 / 3)));
-        EXPECT_EQ(drawn.bold(), listed.bold);
-    });
+    VisitBothWindows(
+        [](const model::WindowDef& window, const model::ControlState& r, const QWidget& w) {
+            const model::Font& listed = r.def->font.IsDefault() ? window.defaultFont : r.def->font;
+            const QFontInfo drawn(w.font());
+            const std::string family = drawn.family().toStdString();
+            EXPECT_EQ(family, w.font().family().toStdString());
+            if (listed.family == "Courier") {
+                EXPECT_EQ(family, "Liberation Mono");
+            } else {
+                EXPECT_EQ(listed.family, "MS Sans Serif");
+                EXPECT_TRUE(family == "Liberation Sans" || family == "Liberation Sans Narrow")
+                    << family;
+            }
+            EXPECT_EQ(drawn.pixelSize(), static_cast<int>(std::lround(listed.points * 4 / 3)));
+            EXPECT_EQ(drawn.bold(), listed.bold);
+        });
 }
 
 // No caption is cut off: every text that a control shows, or that a rule can write into it,
 // fits the room its control leaves for it in the font it is drawn with; labels wrap.
 TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
     const auto rewritten = RewrittenCaptions();
-    VisitBothWindows([&](const model::WindowDef& window, const model::ControlState& r,
-                         const QWidget& w) {
-        std::vector<std::string> texts{r.caption};
-        if (window.name == "Form2") {
-            if (const auto it = rewritten.find(std::string(r.Name())); it != rewritten.end()) {
-                texts.insert(texts.end(), it->second.begin(), it->second.end());
+    VisitBothWindows(
+        [&](const model::WindowDef& window, const model::ControlState& r, const QWidget& w) {
+            std::vector<std::string> texts{r.caption};
+            if (window.name == "Form2") {
+                if (const auto it = rewritten.find(std::string(r.Name())); it != rewritten.end()) {
+                    texts.insert(texts.end(), it->second.begin(), it->second.end());
+                }
             }
-        }
-        for (const std::string& text : texts) {
-            EXPECT_TRUE(CaptionFits(w, QString::fromStdString(text))) << '"' << text << '"';
-        }
-    });
+            for (const std::string& text : texts) {
+                EXPECT_TRUE(CaptionFits(w, QString::fromStdString(text))) << '"' << text << '"';
+            }
+        });
 }
 
 }  // namespace

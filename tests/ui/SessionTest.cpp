@@ -56,8 +56,8 @@ TEST_F(SessionTest, EveryWidgetMirrorsItsRecordAfterEveryAction) {
             }
         }
         taken += Sheet().Caption(Id("Label12")) != caption;
-        ASSERT_TRUE(MirrorsRecords(*Form2())) << "after step " << step << ": " << action
-                                              << " on " << name;
+        ASSERT_TRUE(MirrorsRecords(*Form2()))
+            << "after step " << step << ": " << action << " on " << name;
     }
     EXPECT_GT(taken, 10) << "the session hardly moved the balance";
     MouseClick("Command15");

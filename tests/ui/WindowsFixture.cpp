@@ -12,7 +12,9 @@ namespace ui_test {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString Shown(const QWidget& w) {
     if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
@@ -34,9 +36,8 @@ QString Shown(const QWidget& w) {
         if (!w) return ::testing::AssertionFailure() << name << " has no widget";
         const QWidget* parent = w->parentWidget();
         if (Shown(*w) != Text(r.caption)) {
-            return ::testing::AssertionFailure()
-                   << name << " shows \"" << Shown(*w).toStdString() << "\" for \"" << r.caption
-                   << "\"";
+            return ::testing::AssertionFailure() << name << " shows \"" << Shown(*w).toStdString()
+                                                 << "\" for \"" << r.caption << "\"";
         }
         if (w->isEnabledTo(parent) != r.enabled) {
             return ::testing::AssertionFailure() << name << " own Enabled differs";
@@ -45,8 +46,8 @@ QString Shown(const QWidget& w) {
             return ::testing::AssertionFailure() << name << " own Visible differs";
         }
         // On screen the frame governs: a control is live and shown only with its frame.
-        const model::ControlState* frame = m->Container(model::ControlId{
-            static_cast<std::uint16_t>(i)});
+        const model::ControlState* frame =
+            m->Container(model::ControlId{static_cast<std::uint16_t>(i)});
         const bool frameEnabled = !frame || frame->enabled;
         const bool frameVisible = !frame || frame->visible;
         if (w->isEnabled() != (r.enabled && frameEnabled)) {
@@ -62,15 +63,16 @@ QString Shown(const QWidget& w) {
             }
         }
         if (r.Kind() == model::ControlKind::Label) {
-            const QColor expected = r.foreColor ? QColor(r.foreColor->red, r.foreColor->green,
-                                                         r.foreColor->blue)
-                                                : QApplication::palette().color(
-                                                      QPalette::WindowText);
+            const QColor expected =
+                r.foreColor ? QColor(r.foreColor->red, r.foreColor->green, r.foreColor->blue)
+                            : QApplication::palette().color(QPalette::WindowText);
             if (w->palette().color(QPalette::Active, QPalette::WindowText) != expected) {
                 return ::testing::AssertionFailure()
-                       << name << " text colour " << w->palette().color(QPalette::Active, QPalette::WindowText)
-                                                         .name()
-                                                         .toStdString()
+                       << name << " text colour "
+                       << w->palette()
+                              .color(QPalette::Active, QPalette::WindowText)
+                              .name()
+                              .toStdString()
                        << " for " << expected.name().toStdString();
             }
         }
