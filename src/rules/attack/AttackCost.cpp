@@ -86,12 +86,15 @@ void RecomputeAttackCost(FormModel& m) {
     if (term != 0) m.SetCaptionValue(Id("Label52"), m.CaptionValue(Id("Label52")) + term);
 }
 
-void OfferConfirmation(FormModel& m) {
+ConfirmationObstacles ObstaclesToConfirmation(const FormModel& m) {
     const double cost = m.CaptionValue(Id("Label52"));
-    const bool allowed = m.CaptionValue(Id("Label30")) <= cost &&
-                         cost <= m.CaptionValue(Id("Label31")) &&
-                         cost <= m.CaptionValue(Id("Label55"));
-    m.SetEnabled(Id("Command23"), allowed);
+    return ConfirmationObstacles{.belowMinimum = !(m.CaptionValue(Id("Label30")) <= cost),
+                                 .aboveMaximum = !(cost <= m.CaptionValue(Id("Label31"))),
+                                 .beyondAvailable = !(cost <= m.CaptionValue(Id("Label55")))};
+}
+
+void OfferConfirmation(FormModel& m) {
+    m.SetEnabled(Id("Command23"), !ObstaclesToConfirmation(m).Any());
 }
 
 void BindAttackCostRules(FormModel& form2) {

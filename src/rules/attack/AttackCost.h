@@ -13,9 +13,20 @@ AttackDice PanelDice(const model::FormModel& form2);
 // the full price. Each write that changes the price runs the panel's guard.
 void RecomputeAttackCost(model::FormModel& form2);
 
-// "Valider" is offered exactly when the race's bounds Label30..Label31 hold the price and the
-// demi-points available (Label55) cover it. The guard and the balance's copy both decide it
-// here, so that no change of the balance can offer an attack that the race forbids.
+// What stands between the panel's price (Label52) and its purchase: the race's bounds
+// Label30..Label31, inclusive, and the demi-points available (Label55). None holds exactly
+// when "Valider" may be offered.
+struct ConfirmationObstacles {
+    bool belowMinimum = false;
+    bool aboveMaximum = false;
+    bool beyondAvailable = false;
+
+    bool Any() const { return belowMinimum || aboveMaximum || beyondAvailable; }
+};
+ConfirmationObstacles ObstaclesToConfirmation(const model::FormModel& form2);
+
+// "Valider" is offered exactly when no obstacle holds. The guard and the balance's copy both
+// decide it here, so that no change of the balance can offer an attack that the race forbids.
 void OfferConfirmation(model::FormModel& form2);
 
 // The Change handlers of the dice labels, their copies and the price.

@@ -3,6 +3,7 @@
 #include "forms/Form2.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/Balance.h"
+#include "rules/attributes/RowLimits.h"
 
 namespace rules::attributes {
 
@@ -12,11 +13,6 @@ using forms::form2::Id;
 using model::Event;
 using model::FormModel;
 
-// The limits are tests of equality of the captions: a value stops at a limit by landing on it.
-bool AtLimit(const FormModel& m, model::ControlId value, model::ControlId limit) {
-    return m.Caption(value) == m.Caption(limit);
-}
-
 // Buys one step. The balance's handler sets every plus button inside the write; the clicked
 // row then has the last word on its own buttons.
 void BuyStep(FormModel& m, std::size_t index) {
@@ -24,7 +20,7 @@ void BuyStep(FormModel& m, std::size_t index) {
     m.SetCaptionValue(row.value, m.CaptionValue(row.value) + row.step);
     m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) - row.price);
     m.SetEnabled(row.minus, true);
-    if (AtLimit(m, row.value, row.maximum)) m.SetEnabled(row.plus, false);
+    if (AtMaximum(m, row)) m.SetEnabled(row.plus, false);
 }
 
 // Sells one step back for the same price.
@@ -33,7 +29,7 @@ void SellStep(FormModel& m, std::size_t index) {
     m.SetCaptionValue(row.value, m.CaptionValue(row.value) - row.step);
     m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) + row.price);
     m.SetEnabled(row.plus, true);
-    if (AtLimit(m, row.value, row.minimum)) m.SetEnabled(row.minus, false);
+    if (AtMinimum(m, row)) m.SetEnabled(row.minus, false);
 }
 
 // A new minimum puts the value back to it.

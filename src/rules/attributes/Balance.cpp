@@ -2,6 +2,7 @@
 
 #include "forms/Form2.h"
 #include "rules/attributes/AttributeRow.h"
+#include "rules/attributes/RowLimits.h"
 #include "rules/magic/MagicGrid.h"
 
 namespace rules::attributes {
@@ -14,7 +15,7 @@ void BalanceChanged(model::FormModel& m, std::size_t) {
     // The copy first: the panel's "Valider" follows the demi-points available at once.
     m.SetCaptionValue(Id("Label55"), balance);
 
-    for (const AttributeRow& row : kAttributeRows) m.SetEnabled(row.plus, balance >= row.price);
+    for (const AttributeRow& row : kAttributeRows) m.SetEnabled(row.plus, Affords(balance, row));
 
     // With no magic point left the grid is already closed, and a balance that merely moves
     // leaves it so; an empty balance closes it; otherwise it is offered again.
@@ -29,7 +30,7 @@ void BalanceChanged(model::FormModel& m, std::size_t) {
 
     // Only disables: a value that has landed on its maximum keeps its plus button off.
     for (const AttributeRow& row : kAttributeRows) {
-        if (m.Caption(row.value) == m.Caption(row.maximum)) m.SetEnabled(row.plus, false);
+        if (AtMaximum(m, row)) m.SetEnabled(row.plus, false);
     }
 }
 
