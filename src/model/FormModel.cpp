@@ -52,6 +52,11 @@ FormModel::FormModel(const FormDef& def, Platform& platform)
         }
         c.container = frame->index;
     }
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].Kind() == ControlKind::OptionButton) {
+            options_.push_back(ControlId{static_cast<std::uint16_t>(i)});
+        }
+    }
     slots_.resize(controls_.size() * 2);
 }
 
@@ -83,7 +88,8 @@ void FormModel::SetCaption(ControlId id, std::string_view text) {
 }
 
 void FormModel::SetCaptionValue(ControlId id, double x) {
-    SetCaption(id, FormatCaptionNumber(x));
+    char room[kCaptionNumberRoom];
+    SetCaption(id, FormatCaptionNumber(x, room));
 }
 
 void FormModel::SetEnabled(ControlId id, bool enabled) {
@@ -178,20 +184,14 @@ void FormModel::Run(std::string_view name, Event event, const Slot& slot) {
     call.fn(*this, call.row);
 }
 
-void FormModel::MarkChanged(ControlId id) {
-    if (changed_[id.index]) return;
-    changed_[id.index] = true;
-    changedList_.push_back(id);
-}
-
 void FormModel::SelectOption(ControlId id) {
     // The options that share a frame form one group, in which exactly one is selected.
     const std::uint16_t group = controls_[id.index].container;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        ControlState& other = controls_[i];
-        if (other.Kind() != ControlKind::OptionButton || other.container != group) continue;
-        const int value = i == id.index ? 1 : 0;
-        if (other.value != value) MarkChanged(ControlId{static_cast<std::uint16_t>(i)});
+    for (ControlId option : options_) {
+        ControlState& other = controls_[option.index];
+        if (other.container != group) continue;
+        const int value = option == id ? 1 : 0;
+        if (other.value != value) MarkChanged(option);
         other.value = value;
     }
 }

@@ -89,7 +89,12 @@ private:
     Slot& SlotOf(ControlId id, Event event);
     const Slot& SlotOf(ControlId id, Event event) const;
     void Run(std::string_view name, Event event, const Slot& slot);
-    void MarkChanged(ControlId id);
+    // Every write that changes a record passes here, so it is kept inline.
+    void MarkChanged(ControlId id) {
+        if (changed_[id.index]) return;
+        changed_[id.index] = true;
+        changedList_.push_back(id);
+    }
     void SelectOption(ControlId id);
 
     const FormDef& def_;
@@ -97,6 +102,7 @@ private:
     WindowState window_;
     std::vector<ControlState> controls_;
     std::vector<Slot> slots_;  // two per control: Click, Change
+    std::vector<ControlId> options_;  // every option button, so a click scans only its kind
     Slot load_;
     std::unordered_map<std::string_view, ControlId> byName_;
     HandlerObserver* observer_ = nullptr;

@@ -1,5 +1,6 @@
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,15 +8,24 @@
 namespace model {
 
 std::string FormatCaptionNumber(double x) {
+    char room[kCaptionNumberRoom];
+    return std::string(FormatCaptionNumber(x, room));
+}
+
+std::string_view FormatCaptionNumber(double x, char (&room)[kCaptionNumberRoom]) {
     // Bounded so that the conversion below is always defined; the rules stay far inside it.
     constexpr double kLimit = 1e15;
     if (!std::isfinite(x)) return "0";
-    const double clamped = std::fmax(-kLimit, std::fmin(kLimit, std::round(x)));
-    const auto whole = static_cast<std::int64_t>(clamped);
-    char buffer[24];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, whole);
-    (void)ec;  // 24 characters always hold an int64
-    return std::string(buffer, end);
+    const double bounded = std::clamp(x, -kLimit, kLimit);
+    // Rounds half away from zero, as std::round does, without a call for the whole numbers that
+    // the rules write. The fraction is exact: both terms lie well inside a double's 53 bits.
+    auto whole = static_cast<std::int64_t>(bounded);
+    const double fraction = bounded - static_cast<double>(whole);
+    if (fraction >= 0.5) ++whole;
+    if (fraction <= -0.5) --whole;
+    const auto [end, ec] = std::to_chars(room, room + kCaptionNumberRoom, whole);
+    (void)ec;  // the room always holds an int64
+    return std::string_view(room, static_cast<std::size_t>(end - room));
 }
 
 double ParseCaptionNumber(std::string_view text) {
