@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The Debian package as a player's machine gets it: CPack makes it from the built tree, its
+# control fields name what the program needs, it unpacks into the standard places, the files
+# it installs for the desktop pass their validators, and the unpacked program starts on a
+# virtual X server, shows its start-up dialog and ends with status 0 on "QUITTER". Every wait
+# is bounded.
+set -euo pipefail
+
+cpack=${1:?usage: package_test.sh CPACK CPACK_CONFIG}
+config=${2:?usage: package_test.sh CPACK CPACK_CONFIG}
+app_id=io.github.veldranox.Veldranox
+for tool in dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+  done
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# --- The package -------------------------------------------------------------------------
+timeout 120 "$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  fail "cpack did not make the package"
+packages=("$work"/out/veldranox_*.deb)
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "no single veldranox_*.deb was made"
+deb=${packages[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
+              fonts-liberation; do
+  [[ ",$depends," =~ [,\ ]$needed[,\ ] ]] || fail "Depends lacks $needed: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Package) == veldranox ]] || fail "the package is not named veldranox"
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in the games section"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
+for file in usr/bin/veldranox \
+            "usr/share/applications/$app_id.desktop" \
+            "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            "usr/share/metainfo/$app_id.metainfo.xml"; do
+  [[ -f $root/$file ]] || fail "the package does not hold /$file"
+done
+[[ -x $root/usr/bin/veldranox ]] || fail "/usr/bin/veldranox is not executable"
+
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/desktop.log" 2>&1 ||
+  fail "the installed desktop entry does not validate"
+[[ ! -s $work/desktop.log ]] || fail "desktop-file-validate has remarks"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+  >"$work/appstream.log" 2>&1 || fail "the installed metainfo does not validate"
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' \
+  "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is no SVG image"
+
+if ldd "$root/usr/bin/veldranox" | grep -q 'not found'; then
+  ldd "$root/usr/bin/veldranox" >"$work/ldd.log" 2>&1
+  fail "the unpacked program misses libraries"
+fi
+
+# --- The unpacked program ------------------------------------------------------------------
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shown() { [[ -n $(visible_window "$1") ]]; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$root/usr/bin/veldranox" >"$work/veldranox.log" 2>&1 &
+app_pid=$!
+wait_for 150 shown VELDRANOX || fail "the unpacked program showed no window VELDRANOX"
+
+# "QUITTER" of the start-up dialog: Command2 at (1560, 1080) twips in Frame1 at (120, 120),
+# 1335 x 375 twips, 15 twips a pixel.
+eval "$(xdotool getwindowgeometry --shell "$(visible_window VELDRANOX)")"
+xdotool mousemove $((X + (120 + 1560 + 1335 / 2) / 15)) $((Y + (120 + 1080 + 375 / 2) / 15))
+sleep 0.2
+xdotool click 1
+wait_for 100 ended || fail "the unpacked program did not end on QUITTER"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "the unpacked program ended with status $status"
+echo "PASS: $(basename "$deb") installs the program, its entry, icon and metainfo, and runs"
