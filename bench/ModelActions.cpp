@@ -1,0 +1,186 @@
+#include "ModelActions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "forms/Form2.h"
+#include "rules/magic/MagicGrid.h"
+#include "support/OpenSheet.h"
+#include "support/TimedClicks.h"
+
+namespace bench {
+
+namespace {
+
+using forms::form2::Id;
+using model::ControlId;
+
+constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
+                                                Id("Option4"), Id("Option5"), Id("Option6"),
+                                                Id("Option7"), Id("Option8")};
+constexpr std::array<std::string_view, 8> kRaceNames{"Magicien", "Homme", "Barbare", "Troll",
+                                                     "Nain",     "Elfe",  "Voleur",  "Fee"};
+constexpr ControlId kConfirmRace = Id("Command1");
+constexpr ControlId kForceMinus = Id("Command4");
+constexpr ControlId kForcePlus = Id("Command5");
+constexpr ControlId kOpenPanel = Id("Command13");
+constexpr ControlId kFacesPlus = Id("Command19");
+constexpr ControlId kValider = Id("Command23");
+constexpr ControlId kAnnuler = Id("Command27");
+
+// The homme's sheet, confirmed: the attribute frame and the magic grid take clicks.
+bool ConfirmedSheet(benchmark::State& state, OpenSheet& sheet) {
+    return SetUpClick(state, sheet, kConfirmRace);
+}
+
+// The race option `race`, selected from another race every iteration.
+void RaceSelection(benchmark::State& state, std::size_t race) {
+    OpenSheet sheet;
+    const ControlId other = kRaceOptions[(race + 1) % kRaceOptions.size()];
+    for (auto _ : state) {
+        if (!SetUpClick(state, sheet, other) || !TimedClick(state, sheet, kRaceOptions[race])) {
+            break;
+        }
+    }
+}
+
+// "Valider la race du héro" on a fresh sheet of the race `race`: the accepted races lock the race
+// frame, so each iteration opens a sheet of its own; the troll's refusal leaves the sheet as it
+// was.
+void RaceConfirmation(benchmark::State& state, std::size_t race) {
+    std::optional<OpenSheet> sheet;
+    for (auto _ : state) {
+        sheet.emplace();
+        if (!SetUpClick(state, *sheet, kRaceOptions[race]) ||
+            !TimedClick(state, *sheet, kConfirmRace)) {
+            break;
+        }
+    }
+}
+
+// A plus (or minus) click on Force, each followed by the other, so the balance goes to and fro.
+void AttributeStep(benchmark::State& state, bool plus) {
+    OpenSheet sheet;
+    if (!ConfirmedSheet(state, sheet)) return;
+    for (auto _ : state) {
+        const bool ok = plus ? TimedClick(state, sheet, kForcePlus) &&
+                                   SetUpClick(state, sheet, kForceMinus)
+                             : SetUpClick(state, sheet, kForcePlus) &&
+                                   TimedClick(state, sheet, kForceMinus);
+        if (!ok) break;
+    }
+}
+
+// Ticking (or unticking) the first box of the Blanc row in `column`, the boxes left of it ticked
+// beforehand.
+void MagicBox(benchmark::State& state, int column, bool tick) {
+    OpenSheet sheet;
+    if (!ConfirmedSheet(state, sheet)) return;
+    for (int c = 1; c < column; ++c) {
+        if (!SetUpClick(state, sheet, rules::magic::Box(0, c))) return;
+    }
+    const ControlId box = rules::magic::Box(0, column);
+    for (auto _ : state) {
+        const bool ok = tick ? TimedClick(state, sheet, box) && SetUpClick(state, sheet, box)
+                             : SetUpClick(state, sheet, box) && TimedClick(state, sheet, box);
+        if (!ok) break;
+    }
+}
+
+// The attack panel's opening, closed again by "Annuler".
+void PanelOpening(benchmark::State& state) {
+    OpenSheet sheet;
+    if (!ConfirmedSheet(state, sheet)) return;
+    for (auto _ : state) {
+        if (!TimedClick(state, sheet, kOpenPanel) || !SetUpClick(state, sheet, kAnnuler)) break;
+    }
+}
+
+// One of the panel's six dice buttons, undone by its opposite; `from` clicks of the opposite
+// first bring the dice to where both take clicks.
+void DiceButton(benchmark::State& state, ControlId button, ControlId opposite, int from) {
+    OpenSheet sheet;
+    if (!ConfirmedSheet(state, sheet) || !SetUpClick(state, sheet, kOpenPanel)) return;
+    for (int i = 0; i < from; ++i) {
+        if (!SetUpClick(state, sheet, opposite)) return;
+    }
+    for (auto _ : state) {
+        if (!TimedClick(state, sheet, button) || !SetUpClick(state, sheet, opposite)) break;
+    }
+}
+
+// "Valider" (or "Annuler") on the panel opened at 1D10+0, the homme's cheapest attack.
+void PanelClosing(benchmark::State& state, ControlId close) {
+    OpenSheet sheet;
+    if (!ConfirmedSheet(state, sheet)) return;
+    for (auto _ : state) {
+        bool ok = SetUpClick(state, sheet, kOpenPanel);
+        for (int i = 0; ok && i < 3; ++i) ok = SetUpClick(state, sheet, kFacesPlus);
+        if (!ok || !TimedClick(state, sheet, close)) break;
+    }
+}
+
+// An action takes about a microsecond: 50 ms of it is tens of thousands of actions, enough for
+// a steady figure, and keeps the untimed clicks that reset the sheet from costing minutes.
+void Register(const std::string& name, auto&& body) {
+    benchmark::RegisterBenchmark(("action/" + name).c_str(), body)->UseManualTime()->MinTime(0.05);
+}
+
+// An action whose every iteration opens a fresh sheet, which costs far more than the action: a
+// fixed count bounds the time that goes into opening them.
+void RegisterOnFreshSheets(const std::string& name, auto&& body) {
+    benchmark::RegisterBenchmark(("action/" + name).c_str(), body)
+        ->UseManualTime()
+        ->Iterations(10'000);
+}
+
+}  // namespace
+
+void RegisterModelActions() {
+    for (std::size_t race = 0; race < kRaceOptions.size(); ++race) {
+        const std::string name(kRaceNames[race]);
+        Register("race selection: " + name,
+                 [race](benchmark::State& state) { RaceSelection(state, race); });
+    }
+    RegisterOnFreshSheets("confirmation: Homme",
+                          [](benchmark::State& state) { RaceConfirmation(state, 1); });
+    RegisterOnFreshSheets("confirmation refused: Troll",
+                          [](benchmark::State& state) { RaceConfirmation(state, 3); });
+    Register("plus: Force", [](benchmark::State& state) { AttributeStep(state, true); });
+    Register("minus: Force", [](benchmark::State& state) { AttributeStep(state, false); });
+    for (int column = 1; column <= forms::kMagicColumns; ++column) {
+        const std::string n = std::to_string(column);
+        Register("magic box tick: column " + n,
+                 [column](benchmark::State& state) { MagicBox(state, column, true); });
+        Register("magic box untick: column " + n,
+                 [column](benchmark::State& state) { MagicBox(state, column, false); });
+    }
+    Register("panel opening", PanelOpening);
+
+    struct Dice {
+        std::string_view name;
+        ControlId button;
+        ControlId opposite;
+        int from;
+    };
+    static constexpr std::array<Dice, 6> kDice{{
+        {"count +", Id("Command17"), Id("Command18"), 0},
+        {"count -", Id("Command18"), Id("Command17"), 1},
+        {"faces +", Id("Command19"), Id("Command20"), 0},
+        {"faces -", Id("Command20"), Id("Command19"), 1},
+        {"bonus +", Id("Command21"), Id("Command22"), 0},
+        {"bonus -", Id("Command22"), Id("Command21"), 0},
+    }};
+    for (const Dice& d : kDice) {
+        Register("dice " + std::string(d.name), [d](benchmark::State& state) {
+            DiceButton(state, d.button, d.opposite, d.from);
+        });
+    }
+    Register("Valider", [](benchmark::State& state) { PanelClosing(state, kValider); });
+    Register("Annuler", [](benchmark::State& state) { PanelClosing(state, kAnnuler); });
+}
+
+}  // namespace bench

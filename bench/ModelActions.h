@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bench {
+
+// Every kind of user action on the hero sheet, each timed alone: "action/...".
+void RegisterModelActions();
+
+}  // namespace bench

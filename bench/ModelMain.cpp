@@ -1,0 +1,17 @@
+#include <benchmark/benchmark.h>
+
+#include "ModelActions.h"
+#include "SessionReplay.h"
+#include "SheetCreation.h"
+
+// The model alone, with no front end: every user action, the sheet's creation and a session.
+int main(int argc, char** argv) {
+    bench::RegisterModelActions();
+    bench::RegisterSheetCreation();
+    bench::RegisterSessionReplay();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bench {
+
+// A recorded session of 100,000 clicks replayed on the model: "session/...".
+void RegisterSessionReplay();
+
+}  // namespace bench
