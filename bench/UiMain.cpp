@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "WidgetRedraw.h"
+#include "ui/Application.h"
+
+// The Qt windows, drawn off screen unless told otherwise: a user action with its redraw.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ui::ConfigureApplication(app);
+    bench::RegisterWidgetRedraw();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

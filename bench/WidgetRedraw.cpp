@@ -1,0 +1,209 @@
+#include "WidgetRedraw.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "rules/magic/MagicGrid.h"
+#include "ui/FormWindow.h"
+#include "ui/FrontEnd.h"
+
+namespace bench {
+
+namespace {
+
+using forms::form2::Id;
+using model::ControlId;
+
+// The widgets that were painted since the last Take.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::set<const QObject*> Take() { return std::exchange(painted_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
+        return false;
+    }
+
+private:
+    std::set<const QObject*> painted_;
+};
+
+// Lets Qt deliver what the last action posted, the repaint of the changed widgets included.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The action that a redraw benchmark times, apart, so that a profiler can single it out.
+template <class Windows>
+[[gnu::noinline]] bool ClickAndRepaint(Windows& windows, ControlId id) {
+    const bool taken = windows.Click(id);
+    Settle();
+    return taken;
+}
+
+// The program's windows as the player sees them, with the hero sheet open.
+class OpenWindows {
+public:
+    OpenWindows() {
+        front_.Start();
+        Settle();
+        Press(*front_.Window(model::WindowId::Form1), forms::form1::Id("Command1"));
+        Settle();
+    }
+
+    ui::FormWindow& Sheet() { return *front_.Window(model::WindowId::Form2); }
+    // A click on the control's widget; false if the widget would not take it.
+    bool Click(ControlId id) { return Press(Sheet(), id); }
+
+private:
+    static bool Press(ui::FormWindow& window, ControlId id) {
+        auto* button = qobject_cast<QAbstractButton*>(window.ControlWidget(id));
+        if (!button || !button->isEnabled() || !button->isVisible()) return false;
+        button->click();
+        return true;
+    }
+
+    ui::FrontEnd front_;
+};
+
+struct Record {
+    std::string caption;
+    bool enabled;
+    bool visible;
+    int value;
+    std::optional<model::Colour> foreColor;
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
+std::vector<Record> RecordsOf(const model::FormModel& m) {
+    std::vector<Record> records;
+    for (const model::ControlState& c : m.Controls()) {
+        records.push_back({c.caption, c.enabled, c.visible, c.value, c.foreColor});
+    }
+    return records;
+}
+
+// What one timed action did on screen.
+struct Touched {
+    std::size_t recordsChanged = 0;
+    std::size_t widgetsPainted = 0;
+    // Painted control widgets that Qt had no reason to paint: their record stayed as it was,
+    // they are not the button clicked, and they neither hold, nor lie in, nor overlap a widget
+    // whose record changed. A redraw that drew more than the changed records would show here.
+    std::size_t paintedUnchanged = 0;
+};
+
+QRect OnWindow(const QWidget& w) {
+    return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+}
+
+Touched Compare(ui::FormWindow& sheet, const std::vector<Record>& before,
+                const std::set<const QObject*>& painted, ControlId clicked) {
+    const model::FormModel& m = *sheet.Model();
+    const std::vector<Record> after = RecordsOf(m);
+    Touched t;
+    t.widgetsPainted = painted.size();
+    std::vector<const QWidget*> changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        ++t.recordsChanged;
+        if (const QWidget* w = sheet.ControlWidget(ControlId{static_cast<std::uint16_t>(i)})) {
+            changed.push_back(w);
+        }
+    }
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const ControlId id{static_cast<std::uint16_t>(i)};
+        const QWidget* w = sheet.ControlWidget(id);
+        if (!w || !painted.contains(w) || after[i] != before[i] || id == clicked) continue;
+        const bool explained = std::any_of(changed.begin(), changed.end(), [w](const QWidget* c) {
+            return w->isAncestorOf(c) || c->isAncestorOf(w) || OnWindow(*w).intersects(OnWindow(*c));
+        });
+        if (!explained) ++t.paintedUnchanged;
+    }
+    return t;
+}
+
+// Times a click with its redraw: the model's rules, the widgets of the changed records shown
+// again, and Qt's repaint of them. `reset` clicks put the sheet back, untimed.
+void Redraw(benchmark::State& state, std::vector<ControlId> setUp, ControlId timed,
+            std::vector<ControlId> reset) {
+    OpenWindows windows;
+    PaintCounter counter;
+    for (ControlId id : setUp) {
+        if (!windows.Click(id)) {
+            state.SkipWithError("the sheet refused a click that sets it up");
+            return;
+        }
+        Settle();
+    }
+    double records = 0, painted = 0, unchanged = 0;
+    for (auto _ : state) {
+        const std::vector<Record> before = RecordsOf(*windows.Sheet().Model());
+        counter.Take();
+        const auto start = std::chrono::steady_clock::now();
+        const bool taken = ClickAndRepaint(windows, timed);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const Touched t = Compare(windows.Sheet(), before, counter.Take(), timed);
+        records += static_cast<double>(t.recordsChanged);
+        painted += static_cast<double>(t.widgetsPainted);
+        unchanged += static_cast<double>(t.paintedUnchanged);
+        bool ok = taken;
+        for (ControlId id : reset) {
+            ok = ok && windows.Click(id);
+            Settle();
+        }
+        if (!ok) {
+            state.SkipWithError("the sheet refused a click");
+            break;
+        }
+    }
+    using benchmark::Counter;
+    state.counters["records_changed"] = Counter(records, Counter::kAvgIterations);
+    state.counters["widgets_painted"] = Counter(painted, Counter::kAvgIterations);
+    state.counters["painted_unchanged"] = Counter(unchanged, Counter::kAvgIterations);
+}
+
+void Register(const std::string& name, std::vector<ControlId> setUp, ControlId timed,
+              std::vector<ControlId> reset) {
+    benchmark::RegisterBenchmark(("redraw/" + name).c_str(),
+                                 [=](benchmark::State& state) { Redraw(state, setUp, timed, reset); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.2);
+}
+
+}  // namespace
+
+void RegisterWidgetRedraw() {
+    constexpr ControlId kConfirm = Id("Command1");
+    constexpr ControlId kForceMinus = Id("Command4");
+    constexpr ControlId kForcePlus = Id("Command5");
+    Register("race selection: Magicien", {}, Id("Option1"), {Id("Option2")});
+    Register("plus: Force", {kConfirm}, kForcePlus, {kForceMinus});
+    Register("minus: Force", {kConfirm, kForcePlus}, kForceMinus, {kForcePlus});
+    Register("magic box tick: column 1", {kConfirm}, rules::magic::Box(0, 1),
+             {rules::magic::Box(0, 1)});
+    Register("panel opening", {kConfirm}, Id("Command13"), {Id("Command27")});
+    Register("dice faces +", {kConfirm, Id("Command13")}, Id("Command19"), {Id("Command20")});
+}
+
+}  // namespace bench
