@@ -161,6 +161,22 @@ bool FormModel::Click(ControlId id) {
     return true;
 }
 
+void FormModel::RestoreRecord(ControlId id, const ControlState& from) {
+    if (depth_ > 0) throw std::logic_error("a record restored while a handler runs");
+    ControlState& to = controls_.at(id.index);
+    if (from.def != to.def) throw std::invalid_argument("a record of another control");
+    if (to.caption == from.caption && to.enabled == from.enabled && to.visible == from.visible &&
+        to.value == from.value && to.foreColor == from.foreColor) {
+        return;
+    }
+    to.caption = from.caption;
+    to.enabled = from.enabled;
+    to.visible = from.visible;
+    to.value = from.value;
+    to.foreColor = from.foreColor;
+    MarkChanged(id);
+}
+
 std::vector<ControlId> FormModel::TakeChanged() {
     std::vector<ControlId> taken;
     taken.swap(changedList_);

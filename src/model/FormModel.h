@@ -75,6 +75,11 @@ public:
 
     void SetObserver(HandlerObserver* observer) { observer_ = observer; }
 
+    // Puts back the fields that rules write (caption, flags, value, colour) of one control
+    // from a record taken of the same control, and runs nothing. The tools that explore the
+    // sheet's states resume from a saved state this way; no rule calls it.
+    void RestoreRecord(ControlId id, const ControlState& record);
+
     // The controls whose record changed since the last call, each once, in the order of their
     // first change; a front end redraws exactly these.
     std::vector<ControlId> TakeChanged();

@@ -14,17 +14,15 @@ namespace rules {
 
 namespace {
 
-using forms::form2::Id;
 using forms::kMagicColumns;
 using forms::kMagicRows;
+using forms::form2::Id;
 using model::ControlId;
 using model::FormModel;
 
 std::string NameOf(const FormModel& m, ControlId id) { return std::string(m[id].Name()); }
 
-std::string Number(double x) {
-    return std::to_string(static_cast<long long>(std::llround(x)));
-}
+std::string Number(double x) { return std::to_string(static_cast<long long>(std::llround(x))); }
 
 std::string OnOff(bool enabled) { return enabled ? " enabled" : " disabled"; }
 
@@ -48,8 +46,7 @@ struct Dice {
         return count >= 1 && count <= 4 && facesOk && signOk && bonus <= 5;
     }
     std::string Text() const {
-        return std::to_string(count) + "D" + std::to_string(faces) + sign +
-               std::to_string(bonus);
+        return std::to_string(count) + "D" + std::to_string(faces) + sign + std::to_string(bonus);
     }
 };
 
@@ -90,13 +87,18 @@ public:
         const double balance = m_.CaptionValue(Id("Label12"));
         const double magicPoints = m_.CaptionValue(Id("LabelM"));
 
-        Expect(m_.Caption(Id("Label55")) == m_.Caption(Id("Label12")), "balance-mirror",
-               "Label55 " + m_.Caption(Id("Label55")) + ", Label12 " + m_.Caption(Id("Label12")));
-        Expect(balance >= 0, "balance-not-negative", "Label12 " + m_.Caption(Id("Label12")));
-        Expect(m_.Visible(Id("Frame2")) == confirmed, "sheet-shown-once-confirmed",
-               std::string("Frame2 visible ") + (m_.Visible(Id("Frame2")) ? "yes" : "no"));
-        Expect(m_.Enabled(Id("Frame5")) == confirmed, "magic-open-once-confirmed",
-               std::string("Frame5 enabled ") + (m_.Enabled(Id("Frame5")) ? "yes" : "no"));
+        Expect(m_.Caption(Id("Label55")) == m_.Caption(Id("Label12")), "balance-mirror", [&] {
+            return "Label55 " + m_.Caption(Id("Label55")) + ", Label12 " +
+                   m_.Caption(Id("Label12"));
+        });
+        Expect(balance >= 0, "balance-not-negative",
+               [&] { return "Label12 " + m_.Caption(Id("Label12")); });
+        Expect(m_.Visible(Id("Frame2")) == confirmed, "sheet-shown-once-confirmed", [&] {
+            return std::string("Frame2 visible ") + (m_.Visible(Id("Frame2")) ? "yes" : "no");
+        });
+        Expect(m_.Enabled(Id("Frame5")) == confirmed, "magic-open-once-confirmed", [&] {
+            return std::string("Frame5 enabled ") + (m_.Enabled(Id("Frame5")) ? "yes" : "no");
+        });
 
         double spent = 0;
         for (const attributes::AttributeRow& row : attributes::kAttributeRows) {
@@ -106,18 +108,23 @@ public:
         CheckAttackPanel(profile, confirmed);
         spent += levels + m_.CaptionValue(Id("Label56"));
 
-        Expect(balance == profile.StartingBalance() - spent, "accounting",
-               "Label12 " + Number(balance) + ", expected starting balance " +
-                   Number(profile.StartingBalance()) + " less " + Number(spent) + " spent");
-        Expect(magicPoints + levels == profile.magicPoints, "magic-accounting",
-               "LabelM " + Number(magicPoints) + " plus " + std::to_string(levels) +
-                   " levels, expected " + std::to_string(profile.magicPoints));
+        Expect(balance == profile.StartingBalance() - spent, "accounting", [&] {
+            return "Label12 " + Number(balance) + ", expected starting balance " +
+                   Number(profile.StartingBalance()) + " less " + Number(spent) + " spent";
+        });
+        Expect(magicPoints + levels == profile.magicPoints, "magic-accounting", [&] {
+            return "LabelM " + Number(magicPoints) + " plus " + std::to_string(levels) +
+                   " levels, expected " + std::to_string(profile.magicPoints);
+        });
         return first_;
     }
 
 private:
-    void Expect(bool holds, const char* invariant, const std::string& detail) {
-        if (!holds && !first_) first_ = Violation{invariant, detail};
+    // The detail is only spelled out for the first broken invariant: the checker runs after
+    // every click of long sessions.
+    template <typename Detail>
+    void Expect(bool holds, const char* invariant, Detail&& detail) {
+        if (!holds && !first_) first_ = Violation{invariant, std::string(detail())};
     }
 
     // Returns the demi-points that the row's bought steps cost.
@@ -130,15 +137,17 @@ private:
         const std::string name = NameOf(m_, row.value);
 
         Expect(minimum == limits.minimum && maximum == limits.maximum, "attribute-limits",
-               name + " limits " + Number(minimum) + "/" + Number(maximum));
+               [&] { return name + " limits " + Number(minimum) + "/" + Number(maximum); });
         const double steps = (value - minimum) / row.step;
         Expect(value >= minimum && value <= maximum && steps == std::floor(steps),
-               "attribute-value", name + " " + Number(value) + " within " + Number(minimum) +
-                                      "/" + Number(maximum) + " by " +
-                                      std::to_string(row.step));
-        Expect(m_.Enabled(row.minus) == (value > minimum), "minus-button",
-               NameOf(m_, row.minus) + OnOff(m_.Enabled(row.minus)) + " at " + name + " " +
-                   Number(value));
+               "attribute-value", [&] {
+                   return name + " " + Number(value) + " within " + Number(minimum) + "/" +
+                          Number(maximum) + " by " + std::to_string(row.step);
+               });
+        Expect(m_.Enabled(row.minus) == (value > minimum), "minus-button", [&] {
+            return NameOf(m_, row.minus) + OnOff(m_.Enabled(row.minus)) + " at " + name + " " +
+                   Number(value);
+        });
         if (confirmed) {
             const bool offered = balance >= row.price && value < maximum;
             // The Voleur chosen straight after the Fee keeps its Vitesse "+" off until the
@@ -147,9 +156,10 @@ private:
                                          row.attribute == race::Attribute::Vitesse &&
                                          balance == profile.StartingBalance();
             Expect(m_.Enabled(row.plus) == offered || (untouchedVoleur && !m_.Enabled(row.plus)),
-                   "plus-button",
-                   NameOf(m_, row.plus) + OnOff(m_.Enabled(row.plus)) + " at " + name + " " +
-                       Number(value) + ", balance " + Number(balance));
+                   "plus-button", [&] {
+                       return NameOf(m_, row.plus) + OnOff(m_.Enabled(row.plus)) + " at " + name +
+                              " " + Number(value) + ", balance " + Number(balance);
+                   });
         }
         return steps * row.price;
     }
@@ -167,20 +177,21 @@ private:
                 const std::string where = NameOf(m_, box);
                 const bool checked = m_.Checked(box);
                 Expect(checked == (column <= level), "magic-row-order",
-                       where + " checked out of order");
+                       [&] { return where + " checked out of order"; });
                 const bool enabled =
                     column == kMagicColumns || !m_.Checked(magic::Box(row, column + 1));
                 Expect(m_.Enabled(box) == enabled, "magic-box-enabled",
-                       where + OnOff(m_.Enabled(box)));
+                       [&] { return where + OnOff(m_.Enabled(box)); });
                 const bool visible = column <= level || (column == level + 1 && open);
-                Expect(m_.Visible(box) == visible, "magic-box-visible",
-                       where + (m_.Visible(box) ? " visible" : " hidden") + ", grid " +
-                           (open ? "open" : "closed"));
+                Expect(m_.Visible(box) == visible, "magic-box-visible", [&] {
+                    return where + (m_.Visible(box) ? " visible" : " hidden") + ", grid " +
+                           (open ? "open" : "closed");
+                });
             }
         }
         const model::Colour expected = magicPoints == 0 ? model::kRed : model::kBlue;
         Expect(m_[Id("LabelM")].foreColor == expected, "magic-points-colour",
-               "LabelM " + Number(magicPoints) + " in the wrong colour");
+               [&] { return "LabelM " + Number(magicPoints) + " in the wrong colour"; });
         return levels;
     }
 
@@ -202,36 +213,43 @@ private:
                                                       {Id("Label42"), Id("Label49")},
                                                       {Id("Label43"), Id("Label50")}}};
         for (const Copy& c : kCopies) {
-            Expect(m_.Caption(c.field) == m_.Caption(c.copy), "attack-copies",
-                   NameOf(m_, c.copy) + " \"" + m_.Caption(c.copy) + "\", " +
-                       NameOf(m_, c.field) + " \"" + m_.Caption(c.field) + "\"");
+            Expect(m_.Caption(c.field) == m_.Caption(c.copy), "attack-copies", [&] {
+                return NameOf(m_, c.copy) + " \"" + m_.Caption(c.copy) + "\", " +
+                       NameOf(m_, c.field) + " \"" + m_.Caption(c.field) + "\"";
+            });
         }
         const Dice dice = PanelDice();
-        Expect(dice.WellFormed(), "attack-dice", "panel holds " + dice.Text());
+        Expect(dice.WellFormed(), "attack-dice", [&] { return "panel holds " + dice.Text(); });
         const bool bonusShown = dice.bonus != 0;
         Expect(m_.Visible(Id("Label49")) == bonusShown && m_.Visible(Id("Label50")) == bonusShown,
-               "attack-bonus-copies-shown",
-               std::string("Label49/Label50 ") + (m_.Visible(Id("Label49")) ? "shown" : "hidden") +
-                   "/" + (m_.Visible(Id("Label50")) ? "shown" : "hidden") + " with " +
-                   dice.Text());
+               "attack-bonus-copies-shown", [&] {
+                   return std::string("Label49/Label50 ") +
+                          (m_.Visible(Id("Label49")) ? "shown" : "hidden") + "/" +
+                          (m_.Visible(Id("Label50")) ? "shown" : "hidden") + " with " + dice.Text();
+               });
         const double cost = m_.CaptionValue(Id("Label52"));
-        Expect(cost == dice.Cost() && dice.Cost() > 0, "attack-cost",
-               "Label52 " + Number(cost) + " for " + dice.Text() + ", which costs " +
-                   std::to_string(dice.Cost()));
+        Expect(cost == dice.Cost() && dice.Cost() > 0, "attack-cost", [&] {
+            return "Label52 " + Number(cost) + " for " + dice.Text() + ", which costs " +
+                   std::to_string(dice.Cost());
+        });
 
         const bool open = m_.Visible(Id("Frame6"));
-        Expect(!open || confirmed, "panel-after-confirmation", "Frame6 shown before confirmation");
-        Expect(m_.Enabled(Id("Frame2")) == !open, "sheet-waits-for-panel",
-               std::string("Frame2") + OnOff(m_.Enabled(Id("Frame2"))) + ", Frame6 " +
-                   (open ? "shown" : "hidden"));
+        Expect(!open || confirmed, "panel-after-confirmation",
+               [&] { return "Frame6 shown before confirmation"; });
+        Expect(m_.Enabled(Id("Frame2")) == !open, "sheet-waits-for-panel", [&] {
+            return std::string("Frame2") + OnOff(m_.Enabled(Id("Frame2"))) + ", Frame6 " +
+                   (open ? "shown" : "hidden");
+        });
         const bool fee = confirmed && profile.race == race::Race::Fee;
-        Expect(m_.Enabled(Id("Command13")) == !fee, "attack-button-enabled",
-               "Command13" + OnOff(m_.Enabled(Id("Command13"))) + (fee ? " for the Fee" : ""));
+        Expect(m_.Enabled(Id("Command13")) == !fee, "attack-button-enabled", [&] {
+            return "Command13" + OnOff(m_.Enabled(Id("Command13"))) + (fee ? " for the Fee" : "");
+        });
 
         const double low = m_.CaptionValue(Id("Label30"));
         const double high = m_.CaptionValue(Id("Label31"));
         Expect(low == profile.attackCost.minimum && high == profile.attackCost.maximum,
-               "attack-bounds", "Label30/Label31 " + Number(low) + "/" + Number(high));
+               "attack-bounds",
+               [&] { return "Label30/Label31 " + Number(low) + "/" + Number(high); });
         CheckHeldAttack(open, cost, low, high);
         if (open) CheckPanelButtons(dice, cost, low, high);
     }
@@ -244,11 +262,10 @@ private:
             // The earlier purchase is given back while the panel is open; the button still
             // shows it until "Valider" or "Annuler".
             const Dice shown = ParseDiceText(caption);
-            Expect(paid == 0, "attack-given-back-while-open", held);
-            Expect(caption == "Attaque" ||
-                       (shown.WellFormed() && shown.Text() == caption && shown.Cost() >= low &&
-                        shown.Cost() <= high),
-                   "attack-caption", held);
+            Expect(paid == 0, "attack-given-back-while-open", [&] { return held; });
+            Expect(caption == "Attaque" || (shown.WellFormed() && shown.Text() == caption &&
+                                            shown.Cost() >= low && shown.Cost() <= high),
+                   "attack-caption", [&] { return held; });
             return;
         }
         const std::string text = m_.Caption(Id("Label44")) + m_.Caption(Id("Label45")) +
@@ -256,7 +273,8 @@ private:
                                  m_.Caption(Id("Label50"));
         const bool none = caption == "Attaque" && paid == 0;
         const bool bought = caption == text && paid == cost && low <= cost && cost <= high;
-        Expect(none || bought, "attack-held", held + ", panel " + text + " at " + Number(cost));
+        Expect(none || bought, "attack-held",
+               [&] { return held + ", panel " + text + " at " + Number(cost); });
     }
 
     void CheckPanelButtons(const Dice& d, double cost, double low, double high) {
@@ -277,10 +295,11 @@ private:
              low <= cost && cost <= high && cost <= m_.CaptionValue(Id("Label55"))},
         }};
         for (const Button& b : kTable) {
-            Expect(m_.Enabled(b.id) == b.enabled, "panel-button",
-                   NameOf(m_, b.id) + OnOff(m_.Enabled(b.id)) + " at " + d.Text() + ", cost " +
+            Expect(m_.Enabled(b.id) == b.enabled, "panel-button", [&] {
+                return NameOf(m_, b.id) + OnOff(m_.Enabled(b.id)) + " at " + d.Text() + ", cost " +
                        Number(cost) + ", bounds " + Number(low) + "/" + Number(high) +
-                       ", available " + m_.Caption(Id("Label55")));
+                       ", available " + m_.Caption(Id("Label55"));
+            });
         }
     }
 

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "SheetSession.h"
+#include "forms/Form2.h"
+
+namespace {
+
+using forms::form2::Id;
+
+// A record taken of one sheet and restored into another brings back every written field and
+// runs no handler: the balance's copy keeps its own text.
+TEST(RestoreRecord, CopiesTheWrittenFieldsAndRunsNothing) {
+    explore::SheetSession spent;
+    spent.Click("Command1");
+    spent.Click("Command7");
+    spent.Click("Check1");
+    explore::SheetSession fresh;
+    fresh.Sheet().TakeChanged();
+    for (const char* name : {"Label12", "Command6", "Check1", "Check2", "Frame2"}) {
+        const model::ControlId id = fresh.Id(name);
+        fresh.Sheet().RestoreRecord(id, spent.Sheet()[id]);
+    }
+    const model::FormModel& m = fresh.Sheet();
+    EXPECT_EQ(m.Caption(Id("Label12")), "78");
+    EXPECT_EQ(m.Caption(Id("Label55")), "80");  // no Change handler ran
+    EXPECT_TRUE(m.Enabled(Id("Command6")));
+    EXPECT_TRUE(m.Checked(Id("Check1")));
+    EXPECT_TRUE(m.Visible(Id("Check2")));
+    EXPECT_TRUE(m.Visible(Id("Frame2")));
+    EXPECT_EQ(fresh.Sheet().TakeChanged().size(), 5u);
+}
+
+// Restoring the record a control already holds changes nothing, not even the redraw list.
+TEST(RestoreRecord, AnEqualRecordMarksNothing) {
+    explore::SheetSession s;
+    s.Sheet().TakeChanged();
+    s.Sheet().RestoreRecord(Id("Label12"), s.Sheet()[Id("Label12")]);
+    EXPECT_TRUE(s.Sheet().TakeChanged().empty());
+}
+
+// The record of one control cannot be put into another.
+TEST(RestoreRecord, RefusesTheRecordOfAnotherControl) {
+    explore::SheetSession s;
+    EXPECT_THROW(s.Sheet().RestoreRecord(Id("Label12"), s.Sheet()[Id("Label55")]),
+                 std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "Catalogue.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "rules/attributes/AttributeRow.h"
+#include "rules/race/RaceProfiles.h"
+
+namespace explore {
+
+namespace {
+
+using rules::race::kRaceProfiles;
+using rules::race::Race;
+using rules::race::RaceProfile;
+
+std::string Option(std::size_t index) { return "Option" + std::to_string(index + 1); }
+
+std::string NameOf(model::ControlId id) {
+    return std::string(forms::form2::kControls[id.index].name);
+}
+
+std::vector<std::string> AttributeButtons() {
+    std::vector<std::string> names;
+    for (const auto& row : rules::attributes::kAttributeRows) {
+        names.push_back(NameOf(row.minus));
+        names.push_back(NameOf(row.plus));
+    }
+    return names;
+}
+
+std::vector<std::string> MagicBoxes() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 25; ++i) names.push_back("Check" + std::to_string(i));
+    return names;
+}
+
+const std::vector<std::string> kPanelButtons{"Command13", "Command17", "Command18",
+                                             "Command19", "Command20", "Command21",
+                                             "Command22", "Command23", "Command27"};
+
+// The balances around which the panel's "Valider" changes its mind: the race's bounds, one
+// either side, the start, and the very bottom.
+std::set<int> PanelBalances(const RaceProfile& p, bool every) {
+    std::set<int> balances;
+    const int start = p.StartingBalance();
+    if (every) {
+        for (int b = 0; b <= start; ++b) balances.insert(b);
+        return balances;
+    }
+    for (int b : {start, p.attackCost.maximum + 1, p.attackCost.maximum,
+                  p.attackCost.minimum, p.attackCost.minimum - 1, 5, 0}) {
+        if (b >= 0 && b <= start) balances.insert(b);
+    }
+    return balances;
+}
+
+}  // namespace
+
+std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
+    const RaceProfile& p = kRaceProfiles[option];
+    std::vector<std::string> clicks{Option(option), "Command1"};
+    int left = p.StartingBalance();
+    std::vector<const rules::attributes::AttributeRow*> rows;
+    for (const auto& row : rules::attributes::kAttributeRows) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto* a, auto* b) { return a->price > b->price; });
+    for (const auto* row : rows) {
+        const auto limits = p.Of(row->attribute);
+        for (int v = limits.minimum; v + row->step <= limits.maximum &&
+                                     left - row->price >= balance;
+             v += row->step) {
+            clicks.push_back(NameOf(row->plus));
+            left -= row->price;
+        }
+    }
+    return clicks;
+}
+
+std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options) {
+    std::vector<ExploreSpec> specs;
+    specs.push_back({.name = "race choice",
+                     .actions = {"Option1", "Option2", "Option3", "Option4", "Option5",
+                                 "Option6", "Option7", "Option8", "Command1"}});
+
+    for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
+        const RaceProfile& p = kRaceProfiles[r];
+        if (p.race == Race::Troll) continue;
+        const std::set<int> balances =
+            p.race == Race::Fee ? std::set<int>{p.StartingBalance()}
+                                : PanelBalances(p, options.everyBalance);
+        for (auto it = balances.rbegin(); it != balances.rend(); ++it) {
+            specs.push_back({.name = "attack panel, " + Option(r) + ", balance " +
+                                     std::to_string(*it),
+                             .setup = ConfirmAndSpendTo(r, *it),
+                             .actions = kPanelButtons});
+        }
+    }
+
+    // Option2 is the Homme (5 points), Option1 the Magicien (25); the low balances make the
+    // balance, not the points, close the grid.
+    for (const auto& [option, balance] :
+         std::vector<std::pair<std::size_t, int>>{{1, 80}, {1, 3}, {0, 76}, {0, 12}}) {
+        const int points = kRaceProfiles[option].magicPoints;
+        specs.push_back({.name = "magic grid, " + std::to_string(points) + " points, balance " +
+                                 std::to_string(balance),
+                         .setup = ConfirmAndSpendTo(option, balance),
+                         .actions = MagicBoxes()});
+    }
+
+    if (options.attributes) {
+        for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
+            if (kRaceProfiles[r].race == Race::Troll) continue;
+            specs.push_back({.name = "attributes, " + Option(r),
+                             .setup = {Option(r), "Command1"},
+                             .actions = AttributeButtons()});
+        }
+    }
+
+    specs.push_back({.name = "whole sheet",
+                     .maxDepth = options.sheetDepth,
+                     .maxStates = options.sheetStates});
+    return specs;
+}
+
+}  // namespace explore

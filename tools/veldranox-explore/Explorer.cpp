@@ -1,0 +1,141 @@
+#include "Explorer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "SheetSession.h"
+#include "StateCodec.h"
+
+namespace explore {
+
+namespace {
+
+// How each state was first reached, to print the shortest path to a broken one.
+struct Arrival {
+    std::uint32_t parent;
+    std::uint16_t action;
+};
+constexpr std::uint32_t kRoot = 0xFFFFFFFF;
+
+struct Pending {
+    std::uint32_t index;
+    PackedState state;
+};
+
+class Exploration {
+public:
+    explicit Exploration(const ExploreSpec& spec) : spec_(spec), codec_(session_.Sheet()) {
+        result_.name = spec.name;
+        if (spec.actions.empty()) {
+            actions_ = PlayerControls(session_.Sheet());
+        } else {
+            for (const std::string& name : spec.actions) actions_.push_back(session_.Id(name));
+        }
+    }
+
+    ExploreResult Run() {
+        std::vector<std::string> done;
+        for (const std::string& name : spec_.setup) {
+            session_.Click(name);
+            done.push_back(name);
+            if (auto broken = spec_.check(session_.Sheet())) {
+                result_.broken = BrokenState{*broken, done};
+                return result_;
+            }
+        }
+        if (auto broken = spec_.check(session_.Sheet())) {
+            result_.broken = BrokenState{*broken, done};
+            return result_;
+        }
+        std::vector<Pending> level(1);
+        level[0].index = Discover(kRoot, 0);
+        codec_.Pack(session_.Sheet(), level[0].state);
+        seen_.Insert(StateCodec::Hash(level[0].state));
+
+        bool bounded = false;
+        while (!level.empty() && !result_.broken) {
+            if (result_.depth >= spec_.maxDepth) {
+                bounded = true;
+                break;
+            }
+            std::vector<Pending> next;
+            for (Pending& from : level) {
+                if (!Expand(from, next)) {
+                    bounded = true;
+                    break;
+                }
+                if (result_.broken) break;
+                PackedState().swap(from.state);  // the level's memory goes as it is expanded
+            }
+            if (bounded || result_.broken) break;
+            level = std::move(next);
+            if (!level.empty()) ++result_.depth;
+        }
+        result_.states = seen_.Size();
+        result_.exhausted = !bounded && !result_.broken;
+        return result_;
+    }
+
+private:
+    std::uint32_t Discover(std::uint32_t parent, std::uint16_t action) {
+        arrivals_.push_back(Arrival{parent, action});
+        return static_cast<std::uint32_t>(arrivals_.size() - 1);
+    }
+
+    // Returns false when the state bound stopped the expansion.
+    bool Expand(const Pending& from, std::vector<Pending>& next) {
+        model::FormModel& sheet = session_.Sheet();
+        codec_.Restore(from.state, sheet);
+        sheet.TakeChanged();
+        for (std::size_t a = 0; a < actions_.size(); ++a) {
+            if (!sheet.AcceptsClick(actions_[a])) continue;
+            session_.Click(actions_[a]);
+            ++result_.transitions;
+            // Only what the click changed differs from the state it started from.
+            const std::vector<model::ControlId> changed = sheet.TakeChanged();
+            packed_ = from.state;
+            codec_.Repack(sheet, changed, packed_);
+            if (seen_.Insert(StateCodec::Hash(packed_))) {
+                const std::uint32_t index = Discover(from.index, static_cast<std::uint16_t>(a));
+                if (auto broken = spec_.check(sheet)) {
+                    result_.states = seen_.Size();
+                    result_.broken = BrokenState{*broken, PathTo(index)};
+                    return true;
+                }
+                next.push_back(Pending{index, packed_});
+                if (seen_.Size() >= spec_.maxStates) {
+                    result_.states = seen_.Size();
+                    return false;
+                }
+            }
+            codec_.Restore(from.state, sheet, changed);
+            sheet.TakeChanged();
+        }
+        return true;
+    }
+
+    std::vector<std::string> PathTo(std::uint32_t index) {
+        std::vector<std::string> clicks;
+        for (std::uint32_t i = index; arrivals_[i].parent != kRoot; i = arrivals_[i].parent) {
+            clicks.emplace_back(session_.Sheet()[actions_[arrivals_[i].action]].Name());
+        }
+        std::reverse(clicks.begin(), clicks.end());
+        clicks.insert(clicks.begin(), spec_.setup.begin(), spec_.setup.end());
+        return clicks;
+    }
+
+    const ExploreSpec& spec_;
+    SheetSession session_;
+    StateCodec codec_;
+    std::vector<model::ControlId> actions_;
+    SeenStates seen_;
+    std::vector<Arrival> arrivals_;
+    PackedState packed_;
+    ExploreResult result_;
+};
+
+}  // namespace
+
+ExploreResult Explore(const ExploreSpec& spec) { return Exploration(spec).Run(); }
+
+}  // namespace explore
