@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/StartupProbe.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
@@ -12,5 +13,6 @@ int main(int, char** argv) {
     ui::ConfigureApplication(app);
     ui::FrontEnd front;
     front.Start();
+    app::WatchStartup(front);
     return QApplication::exec();
 }
