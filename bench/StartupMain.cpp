@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Spawn.h"
+
+// The program against the minimal Qt Widgets program built beside it: time to the first window
+// shown and painted, and the resident memory with the hero sheet open. The two run in turns
+// within each iteration, so that a machine busy with other work slows both alike and their
+// ratio holds.
+namespace {
+
+constexpr double kTimeoutSeconds = 30;
+
+const std::vector<std::string> kOffScreen{"QT_QPA_PLATFORM=offscreen",
+                                          "VELDRANOX_EXIT_WHEN_PAINTED=1"};
+
+std::vector<std::string> With(std::vector<std::string> environment, const std::string& more) {
+    environment.push_back(more);
+    return environment;
+}
+
+struct Pair {
+    double programSeconds = 0, minimalSeconds = 0;
+    double programKiB = 0, minimalKiB = 0;
+};
+
+// Runs both once, in the order given by `programFirst`; false with the error set on failure.
+bool RunPair(benchmark::State& state, const std::vector<std::string>& programEnvironment,
+             bool programFirst, Pair& sums) {
+    bench::StartupRun program, minimal;
+    for (int turn = 0; turn < 2; ++turn) {
+        if ((turn == 0) == programFirst) {
+            program = bench::RunUntilLine(VELDRANOX_PROGRAM, programEnvironment, "painted",
+                                          kTimeoutSeconds);
+        } else {
+            minimal =
+                bench::RunUntilLine(MINIMAL_QT_PROGRAM, kOffScreen, "painted", kTimeoutSeconds);
+        }
+    }
+    for (const bench::StartupRun* run : {&program, &minimal}) {
+        if (!run->ok) {
+            state.SkipWithError(run->error.c_str());
+            return false;
+        }
+    }
+    state.SetIterationTime(program.secondsToLine);
+    sums.programSeconds += program.secondsToLine;
+    sums.minimalSeconds += minimal.secondsToLine;
+    sums.programKiB += static_cast<double>(program.peakResidentKiB);
+    sums.minimalKiB += static_cast<double>(minimal.peakResidentKiB);
+    return true;
+}
+
+void Report(benchmark::State& state, const Pair& sums, bool memory) {
+    using benchmark::Counter;
+    if (memory) {
+        state.counters["program_KiB"] = Counter(sums.programKiB, Counter::kAvgIterations);
+        state.counters["minimal_KiB"] = Counter(sums.minimalKiB, Counter::kAvgIterations);
+        state.counters["ratio"] = sums.programKiB / sums.minimalKiB;
+    } else {
+        state.counters["program_ms"] = Counter(sums.programSeconds * 1e3, Counter::kAvgIterations);
+        state.counters["minimal_ms"] = Counter(sums.minimalSeconds * 1e3, Counter::kAvgIterations);
+        state.counters["ratio"] = sums.programSeconds / sums.minimalSeconds;
+    }
+}
+
+// From the start to the start-up dialog shown and painted.
+void Startup(benchmark::State& state) {
+    Pair sums;
+    bool programFirst = true;
+    for (auto _ : state) {
+        if (!RunPair(state, kOffScreen, programFirst, sums)) return;
+        programFirst = !programFirst;
+    }
+    Report(state, sums, false);
+}
+
+// The peak resident set of a run that opens the hero sheet and paints it, beside the minimal
+// program's with its one window painted.
+void ResidentMemory(benchmark::State& state) {
+    Pair sums;
+    bool programFirst = true;
+    const auto environment = With(kOffScreen, "VELDRANOX_BENCH_OPEN_SHEET=1");
+    for (auto _ : state) {
+        if (!RunPair(state, environment, programFirst, sums)) return;
+        programFirst = !programFirst;
+    }
+    Report(state, sums, true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("startup/Form1 shown and painted", Startup)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("memory/hero sheet open", ResidentMemory)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads the JSON reports of the benchmark programs (their aggregates over repetitions) and prints
+// one Markdown table: each figure's median and spread beside its target. Exits 1 if a target is
+// missed, 2 on a report it cannot read.
+namespace {
+
+using nlohmann::json;
+
+// What a figure is held to, by the first part of its name.
+struct Target {
+    std::string family;
+    std::string figure;  // the field of the median that the target is about
+    bool atMost;
+    double limit;
+    std::string text;
+};
+
+const std::vector<Target> kTargets{
+    {"action", "real_time", true, 2000, "≤ 2 µs"},
+    {"session", "items_per_second", false, 1e6, "≥ 1,000,000 actions/s"},
+    {"redraw", "real_time", true, 150, "≤ 150 µs, only changed widgets"},
+    {"startup", "ratio", true, 1.2, "≤ 1.2 × minimal Qt"},
+    {"memory", "ratio", true, 1.15, "≤ 1.15 × minimal Qt"},
+};
+
+const Target* TargetOf(const std::string& name) {
+    const std::string family = name.substr(0, name.find('/'));
+    for (const Target& t : kTargets) {
+        if (t.family == family) return &t;
+    }
+    return nullptr;
+}
+
+// "action/plus: Force/min_time:0.050/manual_time" -> "action/plus: Force"
+std::string Shown(std::string name) {
+    for (const char* suffix : {"/min_time:", "/iterations:", "/manual_time", "/real_time"}) {
+        if (const auto at = name.find(suffix); at != std::string::npos) name.erase(at);
+    }
+    return name;
+}
+
+struct Row {
+    std::string name;
+    std::map<std::string, json> median;
+    double cv = 0;
+};
+
+std::string Number(double x, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+    return text;
+}
+
+std::string Time(double value, const std::string& unit) {
+    const std::string micro = "\xC2\xB5";
+    if (unit == "ns") return value >= 1000 ? Number(value / 1000, 2) + " " + micro + "s"
+                                           : Number(value, 0) + " ns";
+    if (unit == "us") return Number(value, 0) + " " + micro + "s";
+    if (unit == "ms") return Number(value, 1) + " ms";
+    return Number(value, 3) + " " + unit;
+}
+
+std::string Figures(const Row& r) {
+    const std::string family = r.name.substr(0, r.name.find('/'));
+    const std::string unit = r.median.at("time_unit").get<std::string>();
+    const double time = r.median.at("real_time").get<double>();
+    auto counter = [&](const char* key) {
+        return r.median.count(key) ? r.median.at(key).get<double>() : 0.0;
+    };
+    if (family == "session") {
+        return Number(counter("items_per_second") / 1e6, 2) + " M actions/s (" +
+               Time(time, unit) + " for the session)";
+    }
+    if (family == "redraw") {
+        return Time(time, unit) + "; " + Number(counter("records_changed"), 1) +
+               " records changed, " + Number(counter("widgets_painted"), 1) +
+               " widgets painted, " + Number(counter("painted_unchanged"), 1) + " needlessly";
+    }
+    if (family == "startup") {
+        return Number(counter("program_ms"), 1) + " ms vs " + Number(counter("minimal_ms"), 1) +
+               " ms: ratio " + Number(counter("ratio"), 2);
+    }
+    if (family == "memory") {
+        return Number(counter("program_KiB") / 1024, 1) + " MiB vs " +
+               Number(counter("minimal_KiB") / 1024, 1) + " MiB: ratio " +
+               Number(counter("ratio"), 2);
+    }
+    return Time(time, unit);
+}
+
+std::optional<bool> Met(const Row& r) {
+    const Target* t = TargetOf(r.name);
+    if (!t || !r.median.count(t->figure)) return std::nullopt;
+    const double value = r.median.at(t->figure).get<double>();
+    bool met = t->atMost ? value <= t->limit : value >= t->limit;
+    if (t->family == "redraw" && r.median.count("painted_unchanged")) {
+        met = met && r.median.at("painted_unchanged").get<double>() == 0;
+    }
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: veldranox-bench-table REPORT.json...\n";
+        return 2;
+    }
+    std::vector<Row> rows;
+    json context;
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream in(argv[i]);
+        json report = json::parse(in, nullptr, false);
+        if (!in || report.is_discarded() || !report.contains("benchmarks")) {
+            std::cerr << argv[i] << ": not a benchmark report\n";
+            return 2;
+        }
+        if (context.is_null()) context = report["context"];
+        for (const json& b : report["benchmarks"]) {
+            if (b.value("run_type", "") != "aggregate") continue;
+            const std::string name = Shown(b.value("run_name", ""));
+            if (rows.empty() || rows.back().name != name) rows.push_back(Row{name, {}, 0});
+            const std::string aggregate = b.value("aggregate_name", "");
+            if (aggregate == "median") {
+                for (auto it = b.begin(); it != b.end(); ++it) rows.back().median[it.key()] = *it;
+            } else if (aggregate == "cv") {
+                rows.back().cv = b.value("real_time", 0.0);
+            }
+        }
+    }
+
+    std::cout << "Machine: " << context.value("num_cpus", 0) << " CPUs at "
+              << context.value("mhz_per_cpu", 0) << " MHz, load average";
+    for (const json& load : context.value("load_avg", json::array())) {
+        std::cout << " " << Number(load.get<double>(), 2);
+    }
+    std::cout << " at the start; " << context.value("date", "") << "\n\n";
+    std::cout << "| benchmark | median | spread (cv) | target | met |\n";
+    std::cout << "|---|---|---|---|---|\n";
+    bool allMet = true;
+    for (const Row& r : rows) {
+        if (!r.median.count("real_time")) continue;
+        const Target* t = TargetOf(r.name);
+        const std::optional<bool> met = Met(r);
+        if (met == false) allMet = false;
+        std::cout << "| " << r.name << " | " << Figures(r) << " | " << Number(r.cv * 100, 1)
+                  << " % | " << (t ? t->text : "none") << " | "
+                  << (met ? (*met ? "yes" : "**no**") : "") << " |\n";
+    }
+    return allMet ? 0 : 1;
+}
