@@ -1,11 +1,15 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
+#include "ui/OptionAccessible.h"
 
 namespace ui {
 
@@ -15,7 +19,21 @@ void ConfigureApplication(QApplication& app) {
         QApplication::setPalette(fusion->standardPalette());
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));
+    InstallFrenchQtTexts(app);
+    InstallOptionAccessibility();
     app.setQuitOnLastWindowClosed(false);
+}
+
+bool InstallFrenchQtTexts(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_fr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QApplication::installTranslator(translator);
+    return true;
 }
 
 }  // namespace ui

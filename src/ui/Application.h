@@ -6,7 +6,14 @@ namespace ui {
 
 // The look that the windows are measured in: Fusion with its own palette, whatever the desktop,
 // and the stand-in of the windows' default font for whatever Qt draws by itself (the message box).
-// The program ends when a rule ends it, not when its last window goes.
+// Qt's own texts come in French. The program ends when a rule ends it, not when its last window
+// goes.
 void ConfigureApplication(QApplication& app);
+
+// Qt's own texts that the program can show (a message box's buttons, the context menus) in
+// French, from Debian's translations of Qt (qt6-translations-l10n), whatever the desktop's
+// language: every text of the program is French. Returns whether the translations were found;
+// without them those texts stay in English.
+bool InstallFrenchQtTexts(QApplication& app);
 
 }  // namespace ui

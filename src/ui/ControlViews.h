@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <type_traits>
@@ -67,6 +69,19 @@ protected:
     // A checkable button would flip itself before telling anyone; the model does that instead.
     void nextCheckState() override {}
 
+    // The focus always shows, however it came and whatever the style draws for it: a frame in
+    // the highlight colour just inside the control's rectangle, which even a captionless box
+    // or a small "+" has room for.
+    void paintEvent(QPaintEvent* event) override {
+        Button::paintEvent(event);
+        if (!this->hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kFocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -90,6 +105,7 @@ private:
     // The arrow keys move the selection of an option group; on other buttons they only move
     // the focus, as Qt does by itself.
     static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
+    static constexpr int kFocusFrameWidth = 2;
 
     model::ControlId id_;
     ControlActions& actions_;

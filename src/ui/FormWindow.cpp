@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 
+#include "rules/ControlHelp.h"
 #include "ui/ControlViews.h"
 #include "ui/FontStandIns.h"
+#include "ui/ReadingOrder.h"
 #include "ui/Text.h"
 #include "ui/Twips.h"
 
@@ -56,13 +58,17 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             view->Show(controls[i]);
         }
     }
+    ChainFocus();
+    ShowHelp();
     Place();
 }
 
 void FormWindow::Redraw() {
     if (!model_) return;
     const bool placed = model_->WindowChanged();
-    for (model::ControlId id : model_->TakeChanged()) ShowRecord(id);
+    const std::vector<model::ControlId> changed = model_->TakeChanged();
+    for (model::ControlId id : changed) ShowRecord(id);
+    if (!changed.empty()) ShowHelp();
     if (placed) Place();
 }
 
@@ -135,6 +141,33 @@ void FormWindow::StepInGroup(model::ControlId id, int step) {
         if (QWidget* w = ControlWidget(next)) w->setFocus(Qt::TabFocusReason);
         actions_.Activate(*this, next);
         return;
+    }
+}
+
+void FormWindow::ChainFocus() {
+    QWidget* previous = nullptr;
+    for (model::ControlId id : ReadingOrder(*model_)) {
+        QWidget* w = ControlWidget(id);
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void FormWindow::ShowHelp() {
+    if (!model_) return;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        if (!views_[i]) continue;
+        const rules::ControlHelp help =
+            rules::HelpFor(*model_, model::ControlId{static_cast<std::uint16_t>(i)});
+        QWidget& w = views_[i]->Widget();
+        // Set only when it differs: each change is announced to a screen reader.
+        const QString name = ToQString(help.name);
+        if (w.accessibleName() != name) w.setAccessibleName(name);
+        const QString description = ToQString(help.description);
+        if (w.accessibleDescription() != description) w.setAccessibleDescription(description);
+        const QString toolTip = ToQString(help.toolTip);
+        if (w.toolTip() != toolTip) w.setToolTip(toolTip);
     }
 }
 

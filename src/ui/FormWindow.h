@@ -47,6 +47,12 @@ protected:
 private:
     void Activate(model::ControlId id) override;
     void StepInGroup(model::ControlId id, int step) override;
+    // Tab follows the order a reader goes through the window.
+    void ChainFocus();
+    // Gives every control what the records say of it beyond its caption: its spoken name and
+    // description and its tooltip. They depend on other controls' records too (a plus button's
+    // reason on the balance), so all are asked again after any change.
+    void ShowHelp();
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
     // a rule has set that.
     void Place();

@@ -1,0 +1,139 @@
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+#include <string>
+
+#include "WindowsFixture.h"
+
+namespace ui_test {
+namespace {
+
+using AccessibilityTest = WindowsTest;
+
+QString Spoken(QWidget* w, QAccessible::Text what) {
+    QAccessibleInterface* face = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return face ? face->text(what) : QStringLiteral("<no interface>");
+}
+
+QString Name(QWidget* w) {
+    return Spoken(w, QAccessible::Name);
+}
+
+QAccessible::Role RoleOf(model::ControlKind kind) {
+    switch (kind) {
+        case model::ControlKind::CheckBox: return QAccessible::CheckBox;
+        case model::ControlKind::OptionButton: return QAccessible::RadioButton;
+        default: return QAccessible::Button;
+    }
+}
+
+// What a screen reader says follows the sheet: the plus of Force, its value, a box of the
+// white row and the balance by their French names, said again with the new figures after a
+// click.
+TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
+    OpenSheet();
+    MouseClick("Command1");
+    MouseClick("Command5");
+    MouseClick("Command5");
+    EXPECT_EQ(Name(Widget("Command5")), QStringLiteral("Augmenter Force"));
+    EXPECT_EQ(Name(Widget("Command4")), QStringLiteral("Diminuer Force"));
+    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 3"));
+    EXPECT_EQ(Name(Widget("Check3")), QStringLiteral("Blanc, niveau 3"));
+    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
+    EXPECT_EQ(Spoken(Widget("Command5"), QAccessible::Description),
+              QStringLiteral("+1 Force pour 2 demi-points"));
+    EXPECT_EQ(Name(Widget("Option2")), QStringLiteral("Homme/Femme")) << "the caption speaks";
+    EXPECT_EQ(Spoken(Widget("Option2"), QAccessible::Description),
+              QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));
+
+    MouseClick("Command5");
+    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 4"));
+    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 74"));
+    MouseClick("Check1");
+    EXPECT_EQ(Name(Widget("LabelM")), QStringLiteral("Points de magie restants : 4"));
+}
+
+// Every control that Tab can reach has a name to be said and the role of what it is.
+TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
+    OpenSheet();
+    MouseClick("Command1");
+    MouseClick("Command13");
+    const model::FormModel& m = Sheet();
+    for (std::size_t i = 0; i < m.Controls().size(); ++i) {
+        QWidget* w = Form2()->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)});
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        const std::string name(m.Controls()[i].Name());
+        EXPECT_FALSE(Name(w).trimmed().isEmpty()) << name;
+        EXPECT_NE(Name(w), QStringLiteral("+")) << name;
+        EXPECT_NE(Name(w), QStringLiteral("-")) << name;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->role(), RoleOf(m.Controls()[i].Kind())) << name;
+    }
+}
+
+// A screen reader meets the races as option buttons, the selected one checked, and its press
+// selects a race through the click, as the mouse does.
+TEST_F(AccessibilityTest, RacesAreOptionButtonsThatAScreenReaderCanPress) {
+    OpenSheet();
+    QAccessibleInterface* elfe = QAccessible::queryAccessibleInterface(Widget("Option6"));
+    ASSERT_NE(elfe, nullptr);
+    EXPECT_EQ(elfe->role(), QAccessible::RadioButton);
+    EXPECT_EQ(elfe->text(QAccessible::Name), QStringLiteral("Elfe"));
+    EXPECT_FALSE(elfe->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget("Option2"))->state().checked);
+    ASSERT_NE(elfe->actionInterface(), nullptr);
+    elfe->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Sheet().Selected(Id("Option6")));
+    EXPECT_TRUE(elfe->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget("Option2"))->state().checked);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+}
+
+// The buttons say why they are off, under the mouse and to a screen reader alike: the
+// panel's "Valider" of an Homme at 1D4+0, and the dear plus buttons once 1 demi-point is left.
+TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
+    OpenSheet();
+    MouseClick("Command1");
+    MouseClick("Command13");
+    QWidget* valider = Widget("Command23");
+    ASSERT_FALSE(valider->isEnabled());
+    EXPECT_EQ(valider->toolTip(),
+              QStringLiteral("Coût trop bas : 5 demi-points pour un minimum de 11"));
+    EXPECT_EQ(Spoken(valider, QAccessible::Description), valider->toolTip());
+    for (int i = 0; i < 3; ++i) MouseClick("Command19");  // 1D10, 11
+    EXPECT_EQ(valider->toolTip(), QStringLiteral("Acheter 1D10+0 pour 11 demi-points"));
+    MouseClick("Command27");
+
+    // 80 down to 1: Chance, Initiative, Endurance and Point De Vie to their maxima, then Force.
+    for (const auto& [plus, times] : {std::pair{"Command11", 21}, {"Command9", 23},
+                                      {"Command7", 7}, {"Command3", 6}, {"Command5", 2}}) {
+        for (int i = 0; i < times; ++i) MouseClick(plus);
+    }
+    ASSERT_EQ(Sheet().Caption(Id("Label12")), "1");
+    EXPECT_EQ(Widget("Command5")->toolTip(),
+              QStringLiteral("+1 Force pour 2 demi-points\nIl vous reste 1 demi-point"));
+    EXPECT_EQ(Widget("Command3")->toolTip(),
+              QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint"));
+    EXPECT_EQ(Widget("Command2")->toolTip(),
+              QStringLiteral("-1 Point De Vie, 4 demi-points rendus"));
+}
+
+// Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and
+// the context menu of a text field.
+TEST(QtTexts, AreInFrench) {
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) entries << action->text();
+    EXPECT_TRUE(entries.join('|').contains(QStringLiteral("|Tout sélectionner")))
+        << entries.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace ui_test
