@@ -1,0 +1,88 @@
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MessageAnswerer.h"
+#include "WindowsFixture.h"
+#include "model/ControlKind.h"
+#include "rules/SheetInvariants.h"
+
+namespace ui_test {
+namespace {
+
+constexpr int kShards = 4;
+constexpr int kSheetsPerShard = 5;
+constexpr int kActionsPerSheet = 500;  // ten thousand actions in all
+
+class WidgetClicker : public WindowsTest, public ::testing::WithParamInterface<int> {};
+
+// Seeded random clicks on the real widgets, sheet after sheet: mouse clicks, the buttons' own
+// click() and keys, mostly on controls that would take them and sometimes on others. After
+// every action every widget mirrors its record and the sheet keeps its invariants.
+TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
+    std::mt19937 random(1000u + static_cast<unsigned>(GetParam()));
+    const std::vector<Qt::Key> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
+    int actions = 0;
+    int balanceMoves = 0;
+    int panelOpenings = 0;
+    for (int sheet = 0; sheet < kSheetsPerShard; ++sheet) {
+        if (sheet > 0) SetUp();
+        OpenSheet();
+        MessageAnswerer user;
+        std::vector<std::string> names;
+        for (const model::ControlState& c : Sheet().Controls()) {
+            if (model::TakesClicks(c.Kind()) && c.Name() != "Command15") {
+                names.emplace_back(c.Name());
+            }
+        }
+        for (int step = 0; step < kActionsPerSheet; ++step) {
+            std::vector<const std::string*> pool;
+            for (const std::string& name : names) {
+                if (Sheet().AcceptsClick(Id(name)) || random() % 16 == 0) pool.push_back(&name);
+            }
+            const std::string& name = *pool[random() % pool.size()];
+            const std::string balance = Sheet().Caption(Id("Label12"));
+            const bool panelOpen = Sheet().Visible(Id("Frame6"));
+            std::string action;
+            switch (random() % 3) {
+                case 0:
+                    action = "mouse";
+                    MouseClick(name);
+                    break;
+                case 1:
+                    action = "click()";
+                    Button(name)->click();
+                    break;
+                default: {
+                    const Qt::Key key = keys[random() % keys.size()];
+                    action = "key " + std::to_string(key);
+                    Widget(name)->setFocus();
+                    QTest::keyClick(Widget(name), key);
+                    break;
+                }
+            }
+            ++actions;
+            balanceMoves += Sheet().Caption(Id("Label12")) != balance;
+            panelOpenings += !panelOpen && Sheet().Visible(Id("Frame6"));
+            const std::string where = "sheet " + std::to_string(sheet) + " step " +
+                                      std::to_string(step) + ": " + action + " on " + name;
+            ASSERT_TRUE(MirrorsRecords(*Form2())) << where;
+            const auto broken = rules::CheckSheet(Sheet());
+            ASSERT_FALSE(broken) << where << ": " << broken->invariant << ": " << broken->detail;
+        }
+        MouseClick("Command15");
+        ASSERT_TRUE(front_->Program().Ended());
+        TearDown();
+    }
+    EXPECT_EQ(actions, kSheetsPerShard * kActionsPerSheet);
+    // The clicks got somewhere: they spent and refunded, and bought attacks.
+    EXPECT_GT(balanceMoves, actions / 10);
+    EXPECT_GT(panelOpenings, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, WidgetClicker, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace ui_test
