@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,19 @@ std::string Shown(std::string name) {
     return name;
 }
 
+// The spread of a figure that is always 0 is written NaN, which JSON lacks: it reads as null.
+std::string WithoutNaN(std::string text) {
+    for (const std::string nan : {"-nan", "-NaN", "NaN", "nan"}) {
+        const std::string written = ": " + nan;
+        for (std::size_t at; (at = text.find(written)) != std::string::npos;) {
+            text.replace(at, written.size(), ": null");
+        }
+    }
+    return text;
+}
+
+double NumberIn(const json& j) { return j.is_number() ? j.get<double>() : 0.0; }
+
 struct Row {
     std::string name;
     std::map<std::string, json> median;
@@ -72,9 +86,9 @@ std::string Time(double value, const std::string& unit) {
 std::string Figures(const Row& r) {
     const std::string family = r.name.substr(0, r.name.find('/'));
     const std::string unit = r.median.at("time_unit").get<std::string>();
-    const double time = r.median.at("real_time").get<double>();
+    const double time = NumberIn(r.median.at("real_time"));
     auto counter = [&](const char* key) {
-        return r.median.count(key) ? r.median.at(key).get<double>() : 0.0;
+        return r.median.count(key) ? NumberIn(r.median.at(key)) : 0.0;
     };
     if (family == "session") {
         return Number(counter("items_per_second") / 1e6, 2) + " M actions/s (" +
@@ -100,10 +114,10 @@ std::string Figures(const Row& r) {
 std::optional<bool> Met(const Row& r) {
     const Target* t = TargetOf(r.name);
     if (!t || !r.median.count(t->figure)) return std::nullopt;
-    const double value = r.median.at(t->figure).get<double>();
+    const double value = NumberIn(r.median.at(t->figure));
     bool met = t->atMost ? value <= t->limit : value >= t->limit;
     if (t->family == "redraw" && r.median.count("painted_unchanged")) {
-        met = met && r.median.at("painted_unchanged").get<double>() == 0;
+        met = met && NumberIn(r.median.at("painted_unchanged")) == 0;
     }
     return met;
 }
@@ -119,7 +133,8 @@ int main(int argc, char** argv) {
     json context;
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i]);
-        json report = json::parse(in, nullptr, false);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        json report = json::parse(WithoutNaN(text), nullptr, false);
         if (!in || report.is_discarded() || !report.contains("benchmarks")) {
             std::cerr << argv[i] << ": not a benchmark report\n";
             return 2;
@@ -133,7 +148,7 @@ int main(int argc, char** argv) {
             if (aggregate == "median") {
                 for (auto it = b.begin(); it != b.end(); ++it) rows.back().median[it.key()] = *it;
             } else if (aggregate == "cv") {
-                rows.back().cv = b.value("real_time", 0.0);
+                rows.back().cv = NumberIn(b.value("real_time", json()));
             }
         }
     }
@@ -141,7 +156,7 @@ int main(int argc, char** argv) {
     std::cout << "Machine: " << context.value("num_cpus", 0) << " CPUs at "
               << context.value("mhz_per_cpu", 0) << " MHz, load average";
     for (const json& load : context.value("load_avg", json::array())) {
-        std::cout << " " << Number(load.get<double>(), 2);
+        std::cout << " " << Number(NumberIn(load), 2);
     }
     std::cout << " at the start; " << context.value("date", "") << "\n\n";
     std::cout << "| benchmark | median | spread (cv) | target | met |\n";
