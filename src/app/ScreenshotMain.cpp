@@ -9,8 +9,8 @@
 #include "ui/FrontEnd.h"
 
 // Renders the two windows off screen, as the program shows them, into PNG files for the
-// README: the dialog, the sheet as it opens, and the sheet with its race confirmed and the
-// attack panel open. Usage: veldranox-screenshot OUTPUT_FOLDER.
+// README: the dialog, the sheet as it opens, the sheet with its race confirmed and the attack
+// panel open, and a finished hero. Usage: veldranox-screenshot OUTPUT_FOLDER.
 namespace {
 
 bool Save(QWidget* window, const QDir& folder, const char* file) {
@@ -42,6 +42,28 @@ bool Press(ui::FrontEnd& front, model::WindowId window, std::string_view name) {
     return true;
 }
 
+// A whole hero, as the README's guide for players builds it: an Elfe with every demi-point
+// spent on the attributes, five boxes of magic and an attack of 1D12+3.
+bool BuildHero(ui::FrontEnd& front) {
+    struct Presses {
+        std::string_view button;
+        int times;
+    };
+    constexpr Presses kHero[] = {
+        {"Option6", 1},   {"Command1", 1},  {"Command3", 3},  {"Command5", 3},
+        {"Command7", 5},  {"Command9", 10}, {"Command25", 2}, {"Command11", 10},
+        {"Check1", 1},    {"Check2", 1},    {"Check21", 1},   {"Check22", 1},
+        {"Check23", 1},   {"Command13", 1}, {"Command19", 4}, {"Command21", 3},
+        {"Command23", 1}, {"Command11", 8},
+    };
+    for (const Presses& p : kHero) {
+        for (int i = 0; i < p.times; ++i) {
+            if (!Press(front, model::WindowId::Form2, p.button)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,5 +92,12 @@ int main(int argc, char** argv) {
     if (!Press(front, model::WindowId::Form2, "Command1")) return 1;
     if (!Press(front, model::WindowId::Form2, "Command13")) return 1;
     if (!Save(front.Window(model::WindowId::Form2), folder, "form2-attack.png")) return 1;
+
+    ui::FrontEnd hero;
+    hero.Start();
+    QApplication::processEvents();
+    if (!Press(hero, model::WindowId::Form1, "Command1")) return 1;
+    if (!BuildHero(hero)) return 1;
+    if (!Save(hero.Window(model::WindowId::Form2), folder, "form2-hero.png")) return 1;
     return 0;
 }
