@@ -1,6 +1,7 @@
 #include "rules/ControlHelp.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "forms/Form2.h"
@@ -21,48 +22,117 @@ using forms::form2::Id;
 using model::ControlId;
 using model::FormModel;
 
+// What a control of the sheet has to say, and which row of its table it says it from.
+enum class Topic : std::uint8_t {
+    None,
+    Figure,      // a number said with what it counts
+    Race,        // a race option: its capacity and vice
+    Plus,        // an attribute's plus button
+    Minus,       // an attribute's minus button
+    Value,       // an attribute's value
+    Minimum,     // an attribute's minimum
+    Maximum,     // an attribute's maximum
+    Heading,     // an attribute's heading
+    Colour,      // a row label of the magic grid
+    Box,         // a box of the magic grid
+    DiceButton,  // one of the panel's six "+" and "-"
+    Attack,      // the sheet's attack button
+    Valider,
+    Annuler,
+    Summary,  // the panel's sentence
+    AttackHeading,
+    ConfirmRace,
+    Quit,
+};
+
+struct Slot {
+    Topic topic = Topic::None;
+    std::uint8_t row = 0;
+    std::uint8_t column = 0;
+};
+
+struct Named {
+    ControlId id;
+    std::string_view name;
+};
+
+// A number of the sheet said with what it counts: "Demi-points restants : 78".
+constexpr std::array kFigures{
+    Named{Id("Label12"), "Demi-points restants"},
+    Named{Id("LabelM"), "Points de magie restants"},
+    Named{Id("Label38"), "Nombre de dés"},
+    Named{Id("Label40"), "Faces des dés"},
+    Named{Id("Label42"), "Signe du bonus"},
+    Named{Id("Label43"), "Bonus"},
+    Named{Id("Label52"), "Coût en demi-points"},
+    Named{Id("Label55"), "Demi-points disponibles"},
+    Named{Id("Label30"), "Coût minimum de l'attaque"},
+    Named{Id("Label31"), "Coût maximum de l'attaque"},
+};
+
+// The panel's six dice buttons, which show only "+" and "-".
+constexpr std::array kDiceButtons{
+    Named{Id("Command17"), "Augmenter le nombre de dés"},
+    Named{Id("Command18"), "Diminuer le nombre de dés"},
+    Named{Id("Command19"), "Augmenter les faces des dés"},
+    Named{Id("Command20"), "Diminuer les faces des dés"},
+    Named{Id("Command21"), "Augmenter le bonus"},
+    Named{Id("Command22"), "Diminuer le bonus"},
+};
+
+constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
+                                                Id("Option4"), Id("Option5"), Id("Option6"),
+                                                Id("Option7"), Id("Option8")};
+
+constexpr ControlId ByName(std::string_view name) {
+    return model::FindControlIn(forms::form2::kControls, name);
+}
+
+// Every control's topic, found once from the tables when the program is built, so that asking
+// for the help of every control after each click costs a look-up each.
+using Slots = std::array<Slot, forms::form2::kControls.size()>;
+constexpr Slots BuildSlots() {
+    Slots slots{};
+    const auto set = [&](ControlId id, Topic topic, std::size_t row = 0, int column = 0) {
+        slots[id.index] = Slot{topic, static_cast<std::uint8_t>(row),
+                               static_cast<std::uint8_t>(column)};
+    };
+    for (std::size_t i = 0; i < kFigures.size(); ++i) set(kFigures[i].id, Topic::Figure, i);
+    for (std::size_t i = 0; i < kRaceOptions.size(); ++i) set(kRaceOptions[i], Topic::Race, i);
+    for (std::size_t i = 0; i < attributes::kAttributeRows.size(); ++i) {
+        const attributes::AttributeRow& row = attributes::kAttributeRows[i];
+        set(row.plus, Topic::Plus, i);
+        set(row.minus, Topic::Minus, i);
+        set(row.value, Topic::Value, i);
+        set(row.minimum, Topic::Minimum, i);
+        set(row.maximum, Topic::Maximum, i);
+        set(ByName(forms::form2::layout::kSheetRows[i].heading), Topic::Heading, i);
+    }
+    for (int r = 0; r < forms::kMagicRows; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        set(ByName(forms::form2::layout::kColourLabels[row]), Topic::Colour, row);
+        for (int c = 1; c <= forms::kMagicColumns; ++c) set(magic::Box(r, c), Topic::Box, row, c);
+    }
+    for (std::size_t i = 0; i < kDiceButtons.size(); ++i) {
+        set(kDiceButtons[i].id, Topic::DiceButton, i);
+    }
+    set(Id("Command13"), Topic::Attack);
+    set(Id("Command23"), Topic::Valider);
+    set(Id("Command27"), Topic::Annuler);
+    set(Id("Label41"), Topic::Summary);
+    set(Id("Label10"), Topic::AttackHeading);
+    set(Id("Command1"), Topic::ConfirmRace);
+    set(Id("Command15"), Topic::Quit);
+    return slots;
+}
+constexpr Slots kSlots = BuildSlots();
+
 std::string Join(std::string_view name, std::string_view value) {
     std::string text(name);
     text += " : ";
     text += value;
     return text;
 }
-
-// A number of the sheet said with what it counts: "Demi-points restants : 78".
-struct Figure {
-    ControlId label;
-    std::string_view name;
-};
-constexpr std::array kFigures{
-    Figure{Id("Label12"), "Demi-points restants"},
-    Figure{Id("LabelM"), "Points de magie restants"},
-    Figure{Id("Label38"), "Nombre de dés"},
-    Figure{Id("Label40"), "Faces des dés"},
-    Figure{Id("Label42"), "Signe du bonus"},
-    Figure{Id("Label43"), "Bonus"},
-    Figure{Id("Label52"), "Coût en demi-points"},
-    Figure{Id("Label55"), "Demi-points disponibles"},
-    Figure{Id("Label30"), "Coût minimum de l'attaque"},
-    Figure{Id("Label31"), "Coût maximum de l'attaque"},
-};
-
-// The panel's six dice buttons, which show only "+" and "-".
-struct DiceButton {
-    ControlId button;
-    std::string_view name;
-};
-constexpr std::array kDiceButtons{
-    DiceButton{Id("Command17"), "Augmenter le nombre de dés"},
-    DiceButton{Id("Command18"), "Diminuer le nombre de dés"},
-    DiceButton{Id("Command19"), "Augmenter les faces des dés"},
-    DiceButton{Id("Command20"), "Diminuer les faces des dés"},
-    DiceButton{Id("Command21"), "Augmenter le bonus"},
-    DiceButton{Id("Command22"), "Diminuer le bonus"},
-};
-
-constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
-                                                Id("Option4"), Id("Option5"), Id("Option6"),
-                                                Id("Option7"), Id("Option8")};
 
 // The summary of the panel read as the one sentence it is, with the dice as they are shown:
 // a bonus of 0 hides its sign and size, so they are not said either.
@@ -76,105 +146,86 @@ std::string Summary(const FormModel& m) {
            m.Caption(Id("Label48"));
 }
 
-bool AttributeHelp(const FormModel& m, ControlId id, ControlHelp& help) {
-    for (std::size_t i = 0; i < attributes::kAttributeRows.size(); ++i) {
-        const attributes::AttributeRow& row = attributes::kAttributeRows[i];
-        const std::string name(attributes::AttributeName(row));
-        if (id == row.plus || id == row.minus) {
-            help.name = (id == row.plus ? "Augmenter " : "Diminuer ") + name;
-            help.toolTip = attributes::ButtonHint(m, id);
-            help.description = help.toolTip;
-        } else if (id == row.value) {
-            help.name = Join(name, m.Caption(row.value));
-        } else if (id == row.minimum) {
-            help.name = Join("Minimum de " + name, m.Caption(row.minimum));
-        } else if (id == row.maximum) {
-            help.name = Join("Maximum de " + name, m.Caption(row.maximum));
-        } else if (m[id].Name() == forms::form2::layout::kSheetRows[i].heading) {
-            help.name = name;
-        } else {
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
-
-bool MagicHelp(const FormModel& m, ControlId id, ControlHelp& help) {
-    for (int row = 0; row < forms::kMagicRows; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const std::string_view colour = HeadingWord(forms::form2::layout::kColourRows[r]);
-        if (m[id].Name() == forms::form2::layout::kColourLabels[r]) {
-            help.name = colour;
-            return true;
-        }
-        for (int column = 1; column <= forms::kMagicColumns; ++column) {
-            if (id != magic::Box(row, column)) continue;
-            help.name = std::string(colour) + ", niveau " + std::to_string(column);
-            help.description = m.Checked(id)
-                ? "Décocher rend 1 point de magie et 1 demi-point"
-                : "Cocher coûte 1 point de magie et 1 demi-point";
-            return true;
-        }
-    }
-    return false;
-}
-
-bool AttackHelp(const FormModel& m, ControlId id, ControlHelp& help) {
-    if (id == Id("Command13")) {
-        const std::string& caption = m.Caption(id);
-        help.name = caption == "Attaque" ? caption : Join("Attaque", caption);
-        help.description = "Ouvre le panneau d'achat de l'attaque";
-    } else if (id == Id("Command23")) {
-        help.toolTip = attack::ConfirmHint(m);
-        help.description = help.toolTip;
-    } else if (id == Id("Command27")) {
-        help.description = "Ferme le panneau sans acheter d'attaque";
-    } else if (id == Id("Label41")) {
-        help.name = Summary(m);
-    } else if (id == Id("Label10")) {
-        help.name = HeadingWord(m.Caption(id));
-    } else {
-        for (const DiceButton& b : kDiceButtons) {
-            if (id == b.button) {
-                help.name = b.name;
-                return true;
-            }
-        }
-        return false;
-    }
-    return true;
+std::string AttributeName(std::size_t row) {
+    return std::string(attributes::AttributeName(attributes::kAttributeRows[row]));
 }
 
 }  // namespace
 
 ControlHelp HelpFor(const FormModel& m, ControlId id) {
     ControlHelp help;
-    if (m.Window().Name() != forms::form2::kWindow.name || id.index >= m.Controls().size()) {
-        return help;
-    }
-    for (const Figure& f : kFigures) {
-        if (id == f.label) {
-            help.name = Join(f.name, m.Caption(id));
-            return help;
+    if (m.Window().Name() != forms::form2::kWindow.name || id.index >= kSlots.size()) return help;
+    const Slot slot = kSlots[id.index];
+    switch (slot.topic) {
+        case Topic::None: break;
+        case Topic::Figure: help.name = Join(kFigures[slot.row].name, m.Caption(id)); break;
+        case Topic::Race: {
+            const race::RaceProfile& profile = race::kRaceProfiles[slot.row];
+            help.description = std::string(profile.capacity) + ", " + std::string(profile.vice);
+            break;
         }
-    }
-    for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
-        if (id != kRaceOptions[i]) continue;
-        const race::RaceProfile& profile = race::kRaceProfiles[i];
-        help.description = std::string(profile.capacity) + ", " + std::string(profile.vice);
-        return help;
-    }
-    if (AttributeHelp(m, id, help) || MagicHelp(m, id, help) || AttackHelp(m, id, help)) {
-        return help;
-    }
-    if (id == Id("Command1")) {
-        help.description = "Confirme la race choisie et ouvre la fiche";
-    } else if (id == Id("Command15")) {
-        help.name = "Quitter";
-        help.description = "Ferme la fiche et quitte le programme";
+        case Topic::Plus:
+        case Topic::Minus:
+            help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
+                        AttributeName(slot.row);
+            help.toolTip = attributes::ButtonHint(m, id);
+            help.description = help.toolTip;
+            break;
+        case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
+        case Topic::Minimum:
+            help.name = Join("Minimum de " + AttributeName(slot.row), m.Caption(id));
+            break;
+        case Topic::Maximum:
+            help.name = Join("Maximum de " + AttributeName(slot.row), m.Caption(id));
+            break;
+        case Topic::Heading: help.name = AttributeName(slot.row); break;
+        case Topic::Colour:
+        case Topic::Box: {
+            const std::string_view colour =
+                HeadingWord(forms::form2::layout::kColourRows[slot.row]);
+            help.name = colour;
+            if (slot.topic == Topic::Colour) break;
+            help.name += ", niveau " + std::to_string(slot.column);
+            help.description = m.Checked(id) ? "Décocher rend 1 point de magie et 1 demi-point"
+                                             : "Cocher coûte 1 point de magie et 1 demi-point";
+            break;
+        }
+        case Topic::DiceButton: help.name = kDiceButtons[slot.row].name; break;
+        case Topic::Attack: {
+            const std::string& caption = m.Caption(id);
+            help.name = caption == "Attaque" ? caption : Join("Attaque", caption);
+            help.description = "Ouvre le panneau d'achat de l'attaque";
+            break;
+        }
+        case Topic::Valider:
+            help.toolTip = attack::ConfirmHint(m);
+            help.description = help.toolTip;
+            break;
+        case Topic::Annuler: help.description = "Ferme le panneau sans acheter d'attaque"; break;
+        case Topic::Summary: help.name = Summary(m); break;
+        case Topic::AttackHeading: help.name = HeadingWord(m.Caption(id)); break;
+        case Topic::ConfirmRace:
+            help.description = "Confirme la race choisie et ouvre la fiche";
+            break;
+        case Topic::Quit:
+            help.name = "Quitter";
+            help.description = "Ferme la fiche et quitte le programme";
+            break;
     }
     return help;
+}
+
+bool HelpReadsOtherRecords(const FormModel& m, ControlId id) {
+    if (m.Window().Name() != forms::form2::kWindow.name || id.index >= kSlots.size()) {
+        return false;
+    }
+    switch (kSlots[id.index].topic) {
+        case Topic::Plus:
+        case Topic::Minus:
+        case Topic::Valider:
+        case Topic::Summary: return true;
+        default: return false;
+    }
 }
 
 }  // namespace rules

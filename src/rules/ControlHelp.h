@@ -18,4 +18,9 @@ struct ControlHelp {
 // The help of a control of `window`; the start-up dialog's captions need none.
 ControlHelp HelpFor(const model::FormModel& window, model::ControlId id);
 
+// Whether the control's help reads records besides its own, as a plus button's reason reads
+// the balance. Such help may change after any action; the rest changes only with the control's
+// own record.
+bool HelpReadsOtherRecords(const model::FormModel& window, model::ControlId id);
+
 }  // namespace rules

@@ -23,7 +23,10 @@ QMargins FrameMargins(const QWidget& w) {
 }  // namespace
 
 FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
-    : model_(&model), actions_(actions), views_(model.Controls().size(), nullptr) {
+    : model_(&model),
+      actions_(actions),
+      views_(model.Controls().size(), nullptr),
+      shownHelp_(model.Controls().size()) {
     const model::WindowDef& def = *model.Window().def;
     setObjectName(ToQString(def.name));
     setWindowTitle(ToQString(def.caption));
@@ -59,7 +62,9 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
         }
     }
     ChainFocus();
-    ShowHelp();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        ShowHelpOf(model::ControlId{static_cast<std::uint16_t>(i)});
+    }
     Place();
 }
 
@@ -68,7 +73,7 @@ void FormWindow::Redraw() {
     const bool placed = model_->WindowChanged();
     const std::vector<model::ControlId> changed = model_->TakeChanged();
     for (model::ControlId id : changed) ShowRecord(id);
-    if (!changed.empty()) ShowHelp();
+    if (!changed.empty()) ShowHelp(changed);
     if (placed) Place();
 }
 
@@ -154,21 +159,30 @@ void FormWindow::ChainFocus() {
     }
 }
 
-void FormWindow::ShowHelp() {
+void FormWindow::ShowHelp(const std::vector<model::ControlId>& changed) {
     if (!model_) return;
-    for (std::size_t i = 0; i < views_.size(); ++i) {
-        if (!views_[i]) continue;
-        const rules::ControlHelp help =
-            rules::HelpFor(*model_, model::ControlId{static_cast<std::uint16_t>(i)});
-        QWidget& w = views_[i]->Widget();
-        // Set only when it differs: each change is announced to a screen reader.
-        const QString name = ToQString(help.name);
-        if (w.accessibleName() != name) w.setAccessibleName(name);
-        const QString description = ToQString(help.description);
-        if (w.accessibleDescription() != description) w.setAccessibleDescription(description);
-        const QString toolTip = ToQString(help.toolTip);
-        if (w.toolTip() != toolTip) w.setToolTip(toolTip);
+    std::vector<bool> again(views_.size(), false);
+    for (model::ControlId id : changed) {
+        if (id.index < again.size()) again[id.index] = true;
     }
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const model::ControlId id{static_cast<std::uint16_t>(i)};
+        if (again[i] || rules::HelpReadsOtherRecords(*model_, id)) ShowHelpOf(id);
+    }
+}
+
+void FormWindow::ShowHelpOf(model::ControlId id) {
+    if (!views_[id.index]) return;
+    rules::ControlHelp help = rules::HelpFor(*model_, id);
+    // Only what changed reaches the widget: each change is announced to a screen reader.
+    rules::ControlHelp& shown = shownHelp_[id.index];
+    QWidget& w = views_[id.index]->Widget();
+    if (help.name != shown.name) w.setAccessibleName(ToQString(help.name));
+    if (help.description != shown.description) {
+        w.setAccessibleDescription(ToQString(help.description));
+    }
+    if (help.toolTip != shown.toolTip) w.setToolTip(ToQString(help.toolTip));
+    shown = std::move(help);
 }
 
 void FormWindow::Place() {

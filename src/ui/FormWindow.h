@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/FormModel.h"
+#include "rules/ControlHelp.h"
 #include "ui/ControlView.h"
 
 namespace ui {
@@ -49,10 +50,11 @@ private:
     void StepInGroup(model::ControlId id, int step) override;
     // Tab follows the order a reader goes through the window.
     void ChainFocus();
-    // Gives every control what the records say of it beyond its caption: its spoken name and
-    // description and its tooltip. They depend on other controls' records too (a plus button's
-    // reason on the balance), so all are asked again after any change.
-    void ShowHelp();
+    // Gives the controls what the records say of them beyond their captions: their spoken names
+    // and descriptions and their tooltips. Asked again are the controls whose records changed
+    // and those whose help reads other records (a plus button's reason reads the balance).
+    void ShowHelp(const std::vector<model::ControlId>& changed);
+    void ShowHelpOf(model::ControlId id);
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
     // a rule has set that.
     void Place();
@@ -63,6 +65,8 @@ private:
     model::FormModel* model_;
     WindowActions& actions_;
     std::vector<ControlView*> views_;  // by control index; Qt's parents own the widgets
+    // What each widget was last given of its help, so that only a change reaches it.
+    std::vector<rules::ControlHelp> shownHelp_;
     QMargins fittedMargins_;
     bool fitting_ = false;
 };

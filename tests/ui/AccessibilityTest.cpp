@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "WindowsFixture.h"
+#include "rules/ControlHelp.h"
 
 namespace ui_test {
 namespace {
@@ -72,6 +74,39 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(face, nullptr) << name;
         EXPECT_EQ(face->role(), RoleOf(m.Controls()[i].Kind())) << name;
+    }
+}
+
+// After every click of a long random session, each widget carries exactly the help that the
+// records give it now, though only the help that can have changed is asked again.
+TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
+    OpenSheet();
+    std::mt19937 random(7);
+    const model::FormModel& m = Sheet();
+    for (int click = 0; click < 400; ++click) {
+        std::vector<QAbstractButton*> live;
+        for (std::size_t i = 0; i < m.Controls().size(); ++i) {
+            const model::ControlId id{static_cast<std::uint16_t>(i)};
+            auto* b = qobject_cast<QAbstractButton*>(Form2()->ControlWidget(id));
+            if (b && m.AcceptsClick(id) && m.Controls()[i].Name() != "Command15" &&
+                m.Controls()[i].Name() != "Option4") {
+                live.push_back(b);
+            }
+        }
+        ASSERT_FALSE(live.empty());
+        QAbstractButton* pressed = live[random() % live.size()];
+        pressed->click();
+        for (std::size_t i = 0; i < m.Controls().size(); ++i) {
+            const model::ControlId id{static_cast<std::uint16_t>(i)};
+            const rules::ControlHelp help = rules::HelpFor(m, id);
+            const QWidget* w = Form2()->ControlWidget(id);
+            const std::string where = std::string(m.Controls()[i].Name()) + " after " +
+                                      pressed->objectName().toStdString() + " #" +
+                                      std::to_string(click);
+            ASSERT_EQ(w->accessibleName().toStdString(), help.name) << where;
+            ASSERT_EQ(w->accessibleDescription().toStdString(), help.description) << where;
+            ASSERT_EQ(w->toolTip().toStdString(), help.toolTip) << where;
+        }
     }
 }
 
