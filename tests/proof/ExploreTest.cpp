@@ -11,38 +11,38 @@
 #include "forms/Form2.h"
 
 namespace explore {
-void PrintTo(const ExploreSpec& spec, std::ostream* out) { *out << spec.name; }
+void PrintTo(const ExplorePlan& plan, std::ostream* out) { *out << plan.name; }
 }  // namespace explore
 
 namespace {
 
-using explore::ExploreSpec;
+using explore::ExplorePlan;
 
 // The parts of the sheet explored whole, one test case each, so that they run side by side.
 // The attributes of the largest budgets run to millions of states and are left to the
 // documented full run. The sanitizers' build is ten times slower: it explores the attack
 // panel at each race's starting balance only, and the whole sheet less deep.
-std::vector<ExploreSpec> Explorations() {
+std::vector<ExplorePlan> Explorations() {
 #ifdef VELDRANOX_PROOF_SANITIZED
     constexpr bool kSanitized = true;
 #else
     constexpr bool kSanitized = false;
 #endif
-    std::vector<ExploreSpec> specs = explore::Catalogue({.sheetDepth = kSanitized ? 6u : 8u,
+    std::vector<ExplorePlan> plans = explore::Catalogue({.sheetDepth = kSanitized ? 6u : 8u,
                                                          .sheetStates = 400000,
                                                          .everyBalance = false,
                                                          .attributes = true});
-    std::erase_if(specs, [&](const ExploreSpec& s) {
+    std::erase_if(plans, [&](const ExplorePlan& s) {
         if (s.name.starts_with("attributes")) return s.name != "attributes, Option8";
         if (kSanitized && s.name.starts_with("attack panel")) {
             return s.setup.size() > 2;  // beyond the race's confirmation: a lower balance
         }
         return false;
     });
-    return specs;
+    return plans;
 }
 
-std::string TestName(const ::testing::TestParamInfo<ExploreSpec>& info) {
+std::string TestName(const ::testing::TestParamInfo<ExplorePlan>& info) {
     std::string name;
     for (char ch : info.param.name) {
         if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
@@ -50,7 +50,7 @@ std::string TestName(const ::testing::TestParamInfo<ExploreSpec>& info) {
     return name;
 }
 
-class EveryPart : public ::testing::TestWithParam<ExploreSpec> {};
+class EveryPart : public ::testing::TestWithParam<ExplorePlan> {};
 
 // Every state that clicks reach keeps every invariant of the sheet.
 TEST_P(EveryPart, KeepsEveryInvariant) {
@@ -80,24 +80,24 @@ TEST(Explore, SmallPartsHaveTheSizeTheRulesGive) {
         {"attributes, Option8", 120},
         {"attack panel, Option8, balance 26", 1},
     };
-    const auto specs = Explorations();
+    const auto plans = Explorations();
     for (const KnownCount& known : kCounts) {
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const ExploreSpec& s) { return s.name == known.part; });
-        ASSERT_NE(spec, specs.end()) << known.part;
-        EXPECT_EQ(explore::Explore(*spec).states, known.states) << known.part;
+        const auto plan = std::find_if(plans.begin(), plans.end(),
+                                       [&](const ExplorePlan& s) { return s.name == known.part; });
+        ASSERT_NE(plan, plans.end()) << known.part;
+        EXPECT_EQ(explore::Explore(*plan).states, known.states) << known.part;
     }
 }
 
 // A planted rule ("the balance never reaches 78") is caught on the shortest path, the Homme's
 // confirmation and one step of Force, and the printed script replays to the broken state.
 TEST(Explore, ReportsTheShortestPathAsAReplayableScript) {
-    ExploreSpec spec{.name = "planted", .maxDepth = 4};
-    spec.check = [](const model::FormModel& m) -> std::optional<rules::Violation> {
+    ExplorePlan plan{.name = "planted", .maxDepth = 4};
+    plan.check = [](const model::FormModel& m) -> std::optional<rules::Violation> {
         if (m.Caption(forms::form2::Id("Label12")) == "78") return rules::Violation{"planted", ""};
         return std::nullopt;
     };
-    const explore::ExploreResult r = explore::Explore(spec);
+    const explore::ExploreResult r = explore::Explore(plan);
     ASSERT_TRUE(r.broken);
     EXPECT_EQ(r.broken->path, (std::vector<std::string>{"Command1", "Command5"}));
 

@@ -78,9 +78,9 @@ std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
     return clicks;
 }
 
-std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options) {
-    std::vector<ExploreSpec> specs;
-    specs.push_back({.name = "race choice",
+std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
+    std::vector<ExplorePlan> plans;
+    plans.push_back({.name = "race choice",
                      .actions = {"Option1", "Option2", "Option3", "Option4", "Option5",
                                  "Option6", "Option7", "Option8", "Command1"}});
 
@@ -91,7 +91,7 @@ std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options) {
             p.race == Race::Fee ? std::set<int>{p.StartingBalance()}
                                 : PanelBalances(p, options.everyBalance);
         for (auto it = balances.rbegin(); it != balances.rend(); ++it) {
-            specs.push_back({.name = "attack panel, " + Option(r) + ", balance " +
+            plans.push_back({.name = "attack panel, " + Option(r) + ", balance " +
                                      std::to_string(*it),
                              .setup = ConfirmAndSpendTo(r, *it),
                              .actions = kPanelButtons});
@@ -103,7 +103,7 @@ std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options) {
     for (const auto& [option, balance] :
          std::vector<std::pair<std::size_t, int>>{{1, 80}, {1, 3}, {0, 76}, {0, 12}}) {
         const int points = kRaceProfiles[option].magicPoints;
-        specs.push_back({.name = "magic grid, " + std::to_string(points) + " points, balance " +
+        plans.push_back({.name = "magic grid, " + std::to_string(points) + " points, balance " +
                                  std::to_string(balance),
                          .setup = ConfirmAndSpendTo(option, balance),
                          .actions = MagicBoxes()});
@@ -112,16 +112,16 @@ std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options) {
     if (options.attributes) {
         for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
             if (kRaceProfiles[r].race == Race::Troll) continue;
-            specs.push_back({.name = "attributes, " + Option(r),
+            plans.push_back({.name = "attributes, " + Option(r),
                              .setup = {Option(r), "Command1"},
                              .actions = AttributeButtons()});
         }
     }
 
-    specs.push_back({.name = "whole sheet",
+    plans.push_back({.name = "whole sheet",
                      .maxDepth = options.sheetDepth,
                      .maxStates = options.sheetStates});
-    return specs;
+    return plans;
 }
 
 }  // namespace explore

@@ -22,7 +22,7 @@ struct CatalogueOptions {
 // The small parts explored whole (the race choice, the attack panel at a range of balances of
 // every race, the magic grid with 5 and 25 points, each race's attributes over its budget),
 // then the whole sheet within its bounds.
-std::vector<ExploreSpec> Catalogue(const CatalogueOptions& options);
+std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options);
 
 // The clicks that confirm the race of `option` and buy attribute steps, dearest first, until
 // the balance is `balance`.

@@ -24,26 +24,26 @@ struct Pending {
 
 class Exploration {
 public:
-    explicit Exploration(const ExploreSpec& spec) : spec_(spec), codec_(session_.Sheet()) {
-        result_.name = spec.name;
-        if (spec.actions.empty()) {
+    explicit Exploration(const ExplorePlan& plan) : plan_(plan), codec_(session_.Sheet()) {
+        result_.name = plan.name;
+        if (plan.actions.empty()) {
             actions_ = PlayerControls(session_.Sheet());
         } else {
-            for (const std::string& name : spec.actions) actions_.push_back(session_.Id(name));
+            for (const std::string& name : plan.actions) actions_.push_back(session_.Id(name));
         }
     }
 
     ExploreResult Run() {
         std::vector<std::string> done;
-        for (const std::string& name : spec_.setup) {
+        for (const std::string& name : plan_.setup) {
             session_.Click(name);
             done.push_back(name);
-            if (auto broken = spec_.check(session_.Sheet())) {
+            if (auto broken = plan_.check(session_.Sheet())) {
                 result_.broken = BrokenState{*broken, done};
                 return result_;
             }
         }
-        if (auto broken = spec_.check(session_.Sheet())) {
+        if (auto broken = plan_.check(session_.Sheet())) {
             result_.broken = BrokenState{*broken, done};
             return result_;
         }
@@ -54,7 +54,7 @@ public:
 
         bool bounded = false;
         while (!level.empty() && !result_.broken) {
-            if (result_.depth >= spec_.maxDepth) {
+            if (result_.depth >= plan_.maxDepth) {
                 bounded = true;
                 break;
             }
@@ -97,13 +97,14 @@ private:
             codec_.Repack(sheet, changed, packed_);
             if (seen_.Insert(StateCodec::Hash(packed_))) {
                 const std::uint32_t index = Discover(from.index, static_cast<std::uint16_t>(a));
-                if (auto broken = spec_.check(sheet)) {
+                if (auto broken = plan_.check(sheet)) {
                     result_.states = seen_.Size();
+                    result_.depth += 1;  // the broken state lies on the level being found
                     result_.broken = BrokenState{*broken, PathTo(index)};
                     return true;
                 }
                 next.push_back(Pending{index, packed_});
-                if (seen_.Size() >= spec_.maxStates) {
+                if (seen_.Size() >= plan_.maxStates) {
                     result_.states = seen_.Size();
                     return false;
                 }
@@ -120,11 +121,11 @@ private:
             clicks.emplace_back(session_.Sheet()[actions_[arrivals_[i].action]].Name());
         }
         std::reverse(clicks.begin(), clicks.end());
-        clicks.insert(clicks.begin(), spec_.setup.begin(), spec_.setup.end());
+        clicks.insert(clicks.begin(), plan_.setup.begin(), plan_.setup.end());
         return clicks;
     }
 
-    const ExploreSpec& spec_;
+    const ExplorePlan& plan_;
     SheetSession session_;
     StateCodec codec_;
     std::vector<model::ControlId> actions_;
@@ -136,6 +137,6 @@ private:
 
 }  // namespace
 
-ExploreResult Explore(const ExploreSpec& spec) { return Exploration(spec).Run(); }
+ExploreResult Explore(const ExplorePlan& plan) { return Exploration(plan).Run(); }
 
 }  // namespace explore

@@ -17,7 +17,7 @@ using SheetCheck = std::function<std::optional<rules::Violation>(const model::Fo
 
 // One breadth-first exploration: from the sheet as `setup` leaves it, every state that clicks
 // on `actions` reach, each checked once.
-struct ExploreSpec {
+struct ExplorePlan {
     std::string name;
     std::vector<std::string> setup;    // clicks on the sheet once it is open
     std::vector<std::string> actions;  // empty: every control the player can click
@@ -40,6 +40,6 @@ struct ExploreResult {
     std::optional<BrokenState> broken;
 };
 
-ExploreResult Explore(const ExploreSpec& spec);
+ExploreResult Explore(const ExplorePlan& plan);
 
 }  // namespace explore

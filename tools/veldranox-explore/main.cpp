@@ -105,11 +105,12 @@ int main(int argc, char** argv) {
     std::size_t states = 0;
     std::size_t transitions = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const explore::ExploreSpec& spec : explore::Catalogue(options)) {
-        if (spec.name.find(only) == std::string::npos) continue;
-        const explore::ExploreResult r = explore::Explore(spec);
+    for (const explore::ExplorePlan& plan : explore::Catalogue(options)) {
+        if (plan.name.find(only) == std::string::npos) continue;
+        const explore::ExploreResult r = explore::Explore(plan);
         std::printf("%-40s %9zu states %10zu transitions  depth %3zu%s\n", r.name.c_str(),
-                    r.states, r.transitions, r.depth, r.exhausted ? "" : "  (bounded)");
+                    r.states, r.transitions, r.depth,
+                    r.broken ? "  BROKEN" : r.exhausted ? "" : "  (bounded)");
         std::fflush(stdout);
         if (r.broken) return Broken(r.broken->violation, r.broken->path, r.name);
         states += r.states;
