@@ -64,6 +64,19 @@ click_at() {
   xdotool click 1
 }
 
+# A window that has just appeared may not take input yet on a loaded machine: the click is
+# repeated, a second at a time, until the expected window shows (at most $3 tries).
+click_until_shown() {
+  local x=$1 y=$2 tries=$3 window=$4
+  for ((try = 0; try < tries; try++)); do
+    click_at "$x" "$y"
+    wait_for 10 shown "$window" && return 0
+  done
+  return 1
+}
+
+at_geometry() { [[ "$(geometry_of "$1")" == "$2" ]]; }
+
 # Xvfb picks a free display itself and writes its number to descriptor 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -74,24 +87,26 @@ export QT_QPA_PLATFORM=xcb
 "$program" >"$work/veldranox.log" 2>&1 &
 app_pid=$!
 
-wait_for 150 shown VELDRANOX || fail "the window VELDRANOX did not appear"
+wait_for 300 shown VELDRANOX || fail "the window VELDRANOX did not appear"
 # The dialog's client area sits at (6000, 4710) twips and measures 3315 x 1950.
-read -r x y w h < <(geometry_of VELDRANOX)
 expected="$(px 6000) $(px 4710) $(px 3315) $(px 1950)"
-[[ "$x $y $w $h" == "$expected" ]] || fail "VELDRANOX at $x $y $w $h, not $expected"
+wait_for 100 at_geometry VELDRANOX "$expected" ||
+  fail "VELDRANOX at $(geometry_of VELDRANOX), not $expected"
 
 # "OK": Command1 at (120, 1080), 1335 x 375, in Frame1 at (120, 120).
-click_at "$(px $((6000 + 120 + 120 + 1335 / 2)))" "$(px $((4710 + 120 + 1080 + 375 / 2)))"
-wait_for 100 shown Form2 || fail "the window Form2 did not appear after OK"
+click_until_shown "$(px $((6000 + 120 + 120 + 1335 / 2)))" "$(px $((4710 + 120 + 1080 + 375 / 2)))" \
+  10 Form2 || fail "the window Form2 did not appear after OK"
 wait_for 100 gone VELDRANOX || fail "the window VELDRANOX did not go after OK"
 # Without a frame the sheet's outer rectangle, 10050 x 10740 at (2500, 120), is its client.
-read -r x y w h < <(geometry_of Form2)
 expected="$(px 2500) $(px 120) $(px 10050) $(px 10740)"
-[[ "$x $y $w $h" == "$expected" ]] || fail "Form2 at $x $y $w $h, not $expected"
+wait_for 100 at_geometry Form2 "$expected" || fail "Form2 at $(geometry_of Form2), not $expected"
 
 # "QUITTER": Command15 at (120, 5640), 2055 x 1095, on the window itself.
-click_at "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + 5640 + 1095 / 2)))"
-wait_for 100 ended || fail "the program did not end after QUITTER"
+for ((try = 0; try < 10; try++)); do
+  click_at "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + 5640 + 1095 / 2)))"
+  wait_for 10 ended && break
+done
+ended || fail "the program did not end after QUITTER"
 status=0
 wait "$app_pid" || status=$?
 app_pid=

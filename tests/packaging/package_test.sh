@@ -69,6 +69,8 @@ for file in usr/bin/veldranox \
   [[ -f $root/$file ]] || fail "the package does not hold /$file"
 done
 [[ -x $root/usr/bin/veldranox ]] || fail "/usr/bin/veldranox is not executable"
+# The headless driver is a tool for scripts and tests, not part of the players' package.
+[[ ! -e $root/usr/bin/veldranox-script ]] || fail "the package holds the headless driver"
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/desktop.log" 2>&1 ||
   fail "the installed desktop entry does not validate"
