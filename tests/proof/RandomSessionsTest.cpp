@@ -21,6 +21,14 @@ TEST_P(RandomShard, KeepsEveryInvariantAfterEveryClick) {
                             << explore::ReplayScript(r.failure->clicks, "random session");
     EXPECT_EQ(r.actions, kActionsPerShard);
     EXPECT_GT(r.sessions, 10u);
+    // The sessions went everywhere the rules are hardest.
+    EXPECT_GT(r.reach.confirmations, 10u);
+    EXPECT_GT(r.reach.trollRefusals, 0u);
+    EXPECT_GT(r.reach.panelOpenings, 10u);
+    EXPECT_GT(r.reach.attacksBought, 0u);
+    EXPECT_GT(r.reach.balanceEmptied, 0u);
+    EXPECT_GT(r.reach.soldBack, 0u);
+    EXPECT_GT(r.reach.pointsSpent, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomShard, ::testing::Range<std::uint64_t>(1, kShards + 1));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SheetSession.h"
+#include "forms/Form2.h"
 
 namespace explore {
 
@@ -30,6 +31,42 @@ Leaning LeaningOf(const model::ControlState& c) {
     if (std::find(kSells.begin(), kSells.end(), c.Name()) != kSells.end()) return Leaning::Sells;
     return Leaning::Neither;
 }
+
+using forms::form2::Id;
+
+// What a click did, read off the records before and after it.
+class ReachCounter {
+public:
+    void Before(const model::FormModel& m, model::ControlId clicked) {
+        raceOpen_ = m.Enabled(Id("Frame1"));
+        trollChosen_ = m.Selected(Id("Option4"));
+        panelOpen_ = m.Visible(Id("Frame6"));
+        balanceZero_ = m.Caption(Id("Label12")) == "0";
+        pointsZero_ = m.Caption(Id("LabelM")) == "0";
+        clicked_ = clicked;
+    }
+
+    void After(const model::FormModel& m, RandomReach& reach) const {
+        const bool confirm = clicked_ == Id("Command1");
+        reach.confirmations += raceOpen_ && !m.Enabled(Id("Frame1"));
+        reach.trollRefusals += confirm && raceOpen_ && trollChosen_;
+        reach.panelOpenings += !panelOpen_ && m.Visible(Id("Frame6"));
+        const bool bought = clicked_ == Id("Command23") && !m.Visible(Id("Frame6"));
+        reach.attacksBought += panelOpen_ && bought;
+        const bool balanceZero = m.Caption(Id("Label12")) == "0";
+        reach.balanceEmptied += !balanceZero_ && balanceZero;
+        reach.soldBack += balanceZero_ && !balanceZero;
+        reach.pointsSpent += !pointsZero_ && m.Caption(Id("LabelM")) == "0";
+    }
+
+private:
+    bool raceOpen_ = false;
+    bool trollChosen_ = false;
+    bool panelOpen_ = false;
+    bool balanceZero_ = false;
+    bool pointsZero_ = false;
+    model::ControlId clicked_;
+};
 
 int Weight(Mood mood, Leaning leaning) {
     if (mood == Mood::Buying && leaning == Leaning::Buys) return kLeaningWeight;
@@ -76,6 +113,7 @@ RandomResult RunRandomSessions(const RandomOptions& options) {
     std::mt19937_64 random(options.seed);
     std::vector<model::ControlId> clickable;
     std::vector<int> weights;
+    ReachCounter counter;
     while (result.actions < options.actions) {
         SheetSession session;
         model::FormModel& sheet = session.Sheet();
@@ -104,7 +142,9 @@ RandomResult RunRandomSessions(const RandomOptions& options) {
             const model::ControlId id =
                 clickable[static_cast<std::size_t>(
                     std::upper_bound(weights.begin(), weights.end(), pick) - weights.begin())];
+            counter.Before(sheet, id);
             session.Click(id);
+            counter.After(sheet, result.reach);
             ++result.actions;
             clicks.emplace_back(sheet[id].Name());
             if (auto broken = options.check(sheet)) {

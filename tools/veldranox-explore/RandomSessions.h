@@ -22,9 +22,21 @@ struct FailingSession {
     std::size_t unshrunk = 0;         // the clicks of the session up to the break
 };
 
+// How often the sessions went where the rules are hardest, to show that they do.
+struct RandomReach {
+    std::uint64_t confirmations = 0;
+    std::uint64_t trollRefusals = 0;
+    std::uint64_t panelOpenings = 0;
+    std::uint64_t attacksBought = 0;
+    std::uint64_t balanceEmptied = 0;  // a click took the balance to 0
+    std::uint64_t soldBack = 0;        // a click took it from 0 up again
+    std::uint64_t pointsSpent = 0;     // a click took the magic points to 0
+};
+
 struct RandomResult {
     std::uint64_t actions = 0;   // clicks taken
     std::uint64_t sessions = 0;  // sheets opened
+    RandomReach reach;
     std::optional<FailingSession> failure;
 };
 

@@ -53,6 +53,17 @@ int RunRandom(std::uint64_t actions, std::uint64_t seed, std::uint64_t longest) 
     std::printf("random sessions, seed %llu: %llu actions over %llu sheets in %.1f s\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(r.actions),
                 static_cast<unsigned long long>(r.sessions), seconds);
+    const explore::RandomReach& reach = r.reach;
+    std::printf("reached: %llu confirmations, %llu Troll refusals, %llu panel openings, %llu "
+                "attacks bought,\n         %llu balances emptied and %llu sold back, %llu times "
+                "the magic points spent\n",
+                static_cast<unsigned long long>(reach.confirmations),
+                static_cast<unsigned long long>(reach.trollRefusals),
+                static_cast<unsigned long long>(reach.panelOpenings),
+                static_cast<unsigned long long>(reach.attacksBought),
+                static_cast<unsigned long long>(reach.balanceEmptied),
+                static_cast<unsigned long long>(reach.soldBack),
+                static_cast<unsigned long long>(reach.pointsSpent));
     if (r.failure) {
         std::cout << "shrunk " << r.failure->unshrunk << " clicks to "
                   << r.failure->clicks.size() << "\n";
