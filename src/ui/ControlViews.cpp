@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QStyle>
 
@@ -25,6 +26,15 @@ LabelView::LabelView(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
 }
 
+void LabelView::paintEvent(QPaintEvent*) {
+    // Neither margin nor frame: the text has the whole rectangle, the captions are French and
+    // read from left to right. Qt has already filled the background.
+    caption_.Prepare(text(), font(), *this, size());
+    QPainter painter(this);
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    caption_.Draw(painter);
+}
+
 void LabelView::Show(const model::ControlState& record) {
     setText(QString::fromStdString(record.caption));
     // A role left unset follows the window's palette: the platform's default colours.
@@ -45,16 +55,26 @@ QRect FrameView::CaptionRect() const {
     return QRect(kIndent, 0, metrics.horizontalAdvance(title()) + 2 * kGap, metrics.height());
 }
 
-void FrameView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void FrameView::paintEvent(QPaintEvent* event) {
+    // The frame is the background of the controls on it, so most of its paints are a control's
+    // few pixels: the line and the caption are drawn only if the region to paint meets them, and
+    // the caption is then not measured and laid out again for nothing.
+    const QRect dirty = event->rect();
     const QFontMetrics metrics(font());
     const QRect line = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(line);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(line.translated(1, 1));
-    if (title().isEmpty()) return;
+    // A stroked rectangle reaches one pixel past its right and bottom edges, and the light stroke
+    // lies one pixel right of and below the dark one: neither reaches inside this.
+    const QRect inside(QPoint(line.left() + 2, line.top() + 2), line.bottomRight());
+    QPainter painter(this);
+    if (!inside.contains(dirty)) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(line);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(line.translated(1, 1));
+    }
+    if (title().isEmpty() || dirty.top() >= metrics.height()) return;
     const QRect caption = CaptionRect();
+    if (!dirty.intersects(caption)) return;
     painter.fillRect(caption, palette().window());
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
                           isEnabled(), title(), QPalette::WindowText);

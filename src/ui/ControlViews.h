@@ -14,6 +14,7 @@
 #include "model/ControlDef.h"
 #include "model/ControlState.h"
 #include "ui/ControlView.h"
+#include "ui/WrappedText.h"
 
 namespace ui {
 
@@ -24,6 +25,14 @@ public:
     explicit LabelView(QWidget* parent);
     QWidget& Widget() override { return *this; }
     void Show(const model::ControlState& record) override;
+
+protected:
+    // Draws the caption as QLabel does, pixel for pixel, from a layout kept until the caption,
+    // the font or the size changes: QLabel lays its text out and shapes it again at every paint.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WrappedText caption_;
 };
 
 // A frame. Qt disables and hides a group box's children with it and leaves their own flags
