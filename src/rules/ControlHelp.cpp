@@ -108,10 +108,12 @@ constexpr Slots BuildSlots() {
         set(row.maximum, Topic::Maximum, i);
         set(ByName(forms::form2::layout::kSheetRows[i].heading), Topic::Heading, i);
     }
-    for (int r = 0; r < forms::kMagicRows; ++r) {
-        const auto row = static_cast<std::size_t>(r);
+    for (magic::MagicColour colour : magic::kMagicColours) {
+        const auto row = static_cast<std::size_t>(magic::RowOf(colour));
         set(ByName(forms::form2::layout::kColourLabels[row]), Topic::Colour, row);
-        for (int c = 1; c <= forms::kMagicColumns; ++c) set(magic::Box(r, c), Topic::Box, row, c);
+        for (int c = 1; c <= forms::kMagicColumns; ++c) {
+            set(magic::Box(colour, c), Topic::Box, row, c);
+        }
     }
     for (std::size_t i = 0; i < kDiceButtons.size(); ++i) {
         set(kDiceButtons[i].id, Topic::DiceButton, i);

@@ -15,7 +15,6 @@ namespace rules {
 namespace {
 
 using forms::kMagicColumns;
-using forms::kMagicRows;
 using forms::form2::Id;
 using model::ControlId;
 using model::FormModel;
@@ -168,18 +167,18 @@ private:
     int CheckMagicGrid(double balance, double magicPoints) {
         const bool open = balance > 0 && magicPoints > 0;
         int levels = 0;
-        for (int row = 0; row < kMagicRows; ++row) {
+        for (magic::MagicColour colour : magic::kMagicColours) {
             int level = 0;
-            while (level < kMagicColumns && m_.Checked(magic::Box(row, level + 1))) ++level;
+            while (level < kMagicColumns && m_.Checked(magic::Box(colour, level + 1))) ++level;
             levels += level;
             for (int column = 1; column <= kMagicColumns; ++column) {
-                const ControlId box = magic::Box(row, column);
+                const ControlId box = magic::Box(colour, column);
                 const std::string where = NameOf(m_, box);
                 const bool checked = m_.Checked(box);
                 Expect(checked == (column <= level), "magic-row-order",
                        [&] { return where + " checked out of order"; });
                 const bool enabled =
-                    column == kMagicColumns || !m_.Checked(magic::Box(row, column + 1));
+                    column == kMagicColumns || !m_.Checked(magic::Box(colour, column + 1));
                 Expect(m_.Enabled(box) == enabled, "magic-box-enabled",
                        [&] { return where + OnOff(m_.Enabled(box)); });
                 const bool visible = column <= level || (column == level + 1 && open);

@@ -3,13 +3,12 @@
 namespace rules::magic {
 
 using forms::kMagicColumns;
-using forms::kMagicRows;
 
 void OpenMagicGrid(model::FormModel& m) {
-    for (int row = 0; row < kMagicRows; ++row) m.SetVisible(Box(row, 1), true);
-    for (int row = 0; row < kMagicRows; ++row) {
+    for (MagicColour colour : kMagicColours) m.SetVisible(Box(colour, 1), true);
+    for (MagicColour colour : kMagicColours) {
         for (int column = 1; column < kMagicColumns; ++column) {
-            if (m.Checked(Box(row, column))) m.SetVisible(Box(row, column + 1), true);
+            if (m.Checked(Box(colour, column))) m.SetVisible(Box(colour, column + 1), true);
         }
     }
 }

@@ -12,6 +12,12 @@ namespace rules::magic {
 // The rows of the grid, top to bottom.
 enum class MagicColour { Blanc, Bleu, Noir, Rouge, Vert };
 
+inline constexpr std::array<MagicColour, forms::kMagicRows> kMagicColours{
+    MagicColour::Blanc, MagicColour::Bleu, MagicColour::Noir, MagicColour::Rouge,
+    MagicColour::Vert};
+
+constexpr int RowOf(MagicColour colour) { return static_cast<int>(colour); }
+
 inline constexpr std::array<model::ControlId, forms::kMagicBoxes> kBoxes = [] {
     std::array<model::ControlId, forms::kMagicBoxes> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -21,9 +27,9 @@ inline constexpr std::array<model::ControlId, forms::kMagicBoxes> kBoxes = [] {
     return boxes;
 }();
 
-// The box of a row (0 for Blanc to 4 for Vert) and a column (1 to 5).
-constexpr model::ControlId Box(int row, int column) {
-    return kBoxes[static_cast<std::size_t>(forms::MagicBoxNumber(row, column) - 1)];
+// The box of a colour's row and a column (1 to 5).
+constexpr model::ControlId Box(MagicColour colour, int column) {
+    return kBoxes[static_cast<std::size_t>(forms::MagicBoxNumber(RowOf(colour), column) - 1)];
 }
 
 // Offers the next box of every row: the first box of each row, and the box after each

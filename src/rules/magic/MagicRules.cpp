@@ -15,13 +15,13 @@ using model::FormModel;
 // One rule for the 25 boxes. A row fills from the left and empties from the right: checking a
 // box offers the one to its right and locks the one to its left; unchecking undoes both.
 void ToggleBox(FormModel& m, std::size_t index) {
-    const int row = static_cast<int>(index) / kMagicColumns;
-    const int column = static_cast<int>(index) % kMagicColumns + 1;
-    const bool checked = m.Checked(Box(row, column));
+    const MagicColour colour = kMagicColours[index / kMagicColumns];
+    const int column = static_cast<int>(index % kMagicColumns) + 1;
+    const bool checked = m.Checked(Box(colour, column));
     const bool last = column == kMagicColumns;
 
-    if (!last) m.SetVisible(Box(row, column + 1), checked);
-    if (last) m.SetEnabled(Box(row, column - 1), !checked);
+    if (!last) m.SetVisible(Box(colour, column + 1), checked);
+    if (last) m.SetEnabled(Box(colour, column - 1), !checked);
 
     // The magic point first, the demi-point last: the balance's handler runs after the magic
     // points' and may close the grid that the other just opened.
@@ -29,7 +29,7 @@ void ToggleBox(FormModel& m, std::size_t index) {
     m.SetCaptionValue(Id("LabelM"), m.CaptionValue(Id("LabelM")) - spent);
     m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) - spent);
 
-    if (column > 1 && !last) m.SetEnabled(Box(row, column - 1), !checked);
+    if (column > 1 && !last) m.SetEnabled(Box(colour, column - 1), !checked);
 }
 
 // The magic points: blue while some remain and the grid is offered, red at 0 with the grid
