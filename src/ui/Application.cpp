@@ -10,13 +10,15 @@
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
 #include "ui/OptionAccessible.h"
+#include "ui/TextKeepingStyle.h"
 
 namespace ui {
 
 void ConfigureApplication(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-        QApplication::setStyle(fusion);
-        QApplication::setPalette(fusion->standardPalette());
+        auto* style = new TextKeepingStyle(fusion);
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);

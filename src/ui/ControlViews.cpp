@@ -26,22 +26,40 @@ LabelView::LabelView(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
 }
 
-void LabelView::paintEvent(QPaintEvent*) {
-    // Neither margin nor frame: the text has the whole rectangle, the captions are French and
-    // read from left to right. Qt has already filled the background.
-    caption_.Prepare(text(), font(), *this, size());
+void LabelView::paintEvent(QPaintEvent* event) {
+    // Neither margin nor frame: the text has the whole rectangle. Qt has already filled the
+    // background; QLabel forces the direction of a text that reads from left to right.
+    constexpr int kFlags =
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight;
+    if (!caption_.Prepare(text(), QFont(font(), this), kFlags, size())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // A neighbour's repaint often overlaps a label by a pixel, far from its text. Bearings and
+    // accents carry ink a little past the advances and the lines: a font's height each way is
+    // far more than any face here needs.
+    const qreal margin = fontMetrics().height();
+    if (!caption_.Bounds().adjusted(-margin, -margin, margin, margin).intersects(event->rect())) {
+        return;
+    }
     QPainter painter(this);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    caption_.Draw(painter);
+    caption_.Draw(painter, rect());
 }
 
 void LabelView::Show(const model::ControlState& record) {
     setText(QString::fromStdString(record.caption));
-    // A role left unset follows the window's palette: the platform's default colours.
-    QPalette palette;
-    if (record.foreColor) palette.setColor(QPalette::WindowText, ToQColor(*record.foreColor));
-    if (record.def->backColor) palette.setColor(QPalette::Window, ToQColor(*record.def->backColor));
-    setPalette(palette);
+    if (!paletteShown_ || record.foreColor != shownForeColor_) {
+        // A role left unset follows the window's palette: the platform's default colours.
+        QPalette palette;
+        if (record.foreColor) palette.setColor(QPalette::WindowText, ToQColor(*record.foreColor));
+        if (record.def->backColor) {
+            palette.setColor(QPalette::Window, ToQColor(*record.def->backColor));
+        }
+        setPalette(palette);
+        shownForeColor_ = record.foreColor;
+        paletteShown_ = true;
+    }
     setEnabled(record.enabled);
     setVisible(record.visible);
 }

@@ -9,12 +9,13 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <type_traits>
 
 #include "model/ControlDef.h"
 #include "model/ControlState.h"
 #include "ui/ControlView.h"
-#include "ui/WrappedText.h"
+#include "ui/LaidOutText.h"
 
 namespace ui {
 
@@ -32,7 +33,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    WrappedText caption_;
+    LaidOutText caption_;
+    // The colours last given to the widget: a palette is built and set only when they change,
+    // since setting even the same one costs more than the rest of the record together.
+    std::optional<model::Colour> shownForeColor_;
+    bool paletteShown_ = false;
 };
 
 // A frame. Qt disables and hides a group box's children with it and leaves their own flags
