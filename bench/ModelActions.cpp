@@ -79,10 +79,11 @@ void AttributeStep(benchmark::State& state, bool plus) {
 void MagicBox(benchmark::State& state, int column, bool tick) {
     OpenSheet sheet;
     if (!ConfirmedSheet(state, sheet)) return;
+    constexpr rules::magic::MagicColour kWhite = rules::magic::MagicColour::Blanc;
     for (int c = 1; c < column; ++c) {
-        if (!SetUpClick(state, sheet, rules::magic::Box(0, c))) return;
+        if (!SetUpClick(state, sheet, rules::magic::Box(kWhite, c))) return;
     }
-    const ControlId box = rules::magic::Box(0, column);
+    const ControlId box = rules::magic::Box(kWhite, column);
     for (auto _ : state) {
         const bool ok = tick ? TimedClick(state, sheet, box) && SetUpClick(state, sheet, box)
                              : SetUpClick(state, sheet, box) && TimedClick(state, sheet, box);

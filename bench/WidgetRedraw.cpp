@@ -200,8 +200,8 @@ void RegisterWidgetRedraw() {
     Register("race selection: Magicien", {}, Id("Option1"), {Id("Option2")});
     Register("plus: Force", {kConfirm}, kForcePlus, {kForceMinus});
     Register("minus: Force", {kConfirm, kForcePlus}, kForceMinus, {kForcePlus});
-    Register("magic box tick: column 1", {kConfirm}, rules::magic::Box(0, 1),
-             {rules::magic::Box(0, 1)});
+    constexpr ControlId kWhiteBox = rules::magic::Box(rules::magic::MagicColour::Blanc, 1);
+    Register("magic box tick: column 1", {kConfirm}, kWhiteBox, {kWhiteBox});
     Register("panel opening", {kConfirm}, Id("Command13"), {Id("Command27")});
     Register("dice faces +", {kConfirm, Id("Command13")}, Id("Command19"), {Id("Command20")});
 }
