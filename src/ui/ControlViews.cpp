@@ -14,6 +14,22 @@ QColor ToQColor(model::Colour c) {
     return QColor(c.red, c.green, c.blue);
 }
 
+// What drawRect(r) strokes with a one-pixel pen. On a screen of one device pixel to the pixel,
+// the same pixels are filled as four bars: the stroker, clipped to what a frame's paint leaves
+// around the controls on it, costs far more. At other scales the stroke falls on device pixels
+// of its own rounding, and is left to the stroker.
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& colour) {
+    if (painter.device()->devicePixelRatio() != 1) {
+        painter.setPen(colour);
+        painter.drawRect(r);
+        return;
+    }
+    painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), colour);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height()), colour);
+    painter.fillRect(QRect(r.right() + 1, r.top() + 1, 1, r.height()), colour);
+}
+
 }  // namespace
 
 LabelView::LabelView(QWidget* parent) : QLabel(parent) {
@@ -85,10 +101,8 @@ void FrameView::paintEvent(QPaintEvent* event) {
     const QRect inside(QPoint(line.left() + 2, line.top() + 2), line.bottomRight());
     QPainter painter(this);
     if (!inside.contains(dirty)) {
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(line);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(line.translated(1, 1));
+        DrawOutline(painter, line, palette().color(QPalette::Dark));
+        DrawOutline(painter, line.translated(1, 1), palette().color(QPalette::Light));
     }
     if (title().isEmpty() || dirty.top() >= metrics.height()) return;
     const QRect caption = CaptionRect();

@@ -10,10 +10,11 @@ namespace ui {
 
 namespace {
 
-constexpr int kReproducedFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop |
-                                 Qt::AlignVCenter | Qt::AlignBottom | Qt::TextSingleLine |
-                                 Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextHideMnemonic |
-                                 Qt::TextForceLeftToRight;
+// Absolute alignment only says that left is left, which it is from left to right.
+constexpr int kReproducedFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignAbsolute |
+                                 Qt::AlignTop | Qt::AlignVCenter | Qt::AlignBottom |
+                                 Qt::TextSingleLine | Qt::TextWordWrap | Qt::TextShowMnemonic |
+                                 Qt::TextHideMnemonic | Qt::TextForceLeftToRight;
 
 // A character that drawText lays out in its own way: a line break, a tab, a mark between
 // variants of a text, a right-to-left letter.
