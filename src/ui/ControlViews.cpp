@@ -15,9 +15,9 @@ QColor ToQColor(model::Colour c) {
 }
 
 // What drawRect(r) strokes with a one-pixel pen. On a screen of one device pixel to the pixel,
-// the same pixels are filled as four bars: the stroker, clipped to what a frame's paint leaves
-// around the controls on it, costs far more. At other scales the stroke falls on device pixels
-// of its own rounding, and is left to the stroker.
+// the same pixels are filled as four bars: the stroker takes tens of thousands of instructions
+// for a frame's outline. At other scales the stroke falls on device pixels of its own rounding,
+// and is left to the stroker.
 void DrawOutline(QPainter& painter, const QRect& r, const QColor& colour) {
     if (painter.device()->devicePixelRatio() != 1) {
         painter.setPen(colour);
