@@ -9,41 +9,8 @@ set -euo pipefail
 cpack=${1:?usage: package_test.sh CPACK CPACK_CONFIG}
 config=${2:?usage: package_test.sh CPACK CPACK_CONFIG}
 app_id=io.github.veldranox.Veldranox
-for tool in dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-  done
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/x11.sh"
+require_tools dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool
 
 # --- The package -------------------------------------------------------------------------
 timeout 120 "$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -86,29 +53,14 @@ if ldd "$root/usr/bin/veldranox" | grep -q 'not found'; then
 fi
 
 # --- The unpacked program ------------------------------------------------------------------
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [[ -n $(visible_window "$1") ]]; }
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-
-"$root/usr/bin/veldranox" >"$work/veldranox.log" 2>&1 &
-app_pid=$!
-wait_for 150 shown VELDRANOX || fail "the unpacked program showed no window VELDRANOX"
+start_xvfb
+start_program "$root/usr/bin/veldranox"
+wait_first_window VELDRANOX
 
 # "QUITTER" of the start-up dialog: Command2 at (1560, 1080) twips in Frame1 at (120, 120),
 # 1335 x 375 twips, 15 twips a pixel.
-eval "$(xdotool getwindowgeometry --shell "$(visible_window VELDRANOX)")"
-xdotool mousemove $((X + (120 + 1560 + 1335 / 2) / 15)) $((Y + (120 + 1080 + 375 / 2) / 15))
-sleep 0.2
-xdotool click 1
-wait_for 100 ended || fail "the unpacked program did not end on QUITTER"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the unpacked program ended with status $status"
+read -r x y _ _ < <(geometry_of VELDRANOX)
+click_until $((x + (120 + 1560 + 1335 / 2) / 15)) $((y + (120 + 1080 + 375 / 2) / 15)) ended ||
+  fail "the unpacked program did not end on QUITTER"
+expect_status_zero
 echo "PASS: $(basename "$deb") installs the program, its entry, icon and metainfo, and runs"

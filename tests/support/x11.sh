@@ -1,0 +1,105 @@
+# What the tests that run the real program on a virtual X server share; sourced, not run.
+# It gives a scratch folder, a failure that shows the logs, bounded waits, an Xvfb on a free
+# display, and mouse clicks that are repeated while the window has not taken them yet.
+
+# Fails at once unless every named tool is on the PATH.
+require_tools() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
+      exit 1
+    fi
+  done
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+  done
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+# Starts the program in the background; its output goes to the logs shown on failure.
+start_program() {
+  "$1" >"$work/veldranox.log" 2>&1 &
+  app_pid=$!
+}
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shown() { [[ -n $(visible_window "$1") ]]; }
+gone() { [[ -z $(visible_window "$1") ]]; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# Waits up to 30 s for the program's first window, and stops waiting if the program ends.
+shown_or_ended() { shown "$1" || ended; }
+wait_first_window() {
+  wait_for 300 shown_or_ended "$1" || fail "the window $1 did not appear"
+  ! ended || fail "the program ended before it showed the window $1"
+}
+
+# Where a window's client area lies on the screen: "x y width height".
+geometry_of() {
+  local id X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
+  id=$(visible_window "$1")
+  [[ -n $id ]] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+at_geometry() { [[ "$(geometry_of "$1")" == "$2" ]]; }
+
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+}
+
+# A window that has just appeared may not take input yet on a loaded machine: clicks at x y,
+# a second apart and at most ten times, until the command that follows succeeds.
+click_until() {
+  local x=$1 y=$2
+  shift 2
+  for ((try = 0; try < 10; try++)); do
+    click_at "$x" "$y"
+    wait_for 10 "$@" && return 0
+  done
+  return 1
+}
+
+# The program has ended: its exit status must be 0.
+expect_status_zero() {
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  ((status == 0)) || fail "the program ended with status $status"
+}
