@@ -25,7 +25,6 @@ TEST_F(SessionTest, EveryWidgetMirrorsItsRecordAfterEveryAction) {
         }
     }
     std::mt19937 random(20240611);
-    const std::vector<Qt::Key> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
     int taken = 0;
     for (int step = 0; step < 400; ++step) {
         // Mostly controls that would take the click, so that the session gets somewhere.
@@ -35,26 +34,8 @@ TEST_F(SessionTest, EveryWidgetMirrorsItsRecordAfterEveryAction) {
         }
         if (pool.empty()) pool = clickable;
         const std::string& name = pool[random() % pool.size()];
-        QWidget* w = Widget(name);
         const std::string caption = Sheet().Caption(Id("Label12"));
-        std::string action;
-        switch (random() % 3) {
-            case 0:
-                action = "mouse";
-                MouseClick(name);
-                break;
-            case 1:
-                action = "click()";
-                Button(name)->click();
-                break;
-            default: {
-                const Qt::Key key = keys[random() % keys.size()];
-                action = "key " + std::to_string(key);
-                w->setFocus();
-                QTest::keyClick(w, key);
-                break;
-            }
-        }
+        const std::string action = ActAtRandom(name, random);
         taken += Sheet().Caption(Id("Label12")) != caption;
         ASSERT_TRUE(MirrorsRecords(*Form2()))
             << "after step " << step << ": " << action << " on " << name;

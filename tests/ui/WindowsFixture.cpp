@@ -114,6 +114,24 @@ void WindowsTest::MouseClick(std::string_view name) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+std::string WindowsTest::ActAtRandom(std::string_view name, std::mt19937& random) {
+    static const Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
+    switch (random() % 3) {
+        case 0:
+            MouseClick(name);
+            return "mouse";
+        case 1:
+            Button(name)->click();
+            return "click()";
+        default: {
+            const Qt::Key key = kKeys[random() % std::size(kKeys)];
+            Widget(name)->setFocus();
+            QTest::keyClick(Widget(name), key);
+            return "key " + std::to_string(key);
+        }
+    }
+}
+
 void WindowsTest::OpenSheet() {
     MouseClick("Command1");
     ASSERT_NE(Form2(), nullptr);

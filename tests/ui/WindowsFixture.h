@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "model/FormModel.h"
@@ -32,6 +34,10 @@ protected:
 
     // A left click in the middle of the control, as the mouse gives it.
     void MouseClick(std::string_view name);
+    // One of the ways a player acts on a control, picked at random: a mouse click, the
+    // button's own click(), or a key (Space, Enter, an arrow) with the focus on it. Returns
+    // what it did, for the failure messages.
+    std::string ActAtRandom(std::string_view name, std::mt19937& random);
     // Opens the sheet with the mouse, as the player does.
     void OpenSheet();
     // Lets Qt delete the windows that the program has let go of.

@@ -23,7 +23,6 @@ class WidgetClicker : public WindowsTest, public ::testing::WithParamInterface<i
 // every action every widget mirrors its record and the sheet keeps its invariants.
 TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
     std::mt19937 random(1000u + static_cast<unsigned>(GetParam()));
-    const std::vector<Qt::Key> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
     int actions = 0;
     int balanceMoves = 0;
     int panelOpenings = 0;
@@ -45,24 +44,7 @@ TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
             const std::string& name = *pool[random() % pool.size()];
             const std::string balance = Sheet().Caption(Id("Label12"));
             const bool panelOpen = Sheet().Visible(Id("Frame6"));
-            std::string action;
-            switch (random() % 3) {
-                case 0:
-                    action = "mouse";
-                    MouseClick(name);
-                    break;
-                case 1:
-                    action = "click()";
-                    Button(name)->click();
-                    break;
-                default: {
-                    const Qt::Key key = keys[random() % keys.size()];
-                    action = "key " + std::to_string(key);
-                    Widget(name)->setFocus();
-                    QTest::keyClick(Widget(name), key);
-                    break;
-                }
-            }
+            const std::string action = ActAtRandom(name, random);
             ++actions;
             balanceMoves += Sheet().Caption(Id("Label12")) != balance;
             panelOpenings += !panelOpen && Sheet().Visible(Id("Frame6"));
