@@ -1,41 +1,15 @@
 #include <QApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
-#include <cstdio>
+
+#include "app/FirstPaint.h"
 
 // The yardstick of the start-up benchmark: the least a Qt Widgets program does to show a window
 // like the start-up dialog, one group box of eight option buttons and a push button. With
 // VELDRANOX_EXIT_WHEN_PAINTED=1 it ends as the program does, printing "painted" once its window
 // has been painted.
-namespace {
-
-class FirstPaint final : public QObject {
-public:
-    explicit FirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::puts("painted");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
@@ -51,7 +25,7 @@ int main(int argc, char** argv) {
     auto* button = new QPushButton("OK", &window);
     button->setGeometry(8, 256, 100, 30);
     if (qEnvironmentVariable("VELDRANOX_EXIT_WHEN_PAINTED") == QLatin1String("1")) {
-        new FirstPaint(window);
+        new app::FirstPaint(window);
     }
     window.show();
     return QApplication::exec();
