@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "rules/SheetInvariants.h"
 
 namespace attack_test {
 
@@ -103,11 +102,6 @@ std::string ExpectedPanelButtons(testing_support::Sheet& s) {
         c > 2 && d.bonus > -5,
         s.Number("Label30") <= c && c <= s.Number("Label31") && c <= s.Number("Label55"),
     });
-}
-
-std::string SheetViolation(testing_support::Sheet& s) {
-    const auto violation = rules::CheckSheet(s.Model());
-    return violation ? violation->invariant + ": " + violation->detail : std::string();
 }
 
 }  // namespace attack_test

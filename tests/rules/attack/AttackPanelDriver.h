@@ -38,7 +38,5 @@ std::string PanelButtons(testing_support::Sheet& s);
 // bounds and the demi-points available.
 std::string ExpectedPanelButtons(testing_support::Sheet& s);
 
-// Empty when every state invariant of the sheet holds, else the first broken one.
-std::string SheetViolation(testing_support::Sheet& s);
 
 }  // namespace attack_test
