@@ -9,12 +9,15 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <optional>
 #include <type_traits>
 
 #include "model/ControlDef.h"
 #include "model/ControlState.h"
 #include "ui/ControlView.h"
+#include "ui/KeptLooks.h"
 #include "ui/LaidOutText.h"
 
 namespace ui {
@@ -34,6 +37,7 @@ protected:
 
 private:
     LaidOutText caption_;
+    KeptLooks looks_{KeptLooks::Cover::Whole};
     // The colours last given to the widget: a palette is built and set only when they change,
     // since setting even the same one costs more than the rest of the record together.
     std::optional<model::Colour> shownForeColor_;
@@ -51,10 +55,15 @@ public:
     QRect CaptionRect() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     // The controls sit at fixed places measured from the frame's corner, caption line included,
     // so the frame draws its line through the caption instead of below it as styles do, and
     // leaves its inside the window's own colour, like the labels on it.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Measuring the caption shapes it: it is measured again only when it or the font changes.
+    mutable std::optional<QRect> captionRect_;
 };
 
 // A command button, option button or check box. Qt never changes its state: a click only
@@ -83,17 +92,31 @@ protected:
     // A checkable button would flip itself before telling anyone; the model does that instead.
     void nextCheckState() override {}
 
-    // The focus always shows, however it came and whatever the style draws for it: a frame in
-    // the highlight colour just inside the control's rectangle, which even a captionless box
-    // or a small "+" has room for.
-    void paintEvent(QPaintEvent* event) override {
-        Button::paintEvent(event);
-        if (!this->hasFocus()) return;
+    // Draws what the button's own paint draws, from kept pixels when it looked so before. The
+    // focus always shows, however it came and whatever the style draws for it: a frame in the
+    // highlight colour just inside the control's rectangle, which even a captionless box or a
+    // small "+" has room for.
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const bool focus = this->hasFocus();
         QPainter painter(this);
-        painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = kFocusFrameWidth / 2.0;
-        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+        std::optional<Look> look = looks_.For(painter, *this);
+        const auto draw = [&](QPainter& p) {
+            p.save();
+            this->style()->drawControl(kElement, &option, &p, this);
+            p.restore();
+            if (focus) DrawFocusFrame(p);
+        };
+        if (!look) {
+            draw(painter);
+            return;
+        }
+        look->text = option.text;
+        look->state = static_cast<int>(option.state);
+        look->features = static_cast<int>(option.features);
+        look->focus = focus;
+        if (!looks_.PaintKept(painter, *look)) looks_.Paint(painter, *look, draw);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -120,9 +143,22 @@ private:
     // the focus, as Qt does by itself.
     static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
     static constexpr int kFocusFrameWidth = 2;
+    // What the button's own paint asks the style to draw.
+    static constexpr QStyle::ControlElement kElement =
+        std::is_same_v<Button, QPushButton>    ? QStyle::CE_PushButton
+        : std::is_same_v<Button, QRadioButton> ? QStyle::CE_RadioButton
+                                               : QStyle::CE_CheckBox;
+
+    void DrawFocusFrame(QPainter& painter) const {
+        painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kFocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+    }
 
     model::ControlId id_;
     ControlActions& actions_;
+    KeptLooks looks_{KeptLooks::Cover::Partial};
 };
 
 using CommandView = ButtonView<QPushButton>;
