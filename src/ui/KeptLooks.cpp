@@ -1,5 +1,6 @@
 #include "ui/KeptLooks.h"
 
+#include <QBrush>
 #include <QHashFunctions>
 #include <QPaintEngine>
 #include <QTransform>
@@ -47,19 +48,21 @@ std::optional<Look> KeptLooks::For(const QPainter& painter, const QWidget& widge
     const QPalette& palette = widget.palette();
     if (palette.cacheKey() != paletteKey_) {
         if (paletteKey_ == 0 || !(palette == palette_)) {
+            paletteSolid_ = true;
             for (int group = 0; group < QPalette::NColorGroups; ++group) {
                 for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                    const QBrush& brush = palette.brush(static_cast<QPalette::ColorGroup>(group),
+                                                        static_cast<QPalette::ColorRole>(role));
                     colours_[static_cast<std::size_t>(group * QPalette::NColorRoles + role)] =
-                        palette
-                            .color(static_cast<QPalette::ColorGroup>(group),
-                                   static_cast<QPalette::ColorRole>(role))
-                            .rgba();
+                        brush.color().rgba();
+                    paletteSolid_ = paletteSolid_ && brush.style() == Qt::SolidPattern;
                 }
             }
         }
         palette_ = palette;
         paletteKey_ = palette.cacheKey();
     }
+    if (!paletteSolid_) return std::nullopt;
     look.palette = colours_;
     look.colourGroup = palette.currentColorGroup();
     return look;

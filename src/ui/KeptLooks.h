@@ -115,6 +115,7 @@ private:
     // copying a small look, and a palette is copied far more often than it changes.
     QPalette palette_;
     qint64 paletteKey_ = 0;
+    bool paletteSolid_ = true;  // colours alone tell a textured or gradient brush from another
     std::array<QRgb, std::size_t{QPalette::NColorGroups} * QPalette::NColorRoles> colours_{};
     // A digest of the looks drawn lately that were not kept, to know a look drawn again.
     std::array<std::size_t, kRemembered> seen_{};
