@@ -55,7 +55,8 @@ std::optional<Look> KeptLooks::For(const QPainter& painter, const QWidget& widge
                                                         static_cast<QPalette::ColorRole>(role));
                     colours_[static_cast<std::size_t>(group * QPalette::NColorRoles + role)] =
                         brush.color().rgba();
-                    paletteSolid_ = paletteSolid_ && brush.style() == Qt::SolidPattern;
+                    paletteSolid_ = paletteSolid_ && (brush.style() == Qt::SolidPattern ||
+                                                      brush.style() == Qt::NoBrush);
                 }
             }
         }

@@ -115,7 +115,9 @@ private:
     // copying a small look, and a palette is copied far more often than it changes.
     QPalette palette_;
     qint64 paletteKey_ = 0;
-    bool paletteSolid_ = true;  // colours alone tell a textured or gradient brush from another
+    // Whether every brush is a plain colour, or none: the colours alone do not tell a texture
+    // or a gradient from another.
+    bool paletteSolid_ = true;
     std::array<QRgb, std::size_t{QPalette::NColorGroups} * QPalette::NColorRoles> colours_{};
     // A digest of the looks drawn lately that were not kept, to know a look drawn again.
     std::array<std::size_t, kRemembered> seen_{};
