@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "model/FormModel.h"
@@ -18,9 +19,10 @@ struct ControlHelp {
 // The help of a control of `window`; the start-up dialog's captions need none.
 ControlHelp HelpFor(const model::FormModel& window, model::ControlId id);
 
-// Whether the control's help reads records besides its own, as a plus button's reason reads
-// the balance. Such help may change after any action; the rest changes only with the control's
-// own record.
-bool HelpReadsOtherRecords(const model::FormModel& window, model::ControlId id);
+// The records besides its own that the control's help reads, as a plus button's reason reads
+// the balance: its help changes only when one of these or its own record changes. Empty for
+// most controls.
+std::span<const model::ControlId> OtherRecordsRead(const model::FormModel& window,
+                                                   model::ControlId id);
 
 }  // namespace rules

@@ -165,9 +165,15 @@ void FormWindow::ShowHelp(const std::vector<model::ControlId>& changed) {
     for (model::ControlId id : changed) {
         if (id.index < again.size()) again[id.index] = true;
     }
+    const auto readsChanged = [&](model::ControlId id) {
+        for (model::ControlId read : rules::OtherRecordsRead(*model_, id)) {
+            if (again[read.index]) return true;
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const model::ControlId id{static_cast<std::uint16_t>(i)};
-        if (again[i] || rules::HelpReadsOtherRecords(*model_, id)) ShowHelpOf(id);
+        if (again[i] || readsChanged(id)) ShowHelpOf(id);
     }
 }
 

@@ -52,7 +52,8 @@ private:
     void ChainFocus();
     // Gives the controls what the records say of them beyond their captions: their spoken names
     // and descriptions and their tooltips. Asked again are the controls whose records changed
-    // and those whose help reads other records (a plus button's reason reads the balance).
+    // and those whose help reads a record that changed (a plus button's reason reads the
+    // balance).
     void ShowHelp(const std::vector<model::ControlId>& changed);
     void ShowHelpOf(model::ControlId id);
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
