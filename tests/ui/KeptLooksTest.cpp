@@ -1,5 +1,8 @@
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,9 +21,20 @@ QImage Shot(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// What the window's backing store holds once Qt has painted what it had to.
+QImage OnScreen(QWidget& w) {
+    QCoreApplication::processEvents();
+    return w.screen()
+        ->grabWindow(w.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 ::testing::AssertionResult SamePixels(const QImage& kept, const QImage& inPlace) {
     if (kept.size() != inPlace.size()) {
-        return ::testing::AssertionFailure() << "the pictures differ in size";
+        return ::testing::AssertionFailure()
+               << "the pictures differ in size: " << kept.width() << " x " << kept.height()
+               << " against " << inPlace.width() << " x " << inPlace.height();
     }
     for (int y = 0; y < kept.height(); ++y) {
         for (int x = 0; x < kept.width(); ++x) {
@@ -43,11 +57,21 @@ protected:
     }
 
     // The window as its controls draw it in place, then as they draw it once their looks are
-    // kept (a look is kept at its second drawing), which must be the same.
+    // kept (a look is kept at its second drawing), which must be the same; and the same again
+    // on screen, where only the changed controls were painted after the last click, under
+    // clips of Qt's own.
     ::testing::AssertionResult DrawsAsInPlace(QWidget& window) {
+        QCoreApplication::processEvents();
         ui::KeptLooks::SetKeeping(false);
         const QImage inPlace = Shot(window);
         ui::KeptLooks::SetKeeping(true);
+        // At other scales the off-screen platform hands the window back at its size in
+        // pixels, not in device pixels.
+        if (window.devicePixelRatioF() == 1) {
+            if (auto same = SamePixels(OnScreen(window), inPlace); !same) {
+                return same << " (on screen)";
+            }
+        }
         Shot(window);
         Shot(window);
         const std::size_t copiesBefore = ui::KeptLooks::CopiesPainted();
