@@ -132,32 +132,22 @@ void FrameView::changeEvent(QEvent* event) {
 void FrameView::paintEvent(QPaintEvent* event) {
     // The frame is the background of the controls on it, so most of its paints are a few of
     // their pixels: the line and the caption are drawn only where the region to paint meets
-    // them. Drawn in place across a region of many controls, the line's upright bars cost more
-    // than the controls themselves (the region clips them row by row), so a frame drawn whole
-    // again, as when it is greyed out or shown, copies the pixels it kept of that look.
+    // them. Drawn across a region of many controls, the line alone would cost more than the
+    // controls themselves, for pixels that all lie outside it.
     const QRegion& dirty = event->region();
     const QFontMetrics metrics(font());
     const QRect line = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    const bool captioned = !title().isEmpty();
-    if (!MeetsLine(dirty, line) && !(captioned && dirty.intersects(CaptionRect()))) return;
     QPainter painter(this);
-    const auto draw = [&](QPainter& p) {
-        DrawOutline(p, line, palette().color(QPalette::Dark));
-        DrawOutline(p, line.translated(1, 1), palette().color(QPalette::Light));
-        if (!captioned) return;
-        const QRect caption = CaptionRect();
-        p.fillRect(caption, palette().window());
-        style()->drawItemText(&p, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
-                              isEnabled(), title(), QPalette::WindowText);
-    };
-    std::optional<Look> look = looks_.For(painter, *this);
-    if (!look) {
-        draw(painter);
-        return;
+    if (MeetsLine(dirty, line)) {
+        DrawOutline(painter, line, palette().color(QPalette::Dark));
+        DrawOutline(painter, line.translated(1, 1), palette().color(QPalette::Light));
     }
-    look->text = title();
-    look->state = isEnabled() ? 1 : 0;
-    if (!looks_.PaintKept(painter, *look)) looks_.Paint(painter, *look, draw);
+    if (title().isEmpty()) return;
+    const QRect caption = CaptionRect();
+    if (!dirty.intersects(caption)) return;
+    painter.fillRect(caption, palette().window());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }
 
 void FrameView::Show(const model::ControlState& record) {

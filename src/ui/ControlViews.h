@@ -64,10 +64,6 @@ protected:
 private:
     // Measuring the caption shapes it: it is measured again only when it or the font changes.
     mutable std::optional<QRect> captionRect_;
-    // A frame lets what lies beneath it show through (the window's colour inside, and the
-    // CREDIT frame's last row through the MAGIE frame's first), so its drawing is kept over
-    // what lies beneath.
-    KeptLooks looks_{KeptLooks::Cover::Partial};
 };
 
 // A command button, option button or check box. Qt never changes its state: a click only
