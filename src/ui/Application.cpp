@@ -10,15 +10,13 @@
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
 #include "ui/OptionAccessible.h"
-#include "ui/TextKeepingStyle.h"
 
 namespace ui {
 
 void ConfigureApplication(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-        auto* style = new TextKeepingStyle(fusion);
-        QApplication::setStyle(style);
-        QApplication::setPalette(style->standardPalette());
+        QApplication::setStyle(fusion);
+        QApplication::setPalette(fusion->standardPalette());
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);

@@ -9,16 +9,11 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <optional>
 #include <type_traits>
 
 #include "model/ControlDef.h"
 #include "model/ControlState.h"
 #include "ui/ControlView.h"
-#include "ui/KeptLooks.h"
-#include "ui/LaidOutText.h"
 
 namespace ui {
 
@@ -29,19 +24,6 @@ public:
     explicit LabelView(QWidget* parent);
     QWidget& Widget() override { return *this; }
     void Show(const model::ControlState& record) override;
-
-protected:
-    // Draws the caption as QLabel does, pixel for pixel, from a layout kept until the caption,
-    // the font or the size changes: QLabel lays its text out and shapes it again at every paint.
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    LaidOutText caption_;
-    KeptLooks looks_{KeptLooks::Cover::Whole};
-    // The colours last given to the widget: a palette is built and set only when they change,
-    // since setting even the same one costs more than the rest of the record together.
-    std::optional<model::Colour> shownForeColor_;
-    bool paletteShown_ = false;
 };
 
 // A frame. Qt disables and hides a group box's children with it and leaves their own flags
@@ -55,15 +37,10 @@ public:
     QRect CaptionRect() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
     // The controls sit at fixed places measured from the frame's corner, caption line included,
     // so the frame draws its line through the caption instead of below it as styles do, and
     // leaves its inside the window's own colour, like the labels on it.
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    // Measuring the caption shapes it: it is measured again only when it or the font changes.
-    mutable std::optional<QRect> captionRect_;
 };
 
 // A command button, option button or check box. Qt never changes its state: a click only
@@ -92,31 +69,17 @@ protected:
     // A checkable button would flip itself before telling anyone; the model does that instead.
     void nextCheckState() override {}
 
-    // Draws what the button's own paint draws, from kept pixels when it looked so before. The
-    // focus always shows, however it came and whatever the style draws for it: a frame in the
-    // highlight colour just inside the control's rectangle, which even a captionless box or a
-    // small "+" has room for.
-    void paintEvent(QPaintEvent*) override {
-        QStyleOptionButton option;
-        this->initStyleOption(&option);
-        const bool focus = this->hasFocus();
+    // The focus always shows, however it came and whatever the style draws for it: a frame in
+    // the highlight colour just inside the control's rectangle, which even a captionless box
+    // or a small "+" has room for.
+    void paintEvent(QPaintEvent* event) override {
+        Button::paintEvent(event);
+        if (!this->hasFocus()) return;
         QPainter painter(this);
-        std::optional<Look> look = looks_.For(painter, *this);
-        const auto draw = [&](QPainter& p) {
-            p.save();
-            this->style()->drawControl(kElement, &option, &p, this);
-            p.restore();
-            if (focus) DrawFocusFrame(p);
-        };
-        if (!look) {
-            draw(painter);
-            return;
-        }
-        look->text = option.text;
-        look->state = static_cast<int>(option.state);
-        look->features = static_cast<int>(option.features);
-        look->focus = focus;
-        if (!looks_.PaintKept(painter, *look)) looks_.Paint(painter, *look, draw);
+        painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kFocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -143,22 +106,9 @@ private:
     // the focus, as Qt does by itself.
     static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
     static constexpr int kFocusFrameWidth = 2;
-    // What the button's own paint asks the style to draw.
-    static constexpr QStyle::ControlElement kElement =
-        std::is_same_v<Button, QPushButton>    ? QStyle::CE_PushButton
-        : std::is_same_v<Button, QRadioButton> ? QStyle::CE_RadioButton
-                                               : QStyle::CE_CheckBox;
-
-    void DrawFocusFrame(QPainter& painter) const {
-        painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = kFocusFrameWidth / 2.0;
-        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
-    }
 
     model::ControlId id_;
     ControlActions& actions_;
-    KeptLooks looks_{KeptLooks::Cover::Partial};
 };
 
 using CommandView = ButtonView<QPushButton>;

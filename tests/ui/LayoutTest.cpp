@@ -184,7 +184,7 @@ TEST_F(LayoutTest, LabelsDrawTheirStyleAndColours) {
         EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
-        EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+        EXPECT_TRUE(label->autoFillBackground());
         const QColor back =
             r.def->backColor
                 ? QColor(r.def->backColor->red, r.def->backColor->green, r.def->backColor->blue)
