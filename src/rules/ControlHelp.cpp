@@ -129,34 +129,9 @@ constexpr Slots BuildSlots() {
 }
 constexpr Slots kSlots = BuildSlots();
 
-// What the help of the controls that read more than their own record reads: a plus button's
-// reason (its row's value and maximum, the balance), a minus button's (its row's value and
-// minimum), the reason "Valider" is off (the cost, its bounds, the demi-points available, the
-// dice), and the panel's sentence (its pieces, shown or not).
-constexpr auto kPlusReads = [] {
-    std::array<std::array<ControlId, 3>, attributes::kAttributeRows.size()> reads{};
-    for (std::size_t i = 0; i < reads.size(); ++i) {
-        const attributes::AttributeRow& row = attributes::kAttributeRows[i];
-        reads[i] = {row.value, row.maximum, Id("Label12")};
-    }
-    return reads;
-}();
-constexpr auto kMinusReads = [] {
-    std::array<std::array<ControlId, 2>, attributes::kAttributeRows.size()> reads{};
-    for (std::size_t i = 0; i < reads.size(); ++i) {
-        const attributes::AttributeRow& row = attributes::kAttributeRows[i];
-        reads[i] = {row.value, row.minimum};
-    }
-    return reads;
-}();
+// The dice as the panel shows them, piece by piece.
 constexpr std::array kDicePieces{Id("Label44"), Id("Label45"), Id("Label46"), Id("Label49"),
                                  Id("Label50")};
-constexpr std::array kConfirmReads{Id("Label52"),  Id("Label30"),  Id("Label31"),
-                                   Id("Label55"),  kDicePieces[0], kDicePieces[1],
-                                   kDicePieces[2], kDicePieces[3], kDicePieces[4]};
-constexpr std::array kSummaryReads{kDicePieces[0], kDicePieces[1], kDicePieces[2],
-                                   kDicePieces[3], kDicePieces[4], Id("Label47"),
-                                   Id("Label48")};
 
 std::string Join(std::string_view name, std::string_view value) {
     std::string text(name);
@@ -243,18 +218,6 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             break;
     }
     return help;
-}
-
-std::span<const ControlId> OtherRecordsRead(const FormModel& m, ControlId id) {
-    if (m.Window().Name() != forms::form2::kWindow.name || id.index >= kSlots.size()) return {};
-    const Slot slot = kSlots[id.index];
-    switch (slot.topic) {
-        case Topic::Plus: return kPlusReads[slot.row];
-        case Topic::Minus: return kMinusReads[slot.row];
-        case Topic::Valider: return kConfirmReads;
-        case Topic::Summary: return kSummaryReads;
-        default: return {};
-    }
 }
 
 }  // namespace rules

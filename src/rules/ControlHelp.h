@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "model/FormModel.h"
@@ -18,11 +17,5 @@ struct ControlHelp {
 
 // The help of a control of `window`; the start-up dialog's captions need none.
 ControlHelp HelpFor(const model::FormModel& window, model::ControlId id);
-
-// The records besides its own that the control's help reads, as a plus button's reason reads
-// the balance: its help changes only when one of these or its own record changes. Empty for
-// most controls.
-std::span<const model::ControlId> OtherRecordsRead(const model::FormModel& window,
-                                                   model::ControlId id);
 
 }  // namespace rules

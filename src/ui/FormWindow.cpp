@@ -62,9 +62,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
         }
     }
     ChainFocus();
-    for (std::size_t i = 0; i < views_.size(); ++i) {
-        ShowHelpOf(model::ControlId{static_cast<std::uint16_t>(i)});
-    }
+    ShowHelp();
     Place();
 }
 
@@ -73,7 +71,7 @@ void FormWindow::Redraw() {
     const bool placed = model_->WindowChanged();
     const std::vector<model::ControlId> changed = model_->TakeChanged();
     for (model::ControlId id : changed) ShowRecord(id);
-    if (!changed.empty()) ShowHelp(changed);
+    if (!changed.empty()) ShowHelp();
     if (placed) Place();
 }
 
@@ -159,21 +157,10 @@ void FormWindow::ChainFocus() {
     }
 }
 
-void FormWindow::ShowHelp(const std::vector<model::ControlId>& changed) {
+void FormWindow::ShowHelp() {
     if (!model_) return;
-    std::vector<bool> again(views_.size(), false);
-    for (model::ControlId id : changed) {
-        if (id.index < again.size()) again[id.index] = true;
-    }
-    const auto readsChanged = [&](model::ControlId id) {
-        for (model::ControlId read : rules::OtherRecordsRead(*model_, id)) {
-            if (again[read.index]) return true;
-        }
-        return false;
-    };
     for (std::size_t i = 0; i < views_.size(); ++i) {
-        const model::ControlId id{static_cast<std::uint16_t>(i)};
-        if (again[i] || readsChanged(id)) ShowHelpOf(id);
+        ShowHelpOf(model::ControlId{static_cast<std::uint16_t>(i)});
     }
 }
 

@@ -51,10 +51,10 @@ private:
     // Tab follows the order a reader goes through the window.
     void ChainFocus();
     // Gives the controls what the records say of them beyond their captions: their spoken names
-    // and descriptions and their tooltips. Asked again are the controls whose records changed
-    // and those whose help reads a record that changed (a plus button's reason reads the
-    // balance).
-    void ShowHelp(const std::vector<model::ControlId>& changed);
+    // and descriptions and their tooltips. Every control is asked again, since a help may read
+    // any record (a plus button's reason reads the balance); only a text that differs from the
+    // one shown reaches its widget.
+    void ShowHelp();
     void ShowHelpOf(model::ControlId id);
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
     // a rule has set that.

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "rules/ControlHelp.h"
-#include "rules/attributes/AttributeRow.h"
 #include "support/Sheet.h"
 
 namespace {
@@ -79,74 +76,6 @@ TEST(ControlHelp, EveryInputControlOfTheSheetIsNamed) {
         EXPECT_NE(help.name, "+") << m[id].Name();
     }
     EXPECT_EQ(toolTips, 13);
-}
-
-bool SameHelp(const rules::ControlHelp& a, const rules::ControlHelp& b) {
-    return a.name == b.name && a.description == b.description && a.toolTip == b.toolTip;
-}
-
-// Every way a record can differ: its caption longer or empty, its flags and its value flipped.
-std::vector<model::ControlState> OtherwiseThan(const model::ControlState& record) {
-    std::vector<model::ControlState> others(5, record);
-    others[0].caption += "7";
-    others[1].caption = others[1].caption.empty() ? "7" : "";
-    others[2].enabled = !record.enabled;
-    others[3].visible = !record.visible;
-    others[4].value = record.value == 0 ? 1 : 0;
-    return others;
-}
-
-// A window refreshes a control's help only when its own record or one it names as read has
-// changed, so nothing else may change it: each other record of the sheet, changed in each way
-// a record can change, leaves every control's help as it was. The sheet is taken as it opens,
-// with points bought, with the panel open on a bonus shown, off and on offer, and with the
-// balance spent, where the plus buttons say why they are off.
-TEST(ControlHelp, ReadsNoRecordBesidesThoseItNames) {
-    Sheet s;
-    const auto check = [&](const char* state) {
-        model::FormModel& m = s.Model();
-        const std::size_t n = m.Controls().size();
-        std::vector<rules::ControlHelp> helps;
-        for (std::size_t i = 0; i < n; ++i) {
-            helps.push_back(HelpFor(m, model::ControlId{static_cast<std::uint16_t>(i)}));
-        }
-        for (std::size_t r = 0; r < n; ++r) {
-            const model::ControlId changed{static_cast<std::uint16_t>(r)};
-            const model::ControlState record = m[changed];
-            for (const model::ControlState& other : OtherwiseThan(record)) {
-                m.RestoreRecord(changed, other);
-                for (std::size_t i = 0; i < n; ++i) {
-                    const model::ControlId id{static_cast<std::uint16_t>(i)};
-                    const auto reads = rules::OtherRecordsRead(m, id);
-                    if (i == r || std::find(reads.begin(), reads.end(), changed) != reads.end()) {
-                        continue;
-                    }
-                    ASSERT_TRUE(SameHelp(HelpFor(m, id), helps[i]))
-                        << state << ": the help of " << m[id].Name() << " reads "
-                        << m[changed].Name();
-                }
-            }
-            m.RestoreRecord(changed, record);
-        }
-    };
-    check("as the sheet opens");
-    s.ConfirmRace("Option2");
-    s.ClickTimes("Command5", 2);
-    ASSERT_TRUE(s.Click("Command4"));
-    check("with points bought");
-    ASSERT_TRUE(s.Click("Command13"));
-    ASSERT_TRUE(s.Click("Command21"));
-    check("with the panel open");
-    s.ClickTimes("Command19", 3);  // 1D10+1 at 13, within the bounds
-    ASSERT_TRUE(s.Model().Enabled(s.Id("Command23")));
-    check("with the attack offered");
-    ASSERT_TRUE(s.Click("Command27"));
-    for (const rules::attributes::AttributeRow& row : rules::attributes::kAttributeRows) {
-        for (int bought = 0; bought < 100 && s.Model().Enabled(row.plus); ++bought) {
-            ASSERT_TRUE(s.Click(s.Model()[row.plus].Name()));
-        }
-    }
-    check("with the balance spent");
 }
 
 // The start-up dialog's captions say everything; it gets no help of its own.

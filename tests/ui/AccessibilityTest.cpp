@@ -78,7 +78,7 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
 }
 
 // After every click of a long random session, each widget carries exactly the help that the
-// records give it now, though only the help that can have changed is asked again.
+// records give it now, though only a text that differs from the one shown is handed on.
 TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
     OpenSheet();
     std::mt19937 random(7);
