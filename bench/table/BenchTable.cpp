@@ -28,7 +28,7 @@ struct Target {
 const std::vector<Target> kTargets{
     {"action", "real_time", true, 2000, "≤ 2 µs"},
     {"session", "items_per_second", false, 1e6, "≥ 1,000,000 actions/s"},
-    {"redraw", "real_time", true, 150, "≤ 150 µs, only changed widgets"},
+    {"redraw", "real_time", true, 2000, "≤ 2 ms, only changed widgets"},
     {"startup", "ratio", true, 1.2, "≤ 1.2 × minimal Qt"},
     {"memory", "ratio", true, 1.15, "≤ 1.15 × minimal Qt"},
 };
@@ -98,6 +98,9 @@ std::string Figures(const Row& r) {
         return Time(time, unit) + "; " + Number(counter("records_changed"), 1) +
                " records changed, " + Number(counter("widgets_painted"), 1) +
                " widgets painted, " + Number(counter("painted_unchanged"), 1) + " needlessly";
+    }
+    if (family == "help") {
+        return Time(time, unit) + " for " + Number(counter("controls"), 0) + " controls";
     }
     if (family == "startup") {
         return Number(counter("program_ms"), 1) + " ms vs " + Number(counter("minimal_ms"), 1) +

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bench {
+
+// The help of every control of the hero sheet asked again, as a window does after each change:
+// "help/...".
+void RegisterHelpRefresh();
+
+}  // namespace bench
