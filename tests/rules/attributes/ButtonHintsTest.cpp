@@ -112,8 +112,8 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                     const std::string hint = ButtonHint(m, button);
                     const std::string reason = Reason(hint);
                     const std::string where =
-                        std::string(m[button].Name()) + " after " + std::string(clicked) + ", seed " +
-                        std::to_string(seed);
+                        std::string(m[button].Name()) + " after " + std::string(clicked) +
+                        ", seed " + std::to_string(seed);
                     EXPECT_FALSE(FirstLine(hint).empty()) << where;
                     if (m.Enabled(button)) {
                         EXPECT_EQ(reason, "") << where;
