@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "app/StartupProbe.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
@@ -13,6 +12,5 @@ int main(int, char** argv) {
     ui::ConfigureApplication(app);
     ui::FrontEnd front;
     front.Start();
-    app::WatchStartup(front);
     return QApplication::exec();
 }

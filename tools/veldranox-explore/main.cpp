@@ -7,7 +7,7 @@
 
 #include "Catalogue.h"
 #include "RandomSessions.h"
-#include "SheetSession.h"
+#include "ReplayScript.h"
 
 namespace {
 

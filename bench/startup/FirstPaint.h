@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <cstdio>
 
-namespace app {
+namespace bench {
 
 // Ends the program after the first paint of one window, printing "painted". The window's own
 // paint comes before its children's, so the end waits until the event that painted it is done.
-// The start-up benchmark's yardstick program uses the very same probe.
+// The program's start-up probe and the yardstick program beside it use the very same one.
 class FirstPaint final : public QObject {
 public:
     explicit FirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -33,4 +33,4 @@ private:
     bool seen_ = false;
 };
 
-}  // namespace app
+}  // namespace bench

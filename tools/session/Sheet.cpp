@@ -1,29 +1,34 @@
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 #include <stdexcept>
 
 #include "forms/Form1.h"
 #include "rules/SheetInvariants.h"
 
-namespace testing_support {
+namespace session {
 
 void RecordingHost::WindowShown(model::FormModel& window) {
-    events.push_back("show " + std::string(window.Window().Name()));
+    if (recording_) events.push_back("show " + std::string(window.Window().Name()));
 }
 
 void RecordingHost::WindowUnloaded(model::FormModel& window) {
-    events.push_back("unload " + std::string(window.Window().Name()));
+    if (recording_) events.push_back("unload " + std::string(window.Window().Name()));
 }
 
 void RecordingHost::ShowMessage(std::string_view title, std::string_view text) {
+    if (!recording_) return;
     events.push_back("message " + std::string(title));
     messages.push_back({std::string(title), std::string(text)});
 }
 
-void RecordingHost::ProgramEnded() { events.push_back("end"); }
+void RecordingHost::ProgramEnded() {
+    if (recording_) events.push_back("end");
+}
 
 void RecordingHost::HandlerStarted(std::string_view control, model::Event event) {
-    handlers.push_back(std::string(control) + "." + std::string(model::EventName(event)));
+    if (recording_) {
+        handlers.push_back(std::string(control) + "." + std::string(model::EventName(event)));
+    }
 }
 
 std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
@@ -35,9 +40,9 @@ std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
     return records;
 }
 
-void PrintTo(const ControlSnapshot& r, std::ostream* out) {
-    *out << r.name << "{\"" << r.caption << "\" enabled " << r.enabled << " visible " << r.visible
-         << " value " << r.value << "}";
+std::ostream& operator<<(std::ostream& out, const ControlSnapshot& r) {
+    return out << r.name << "{\"" << r.caption << "\" enabled " << r.enabled << " visible "
+               << r.visible << " value " << r.value << "}";
 }
 
 std::string BrokenInvariant(const model::FormModel& form2) {
@@ -45,8 +50,9 @@ std::string BrokenInvariant(const model::FormModel& form2) {
     return broken ? broken->invariant + ": " + broken->detail : std::string();
 }
 
-Sheet::Sheet() {
-    program.SetObserver(&host);
+Sheet::Sheet(Recording recording) : host(recording == Recording::On) {
+    // Watching every handler costs a string for each: only a recording sheet watches.
+    if (host.Recording()) program.SetObserver(&host);
     program.Start();
     program.Click(forms::form1::Id("Command1"));
     if (!program.Window(model::WindowId::Form2)) throw std::logic_error("the sheet did not open");
@@ -55,11 +61,9 @@ Sheet::Sheet() {
 
 model::ControlId Sheet::Id(std::string_view name) {
     const auto id = Model().Find(name);
-    if (!id) throw std::invalid_argument("no control " + std::string(name));
+    if (!id) throw std::invalid_argument("the sheet has no control " + std::string(name));
     return *id;
 }
-
-bool Sheet::Click(std::string_view name) { return program.Click(Id(name)); }
 
 void Sheet::ClickTimes(std::string_view name, int times) {
     for (int i = 0; i < times; ++i) Click(name);
@@ -82,4 +86,4 @@ std::vector<std::string> Sheet::TakeHandlers() {
     return taken;
 }
 
-}  // namespace testing_support
+}  // namespace session

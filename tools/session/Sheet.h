@@ -9,15 +9,19 @@
 #include "model/FormModel.h"
 #include "rules/shell/Program.h"
 
-namespace testing_support {
+namespace session {
 
-// A recording front end: what the program showed, in order, and every handler start.
+// A front end that draws nothing and answers every message box at once. Unless told to stay
+// silent, it records what the program showed, in order, and every handler start.
 class RecordingHost final : public rules::shell::Host, public model::HandlerObserver {
 public:
     struct Message {
         std::string title;
         std::string text;
     };
+
+    explicit RecordingHost(bool recording = true) : recording_(recording) {}
+    bool Recording() const { return recording_; }
 
     void WindowShown(model::FormModel& window) override;
     void WindowUnloaded(model::FormModel& window) override;
@@ -28,6 +32,9 @@ public:
     std::vector<std::string> events;    // "show Form2", "unload Form1", "message Troll", "end"
     std::vector<std::string> handlers;  // "Label12.Change", in the order they started
     std::vector<Message> messages;
+
+private:
+    bool recording_;
 };
 
 // Every control's record, comparable as a whole.
@@ -41,21 +48,29 @@ struct ControlSnapshot {
     friend bool operator==(const ControlSnapshot&, const ControlSnapshot&) = default;
 };
 std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window);
-void PrintTo(const ControlSnapshot& record, std::ostream* out);
+std::ostream& operator<<(std::ostream& out, const ControlSnapshot& record);
 
 // The first invariant of the sheet that is broken, as "name: values"; empty when all hold.
 std::string BrokenInvariant(const model::FormModel& form2);
 
+// Whether the host keeps what the program shows. A tool that clicks millions of times, or a
+// benchmark that times a click, keeps nothing: a record would grow with every Troll refused.
+enum class Recording { On, Off };
+
 // The hero sheet, opened as the player opens it: the start-up dialog, then its "OK".
 class Sheet {
 public:
-    Sheet();
+    explicit Sheet(Recording recording = Recording::On);
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
 
     model::FormModel& Model() { return *program.Window(model::WindowId::Form2); }
+    // Throws std::invalid_argument for a name that the sheet does not have.
     model::ControlId Id(std::string_view name);
 
     // A user click by the delivery rule; returns whether it was taken.
-    bool Click(std::string_view name);
+    bool Click(model::ControlId id) { return program.Click(id); }
+    bool Click(std::string_view name) { return Click(Id(name)); }
     void ClickTimes(std::string_view name, int times);
     // Selects the race of option `option` and confirms it.
     void ConfirmRace(std::string_view option);
@@ -65,7 +80,7 @@ public:
     bool Enabled(std::string_view name);
     bool Visible(std::string_view name);
     int Value(std::string_view name);
-    // Starts recording handler starts afresh; returns what was recorded since the last call.
+    // Returns the handler starts recorded since the sheet opened or since the last call.
     std::vector<std::string> TakeHandlers();
     std::vector<ControlSnapshot> Snapshot() { return SnapshotOf(Model()); }
 
@@ -73,4 +88,4 @@ public:
     rules::shell::Program program{host};
 };
 
-}  // namespace testing_support
+}  // namespace session
