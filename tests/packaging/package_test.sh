@@ -20,10 +20,11 @@ packages=("$work"/out/veldranox_*.deb)
 deb=${packages[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
-              fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ ",$depends," =~ [,\ ]$needed[,\ ] ]] || fail "Depends lacks $needed: $depends"
 done
+# The program carries its own faces.
+[[ ! ",$depends," =~ [,\ ]fonts-liberation[,\ ] ]] || fail "Depends names fonts-liberation"
 [[ $(dpkg-deb -f "$deb" Package) == veldranox ]] || fail "the package is not named veldranox"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in the games section"
 
