@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "app/GraphicalSession.h"
 #include "app/StartupProbe.h"
+#include "app/WindowsDestroyedFromOutside.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
@@ -9,9 +11,11 @@
 int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    ui::ConfigureApplication(app);
+    const auto app = app::OpenGraphicalSession(qtArgc, qtArgv);
+    ui::ConfigureApplication(*app);
     ui::FrontEnd front;
+    app::WindowsDestroyedFromOutside destroyed(front);
+    app->installNativeEventFilter(&destroyed);
     front.Start();
     app::WatchStartup(front);
     return QApplication::exec();
