@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "app/GraphicalSession.h"
+#include "app/WindowsDestroyedFromOutside.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
@@ -8,9 +10,11 @@
 int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    ui::ConfigureApplication(app);
+    const auto app = app::OpenGraphicalSession(qtArgc, qtArgv);
+    ui::ConfigureApplication(*app);
     ui::FrontEnd front;
+    app::WindowsDestroyedFromOutside destroyed(front);
+    app->installNativeEventFilter(&destroyed);
     front.Start();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/FontStandIns.h"
 
+#include <QFontDatabase>
+#include <QString>
 #include <array>
 #include <cmath>
 
@@ -29,6 +31,19 @@ QFont Make(std::string_view family, double points, bool bold, QFont::StyleHint h
 }
 
 }  // namespace
+
+bool RegisterStandInFonts() {
+    static constexpr std::array kFaces{
+        "LiberationSans-Regular", "LiberationSans-Bold", "LiberationSansNarrow-Regular",
+        "LiberationSansNarrow-Bold", "LiberationMono-Regular", "LiberationMono-Bold",
+    };
+    bool all = true;
+    for (const char* face : kFaces) {
+        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
+        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+    }
+    return all;
+}
 
 QFont StandInFont(const model::Font& font) {
     if (font.family == "Courier") {

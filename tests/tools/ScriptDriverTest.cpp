@@ -145,6 +145,20 @@ const std::vector<ScriptCase> kScripts = {
      "# a comment\r\n\r\n \t \r\n\t# an indented one\n#\nget\tForm1  \t Caption \r\n"
      "   click   Command2\r\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"ByteOrderMarkAtTheStartIsSkipped", "\xEF\xBB\xBFget Form1 Caption\nclick Command2\n",
+     {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"ByteOrderMarkAloneIsAnEmptyInput", "\xEF\xBB\xBF", {kShow1}},
+    {"PartOfAByteOrderMarkIsRefused", "\xEF\xBBget Form1 Caption\n\xEF\nclick Command2\n",
+     {kShow1, kEnd}, {{1, "\\xEF\\xBBget"}, {2, "\\xEF"}}, 1},
+    {"ByteOrderMarkAfterTheStartIsRefused", "\n\xEF\xBB\xBFget Form1 Caption\n", {kShow1},
+     {{2, "\\xEF\\xBB\\xBFget"}}, 1},
+    {"CommentsOfAnyLengthAreIgnored",
+     "#" + std::string(5000, 'c') + "\n  \t# " + std::string(1 << 20, '#') + "\r\n" +
+         "#\xff" + std::string(10000, '\0') + "\nclick Command2\n",
+     {kShow1, kEnd}},
+    {"LongLinesThatAreNoCommentsAreStillRefused",
+     "get" + std::string(5000, 'x') + "\nclick Command2 #" + std::string(5000, 'c') + "\n",
+     {kShow1}, {{1, "4096"}, {2, "4096"}}, 1},
     {"BlankPaddingOfAnyLengthSeparatesWords",
      std::string(6000, ' ') + "get" + std::string(6000, '\t') + "Form1" + std::string(6000, ' ') +
          "Caption" + std::string(6000, ' ') + "\r\n",

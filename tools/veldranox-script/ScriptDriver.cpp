@@ -13,13 +13,13 @@ enum class LineRead { Line, TooLong, End };
 
 bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
 
-// Reads up to the next newline, keeping at most `limit` characters: a line of any length,
-// binary or not, costs bounded memory. A run of blanks is kept as its first blank, since it
-// separates words just the same; so a command padded with any number of blanks still fits.
+// Reads up to the next newline onto what `line` holds already, keeping at most `limit`
+// characters: a line of any length, binary or not, costs bounded memory. A run of blanks is
+// kept as its first blank, since it separates words just the same; so a command padded with
+// any number of blanks still fits.
 LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
-    line.clear();
     bool tooLong = false;
-    bool any = false;
+    bool any = !line.empty();
     for (;;) {
         const auto ch = in.sbumpc();
         if (ch == std::char_traits<char>::eof()) {
@@ -36,6 +36,18 @@ LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
         }
     }
     return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+// Editors that save UTF-8 with a byte-order mark put it before the first command. It is
+// consumed only when whole; the bytes of a partial one are left in `line`, where they belong to
+// the first line and get it refused as they would any other stray bytes.
+void SkipByteOrderMark(std::streambuf& in, std::string& line) {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    for (const char byte : kMark) {
+        if (in.sgetc() != std::char_traits<char>::to_int_type(byte)) return;
+        line.push_back(static_cast<char>(in.sbumpc()));
+    }
+    line.clear();
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -100,30 +112,38 @@ ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err)
 int ScriptDriver::Run(std::istream& in) {
     program_.SetObserver(this);
     program_.Start();
-    out_.flush();
+    // Output that cannot be written is not output that nobody wanted: once a write has failed
+    // the run stops at once, whatever input is left.
+    if (!out_.flush()) return 1;
     bool refused = false;
     std::string line;
     std::size_t number = 0;
     std::streambuf& source = *in.rdbuf();
+    SkipByteOrderMark(source, line);
     while (!quit_ && !program_.Ended()) {
         const LineRead read = ReadLine(source, line, kMaxLine);
         if (read == LineRead::End) break;
         ++number;
+        // A comment is known by its first word, which the kept part of a long line still holds.
+        const auto words = Words(line);
+        if (words.empty() || words.front().front() == '#') {
+            line.clear();
+            continue;
+        }
         std::string reason;
         if (read == LineRead::TooLong) {
             reason = "line longer than " + std::to_string(kMaxLine) + " characters";
         } else {
-            const auto words = Words(line);
-            if (words.empty() || words.front().front() == '#') continue;
             reason = Execute(words);
         }
+        line.clear();
         if (!reason.empty()) {
             refused = true;
             err_ << "veldranox-script: line " << number << ": " << reason << '\n';
         }
-        out_.flush();
+        if (!out_.flush()) return 1;
     }
-    out_.flush();
+    if (!out_.flush()) return 1;
     return refused ? 1 : 0;
 }
 

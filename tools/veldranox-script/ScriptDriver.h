@@ -21,7 +21,8 @@ public:
     ScriptDriver(std::ostream& out, std::ostream& err);
 
     // Starts the program and runs every line of `in`. Returns 0 when every line was taken,
-    // 1 when any was refused.
+    // 1 when any was refused or when `out` failed, which stops the run at once. A failed read
+    // of `in` ends it as the end of the input would; the caller tells the two apart.
     int Run(std::istream& in);
 
     // rules::shell::Host
