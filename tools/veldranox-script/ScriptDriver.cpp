@@ -54,8 +54,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A word of the input, fit to be quoted in a message whatever bytes it holds.
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kShown = 40;
+std::string Quoted(std::string_view word, std::size_t kShown = 40) {
     std::string out = "'";
     for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
         const auto ch = static_cast<unsigned char>(word[i]);
@@ -71,6 +70,9 @@ std::string Quoted(std::string_view word) {
     if (word.size() > kShown) out += "...";
     return out + "'";
 }
+
+// A path is shown whole, since its end tells which file it was; the line's own limit bounds it.
+std::string QuotedPath(std::string_view path) { return Quoted(path, ScriptDriver::kMaxLine); }
 
 void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 
@@ -213,7 +215,7 @@ std::string ScriptDriver::Save(std::string_view path) {
     std::string name = session_.NameForSave(file);
     if (std::string reason = hero::WriteFileAtomically(file, session_.FileText(name));
         !reason.empty()) {
-        return "cannot save " + Quoted(path) + ": " + reason;
+        return "cannot save " + QuotedPath(path) + ": " + reason;
     }
     session_.MarkSaved(std::move(name));
     return {};
@@ -225,10 +227,10 @@ std::string ScriptDriver::Open(std::string_view path) {
     std::string bytes;
     if (std::string reason = hero::ReadFileBounded(std::string(path), hero::kMaxFileBytes, bytes);
         !reason.empty()) {
-        return "cannot open " + Quoted(path) + ": " + reason;
+        return "cannot open " + QuotedPath(path) + ": " + reason;
     }
     if (std::string reason = session_.Open(bytes); !reason.empty()) {
-        return "refused " + Quoted(path) + ": " + reason;
+        return "refused " + QuotedPath(path) + ": " + reason;
     }
     return {};
 }
