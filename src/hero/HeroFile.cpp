@@ -9,14 +9,30 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// A text of the file, fit to stand in a one-line message: control characters are shown as
+// \xHH, and a long text is cut short on a character's boundary. The file's JSON has been
+// parsed, so the text is UTF-8.
 std::string Quote(std::string_view text) {
     constexpr std::size_t kShown = 60;
     std::string out = "« ";
-    if (text.size() > kShown) {
-        out += text.substr(0, kShown);
+    std::size_t i = 0;
+    for (; i < text.size() && i < kShown; ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[ch >> 4]);
+            out.push_back(kHex[ch & 0xF]);
+        } else {
+            out.push_back(static_cast<char>(ch));
+        }
+    }
+    if (i < text.size()) {
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) {
+            out.pop_back();
+        }
+        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
         out += "…";
-    } else {
-        out += text;
     }
     return out + " »";
 }
