@@ -5,6 +5,7 @@
 
 #include "StateJson.h"
 #include "hero/FileIo.h"
+#include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 
 namespace script {
@@ -96,6 +97,8 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   save PATH          write the hero to the file PATH, atomically
   open PATH          replace the hero by the one in the file PATH
   history            print the hero's actions, and those that redo would take again
+  code               print the hero's code
+  load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -174,6 +177,17 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         if (!filesAllowed_) return "files are off";
         return command == "save" ? Save(words[1]) : Open(words[1]);
     }
+    if (command == "code") {
+        if (args != 0) return "usage: code";
+        return PrintCode();
+    }
+    if (command == "load-code") {
+        if (args == 0) return "usage: load-code CODE";
+        // A code copied with its groups apart comes as several words.
+        std::string code;
+        for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
+        return LoadCode(code);
+    }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
         quit_ = true;
@@ -231,6 +245,22 @@ std::string ScriptDriver::Open(std::string_view path) {
     }
     if (std::string reason = session_.Open(bytes); !reason.empty()) {
         return "refused " + QuotedPath(path) + ": " + reason;
+    }
+    return {};
+}
+
+std::string ScriptDriver::PrintCode() {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto code = hero::EncodeCode(session_.Summary());
+    if (!code) return "the sheet holds a hero that no code can spell";
+    Print(out_, Json{{"code", *code}});
+    return {};
+}
+
+// Before "OK" a code opens the sheet straight away, as a file does.
+std::string ScriptDriver::LoadCode(std::string_view code) {
+    if (std::string reason = session_.LoadCode(code); !reason.empty()) {
+        return "refused code " + Quoted(code) + ": " + reason;
     }
     return {};
 }

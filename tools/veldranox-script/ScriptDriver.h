@@ -47,6 +47,9 @@ private:
     std::string Save(std::string_view path);
     std::string Open(std::string_view path);
     void PrintHistory();
+    // The hero's code, and a hero from its code.
+    std::string PrintCode();
+    std::string LoadCode(std::string_view code);
 
     std::ostream& out_;
     std::ostream& err_;
