@@ -128,7 +128,7 @@ TEST(CodeCheck, WeightsAreDistinctAndTheFieldHasNoZeroDivisors) {
 
 class MistypedCode : public ::testing::TestWithParam<NamedHero> {};
 
-// Every single symbol mistyped, every two neighbours swapped, a symbol dropped or doubled:
+// Every single symbol mistyped, every two symbols swapped, a symbol dropped or doubled:
 // each is refused as miscopied, or as a version this program does not read.
 TEST_P(MistypedCode, EveryOneSymbolSlipIsRefused) {
     const std::string code = Bare(*hero::EncodeContent(GetParam().hero));
@@ -144,9 +144,11 @@ TEST_P(MistypedCode, EveryOneSymbolSlipIsRefused) {
             typo[i] = symbol;
             EXPECT_TRUE(refused(typo)) << typo << " for " << code;
         }
-        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+        // Neighbours first of all, but two symbols swapped anywhere are caught as well.
+        for (std::size_t j = i + 1; j < code.size(); ++j) {
+            if (code[i] == code[j]) continue;
             std::string swapped = code;
-            std::swap(swapped[i], swapped[i + 1]);
+            std::swap(swapped[i], swapped[j]);
             EXPECT_TRUE(refused(swapped)) << swapped << " for " << code;
         }
         std::string dropped = code;

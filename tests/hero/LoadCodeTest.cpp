@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "HeroSheet.h"
+#include "hero/CodeAlphabet.h"
+#include "hero/CodeCheck.h"
 #include "hero/HeroCode.h"
 
 namespace {
@@ -36,6 +40,44 @@ TEST_P(RandomHeroes, EveryReachedHeroLoadsBackFromItsCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomHeroes, ::testing::Range<std::uint32_t>(1, 41));
+
+// The code of any number of nine symbols, its check made right.
+std::string CodeOfNumber(std::uint64_t number) {
+    std::vector<int> values{*hero::ValueOfSymbol(hero::kCodeVersion)};
+    for (int i = 8; i >= 0; --i) values.push_back(static_cast<int>((number >> (5 * i)) & 31));
+    values.push_back(hero::CheckValue(values));
+    std::string code;
+    for (const int v : values) code += hero::SymbolOf(v);
+    return code;
+}
+
+// Every number reads as some hero: the sheet either builds it, and then its code is the one
+// loaded, or refuses it as impossible for its race; nothing else, whatever the number.
+TEST(LoadCode, AnyNumberLoadsOrIsRefusedAsImpossible) {
+    std::mt19937_64 random(20);
+    int loaded = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Small numbers too, where the races' poorest heroes are.
+        const int bits = std::uniform_int_distribution<int>(3, 45)(random);
+        const std::uint64_t number = random() >> (64 - bits);
+        const std::string code = CodeOfNumber(number);
+        HeroSheet hero;
+        const std::string reason = hero.session.LoadCode(code);
+        if (reason.empty()) {
+            ++loaded;
+            const auto again = hero::EncodeCode(hero.session.Summary());
+            ASSERT_TRUE(again.has_value()) << code;
+            std::string bare;
+            for (const char c : *again) {
+                if (c != '-') bare += c;
+            }
+            EXPECT_EQ(bare, code);
+        } else {
+            EXPECT_TRUE(reason.starts_with("héros impossible pour cette race : ")) << code << ": " << reason;
+        }
+    }
+    EXPECT_GT(loaded, 100);
+}
 
 HeroContent GuideElfe() {
     return HeroContent{.race = Race::Elfe, .confirmed = true, .attributes = {4, 4, 6, 20, 4, 36},
