@@ -71,9 +71,9 @@ std::string WhyRefused(const FormModel& m, ControlId id, ReplaySheet::Taken take
     }
     if (id == kBuyAttack) return Clause(rules::attack::ConfirmHint(m));
     if (id == kOpenPanel) return "le bouton « Attaque » est grisé";
-    if (id == kBonusDown || id == Id("Command18") || id == Id("Command20")) {
-        return "la fiche ne descend pas jusqu'à ces dés, qui ne coûteraient rien";
-    }
+    // The road only ever lowers the bonus, and the panel stops it before the price would
+    // reach nothing.
+    if (id == kBonusDown) return "la fiche ne descend pas jusqu'à ces dés, qui ne coûteraient rien";
     if (IsMagicBox(id)) {
         if (m.CaptionValue(Id("LabelM")) <= 0) return "plus aucun point de magie";
         if (m.CaptionValue(Id("Label12")) <= 0) return "plus aucun demi-point";
