@@ -43,6 +43,22 @@ std::string Edited(const std::function<void(Json&)>& edit) {
     return Text(file);
 }
 
+// Whether a text is UTF-8 without control characters: a message that fits one line of a box or
+// of standard error.
+bool IsOneCleanLine(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7F) return false;
+        const std::size_t length = ch < 0x80 ? 1 : ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 struct BadFile {
     std::string name;
     std::string bytes;
@@ -70,6 +86,9 @@ std::vector<BadFile> BadFiles() {
         {"ActionNotText", WithActions({}), ""},  // replaced below: a number among the actions
         {"UnknownAction", WithActions({"race Elfe", "voler"}),
          "l'action n° 2 « voler » est inconnue"},
+        {"LongActionWithALineBreakAndAccents",
+         WithActions({"race Elfe", "plus\nForce " + std::string(40, 'x') + "éééééééééé"}),
+         "l'action n° 2 « plus\\x0AForce xxx"},
         {"ControlNameInsteadOfAction", WithActions({"Option6"}),
          "l'action n° 1 « Option6 » est inconnue"},
         // The Elfe's Point De Vie runs from 1 to 5: the fifth plus is past its maximum.
@@ -89,6 +108,9 @@ std::vector<BadFile> BadFiles() {
          "l'action n° 2 « valider-race » ne change rien"},
         {"SummaryDiffers", Edited([](Json& f) { f["summary"]["demiPoints"] = 12; }),
          "« demiPoints » vaut 12 dans le fichier et"},
+        {"SummaryValueOfAnotherKind",
+         Edited([](Json& f) { f["summary"]["race"] = Json::array({"Elfe", "é", std::string(60, 'y')}); }),
+         "« race » vaut [\"Elfe\",\"é\",\"yyy"},
         {"SummaryAttributeDiffers",
          Edited([](Json& f) { f["summary"]["attributes"]["Force"] = 5; }),
          "« attributes.Force » vaut 5 dans le fichier et 2 d'après les actions"},
@@ -131,6 +153,7 @@ TEST_P(Refused, SaysWhyAndChangesNothing) {
     const std::string reason = hero.session.Open(GetParam().bytes);
     EXPECT_NE(reason, "");
     EXPECT_NE(reason.find(GetParam().message), std::string::npos) << reason;
+    EXPECT_TRUE(IsOneCleanLine(reason)) << reason;
     EXPECT_EQ(hero.Records(), records);
     EXPECT_TRUE(hero.Sheet().TakeChanged().empty());
     EXPECT_EQ(hero.DoneNames(), done);
