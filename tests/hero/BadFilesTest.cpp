@@ -72,7 +72,7 @@ std::vector<BadFile> BadFiles() {
     std::vector<BadFile> files{
         {"Empty", "", "le fichier est vide"},
         {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
-        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14), "n'est pas du JSON"},
+        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12), "n'est pas du JSON"},
         {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
         {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
          "ce n'est pas un fichier de héros"},
