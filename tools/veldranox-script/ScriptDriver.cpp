@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "StateJson.h"
+#include "hero/FileIo.h"
+#include "hero/HeroCode.h"
+#include "hero/HeroFile.h"
 
 namespace script {
 
@@ -64,8 +67,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A word of the input, fit to be quoted in a message whatever bytes it holds.
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kShown = 40;
+std::string Quoted(std::string_view word, std::size_t kShown = 40) {
     std::string out = "'";
     for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
         const auto ch = static_cast<unsigned char>(word[i]);
@@ -81,6 +83,9 @@ std::string Quoted(std::string_view word) {
     if (word.size() > kShown) out += "...";
     return out + "'";
 }
+
+// A path is shown whole, since its end tells which file it was; the line's own limit bounds it.
+std::string QuotedPath(std::string_view path) { return Quoted(path, ScriptDriver::kMaxLine); }
 
 void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 
@@ -98,6 +103,14 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   state              print the window in front, every control with its record
   get NAME PROPERTY  print one property of a control, or of the window (get Form2 Left)
   trace on|off       print each handler as it starts
+  undo               take back the hero's last action
+  redo               take again the last action taken back
+  new                start a new hero on the sheet
+  save PATH          write the hero to the file PATH, atomically
+  open PATH          replace the hero by the one in the file PATH
+  history            print the hero's actions, and those that redo would take again
+  code               print the hero's code
+  load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -175,6 +188,26 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         tracing_ = words[1] == "on";
         return {};
     }
+    if (command == "undo" || command == "redo" || command == "new" || command == "history") {
+        if (args != 0) return "usage: " + std::string(command);
+        return Hero(command);
+    }
+    if (command == "save" || command == "open") {
+        if (args != 1) return "usage: " + std::string(command) + " PATH";
+        if (!filesAllowed_) return "files are off";
+        return command == "save" ? Save(words[1]) : Open(words[1]);
+    }
+    if (command == "code") {
+        if (args != 0) return "usage: code";
+        return PrintCode();
+    }
+    if (command == "load-code") {
+        if (args == 0) return "usage: load-code CODE";
+        // A code copied with its groups apart comes as several words.
+        std::string code;
+        for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
+        return LoadCode(code);
+    }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
         quit_ = true;
@@ -194,8 +227,70 @@ std::string ScriptDriver::Click(std::string_view name) {
         return Quoted(name) + " is a " + std::string(model::KindName(kind)) +
                ", which takes no clicks";
     }
-    program_.Click(*id);  // a click that the delivery rule refuses prints nothing
+    session_.Click(*id);  // a click that the delivery rule refuses prints nothing
     return {};
+}
+
+std::string ScriptDriver::Hero(std::string_view command) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    if (command == "undo") return session_.Undo() ? "" : "nothing to undo";
+    if (command == "redo") return session_.Redo() ? "" : "nothing to redo";
+    if (command == "new") {
+        session_.New();
+        return {};
+    }
+    PrintHistory();
+    return {};
+}
+
+std::string ScriptDriver::Save(std::string_view path) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const std::string file(path);
+    std::string name = session_.NameForSave(file);
+    if (std::string reason = hero::WriteFileAtomically(file, session_.FileText(name));
+        !reason.empty()) {
+        return "cannot save " + QuotedPath(path) + ": " + reason;
+    }
+    session_.MarkSaved(std::move(name));
+    return {};
+}
+
+// Before "OK" a file opens the sheet straight away, as the program does when the desktop
+// hands it a hero.
+std::string ScriptDriver::Open(std::string_view path) {
+    std::string bytes;
+    if (std::string reason = hero::ReadFileBounded(std::string(path), hero::kMaxFileBytes, bytes);
+        !reason.empty()) {
+        return "cannot open " + QuotedPath(path) + ": " + reason;
+    }
+    if (std::string reason = session_.Open(bytes); !reason.empty()) {
+        return "refused " + QuotedPath(path) + ": " + reason;
+    }
+    return {};
+}
+
+std::string ScriptDriver::PrintCode() {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto code = hero::EncodeCode(session_.Summary());
+    if (!code) return "the sheet holds a hero that no code can spell";
+    Print(out_, Json{{"code", *code}});
+    return {};
+}
+
+// Before "OK" a code opens the sheet straight away, as a file does.
+std::string ScriptDriver::LoadCode(std::string_view code) {
+    if (std::string reason = session_.LoadCode(code); !reason.empty()) {
+        return "refused code " + Quoted(code) + ": " + reason;
+    }
+    return {};
+}
+
+void ScriptDriver::PrintHistory() {
+    Json done = Json::array();
+    for (const hero::SheetAction* a : session_.Done()) done.push_back(a->name);
+    Json undone = Json::array();
+    for (const hero::SheetAction* a : session_.Undone()) undone.push_back(a->name);
+    Print(out_, Json{{"actions", std::move(done)}, {"undone", std::move(undone)}});
 }
 
 std::string ScriptDriver::Get(std::string_view name, std::string_view property) {
