@@ -178,3 +178,30 @@ TEST(History, QuitEndsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hero handed over before the program shows anything opens the sheet at once, without the
+// start-up dialog; a refused one leaves the program as it was, ready to show the dialog.
+TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
+    HeroSheet source;
+    for (const char* c : {"Option7", "Command1", "Command25", "Check11"}) source.Click(c);
+    const std::string text = source.session.FileText("Arsène");
+
+    testing_support::RecordingHost host;
+    rules::shell::Program program(host);
+    hero::HeroSession session(program);
+    EXPECT_NE(session.Open("{}"), "");
+    EXPECT_EQ(session.Sheet(), nullptr);
+    EXPECT_TRUE(host.events.empty());
+
+    ASSERT_EQ(session.Open(text), "");
+    ASSERT_NE(session.Sheet(), nullptr);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"show Form2"}));
+    EXPECT_EQ(testing_support::SnapshotOf(*session.Sheet()), source.Records());
+    EXPECT_EQ(session.Name(), "Arsène");
+    EXPECT_TRUE(session.Undo());
+    EXPECT_EQ(session.Undone().front()->name, "magie Noir 1");
+}
+
+}  // namespace
