@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "StateJson.h"
+#include "hero/HeroSummary.h"
+#include "hero/SheetText.h"
 
 namespace script {
 
@@ -86,6 +88,7 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   state              print the window in front, every control with its record
   get NAME PROPERTY  print one property of a control, or of the window (get Form2 Left)
   trace on|off       print each handler as it starts
+  summary            print the hero on the sheet as plain French text
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -149,6 +152,14 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
     if (command == "get") {
         if (args != 2) return "usage: get NAME PROPERTY";
         return Get(words[1], words[2]);
+    }
+    if (command == "summary") {
+        if (args != 0) return "usage: summary";
+        const model::FormModel* sheet = program_.Window(model::WindowId::Form2);
+        if (!sheet) return "the hero sheet is not open yet";
+        // The driver's hero has no file, so it has no name either.
+        Print(out_, Json{{"summary", hero::SheetText(hero::Summarise(*sheet), "")}});
+        return {};
     }
     if (command == "trace") {
         if (args != 1 || (words[1] != "on" && words[1] != "off")) return "usage: trace on|off";
