@@ -69,6 +69,7 @@ SheetContent ContentOf(const HeroSummary& s, std::string_view name) {
     }
     c.demiPoints = std::to_string(s.demiPoints);
     c.magicPoints = std::to_string(s.magicPoints);
+    c.finished = s.finished;
     c.verdict = Verdict(s);
     return c;
 }

@@ -34,6 +34,7 @@ struct SheetContent {
     std::array<Colour, 5> magic;
     std::string demiPoints;
     std::string magicPoints;
+    bool finished = false;
     std::string verdict;  // whether the hero is finished, and if not what is left to do
 };
 
