@@ -15,6 +15,14 @@ namespace app {
 
 namespace {
 
+// Standard error is for the one line that says why no PDF was written; Qt's own notes about
+// the session it finds (no runtime folder under cron or ssh, say) would bury it.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
+    }
+}
+
 int Refuse(std::string_view path, const std::string& reason) {
     std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(path.size()), path.data(),
                  reason.c_str());
@@ -50,6 +58,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     // Fonts need Qt's application object, which needs a platform: the offscreen one asks for
     // no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtNotes);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);

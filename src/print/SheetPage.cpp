@@ -163,8 +163,9 @@ double RaceSection(Page& page, double x, double top, double width, const hero::S
 }
 
 // The six attributes as a table: the value, then the race's bounds, figures right-aligned.
-double AttributeTable(Page& page, double x, double top, double width,
-                      const hero::SheetContent& c) {
+// Gives the baseline of its first row in `firstBaseline`.
+double AttributeTable(Page& page, double x, double top, double width, const hero::SheetContent& c,
+                      double& firstBaseline) {
     double y = Heading(page, x, top, width, "Attributs");
     const QFont head = page.Caps(6.5);
     const double columns[] = {x + width * 0.62, x + width * 0.81, x + width};  // right edges
@@ -182,6 +183,7 @@ double AttributeTable(Page& page, double x, double top, double width,
         const hero::SheetContent::Attribute& a = c.attributes[i];
         if (i % 2 == 0) page.Box(QRectF(x, y, width, kRow), kTint, QColor(), 0);
         const double baseline = y + kRow / 2.0 + page.Ascent(value) * 0.36;
+        if (i == 0) firstBaseline = baseline;
         page.Text(x + 6.0, baseline, Q(a.name), name, kInk);
         page.Text(columns[0] - 4.0, baseline, Q(a.value), value, kInk, true);
         page.Text(columns[1] - 4.0, baseline, Q(a.minimum), bound, kMuted, true);
@@ -192,19 +194,17 @@ double AttributeTable(Page& page, double x, double top, double width,
     return y;
 }
 
-// The attack and what is left to spend, beside the table.
-double AttackAndBalance(Page& page, double x, double top, double width,
+// The attack and what is left to spend, beside the table. The dice stand on the baseline of
+// the table's first row: a reader of the PDF then finds them on that row's line, and not
+// threaded through the table's headings.
+double AttackAndBalance(Page& page, double x, double top, double width, double diceBaseline,
                         const hero::SheetContent& c) {
-    double y = Heading(page, x, top, width, "Attaque");
-    if (c.attack == hero::kNoAttack) {
-        const QFont none = page.Font(ui::kSansStandIn, 13.0, QFont::Normal, true);
-        y += page.Ascent(none);
-        page.Text(x, y, Q(c.attack), none, kMuted);
-    } else {
-        const QFont dice = page.Font(ui::kMonoStandIn, 22.0, QFont::Bold);
-        y += page.Ascent(dice) * 0.9;
-        page.Text(x, y, Q(c.attack), dice, kInk);
-    }
+    Heading(page, x, top, width, "Attaque");
+    const bool none = c.attack == hero::kNoAttack;
+    const QFont font = none ? page.Font(ui::kSansStandIn, 13.0, QFont::Normal, true)
+                            : page.Font(ui::kMonoStandIn, 20.0, QFont::Bold);
+    page.Text(x, diceBaseline, Q(c.attack), font, none ? kMuted : kInk);
+    double y = diceBaseline;
     y = Heading(page, x, y + kSectionGap, width, "Reste à dépenser");
     const QFont label = page.Font(ui::kSansStandIn, 10.0);
     const QFont figure = page.Font(ui::kSansStandIn, 15.0, QFont::Bold);
@@ -302,8 +302,10 @@ void DrawSheet(QPainter& painter, const QPaintDevice& device, const QSizeF& page
     const double tableWidth = width * 0.56;
     const double sideLeft = left + tableWidth + 30.0;
     const double top = y + kSectionGap;
-    const double tableEnd = AttributeTable(page, left, top, tableWidth, c);
-    const double sideEnd = AttackAndBalance(page, sideLeft, top, left + width - sideLeft, c);
+    double firstRow = 0;
+    const double tableEnd = AttributeTable(page, left, top, tableWidth, c, firstRow);
+    const double sideEnd =
+        AttackAndBalance(page, sideLeft, top, left + width - sideLeft, firstRow, c);
     y = std::max(tableEnd, sideEnd);
 
     y = MagicRows(page, left, y + kSectionGap, width, c);
