@@ -1,14 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "HeroKeeping.h"
 #include "ModelActions.h"
 #include "SessionReplay.h"
 #include "SheetCreation.h"
 
-// The model alone, with no front end: every user action, the sheet's creation and a session.
+// The model alone, with no front end: every user action, the sheet's creation, a session, and
+// the keeping of a hero.
 int main(int argc, char** argv) {
     bench::RegisterModelActions();
     bench::RegisterSheetCreation();
     bench::RegisterSessionReplay();
+    bench::RegisterHeroKeeping();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
