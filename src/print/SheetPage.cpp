@@ -43,7 +43,7 @@ QString Q(std::string_view text) {
 // any device, a PDF at 1200 dots to the inch as well as a picture for the screen.
 class Page {
 public:
-    Page(QPainter& painter, const QPaintDevice& device)
+    Page(QPainter& painter, QPaintDevice& device)
         : painter_(painter), device_(device), perPoint_(device.logicalDpiY() / 72.0) {}
 
     QFont Font(std::string_view family, double points, QFont::Weight weight = QFont::Normal,
@@ -85,7 +85,7 @@ public:
     // Sets a paragraph justified in `width`, lines `leading` apart; returns its height.
     double Paragraph(double x, double top, double width, double leading, const QString& text,
                      const QFont& font, const QColor& colour) {
-        QTextLayout layout(text, font, const_cast<QPaintDevice*>(&device_));
+        QTextLayout layout(text, font, &device_);
         QTextOption option(Qt::AlignJustify);
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
@@ -117,7 +117,7 @@ public:
 
 private:
     QPainter& painter_;
-    const QPaintDevice& device_;
+    QPaintDevice& device_;
     double perPoint_;
 };
 
@@ -275,7 +275,7 @@ void SetUpSheetPage(QPagedPaintDevice& device) {
                                      QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
 }
 
-void DrawSheet(QPainter& painter, const QPaintDevice& device, const QSizeF& pagePoints,
+void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
                const hero::SheetContent& c) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -317,7 +317,10 @@ void DrawSheet(QPainter& painter, const QPaintDevice& device, const QSizeF& page
     Notes(page, left, y + kSectionGap, width, footerRule);
     page.Line(left, footerRule, left + width, footerRule, kHairline, 0.5);
     page.Text(left, footerBaseline, QStringLiteral("Veldranox"), footer, kMuted);
-    page.Text(left + width, footerBaseline, Q(c.title), footer, kMuted, true);
+    // The name again, for a page that has come loose from the others; never over the left one.
+    const QString footerTitle =
+        page.Metrics(footer).elidedText(Q(c.title), Qt::ElideRight, width * 0.6);
+    page.Text(left + width, footerBaseline, footerTitle, footer, kMuted, true);
     painter.restore();
 }
 

@@ -22,7 +22,7 @@ void SetUpSheetPage(QPagedPaintDevice& device);
 // Draws the hero's page with `painter`, whose origin is the top left corner of a sheet of
 // paper of `pagePoints` (in points, 1/72 inch) on `device`. The text stays text and the boxes
 // stay lines, whatever the device: a PDF holds words a reader can search and copy.
-void DrawSheet(QPainter& painter, const QPaintDevice& device, const QSizeF& pagePoints,
+void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
                const hero::SheetContent& content);
 
 // Draws the page on a device that SetUpSheetPage prepared. False when the device cannot be
