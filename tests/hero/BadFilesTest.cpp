@@ -12,6 +12,7 @@ namespace {
 
 using hero_testing::HeroSheet;
 using Json = nlohmann::ordered_json;
+using namespace std::string_literals;
 
 // A hero built by these actions, as its file holds it.
 Json FileOf(const std::vector<std::string>& actions) {
@@ -72,7 +73,7 @@ std::vector<BadFile> BadFiles() {
     std::vector<BadFile> files{
         {"Empty", "", "le fichier est vide"},
         {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
-        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14), "n'est pas du JSON"},
+        {"Binary", "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe"s, "n'est pas du JSON"},
         {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
         {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
          "ce n'est pas un fichier de héros"},
