@@ -188,7 +188,7 @@ TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
     for (const char* c : {"Option7", "Command1", "Command25", "Check11"}) source.Click(c);
     const std::string text = source.session.FileText("Arsène");
 
-    testing_support::RecordingHost host;
+    session::RecordingHost host;
     rules::shell::Program program(host);
     hero::HeroSession session(program);
     EXPECT_NE(session.Open("{}"), "");
@@ -198,7 +198,7 @@ TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
     ASSERT_EQ(session.Open(text), "");
     ASSERT_NE(session.Sheet(), nullptr);
     EXPECT_EQ(host.events, (std::vector<std::string>{"show Form2"}));
-    EXPECT_EQ(testing_support::SnapshotOf(*session.Sheet()), source.Records());
+    EXPECT_EQ(session::SnapshotOf(*session.Sheet()), source.Records());
     EXPECT_EQ(session.Name(), "Arsène");
     EXPECT_TRUE(session.Undo());
     EXPECT_EQ(session.Undone().front()->name, "magie Noir 1");

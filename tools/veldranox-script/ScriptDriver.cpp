@@ -7,6 +7,7 @@
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/SheetText.h"
 
 namespace script {
 
@@ -111,6 +112,7 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   history            print the hero's actions, and those that redo would take again
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
+  summary            print the hero on the sheet as plain French text
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -182,6 +184,16 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
     if (command == "get") {
         if (args != 2) return "usage: get NAME PROPERTY";
         return Get(words[1], words[2]);
+    }
+    if (command == "summary") {
+        if (args != 0) return "usage: summary";
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        // A name that a file's path gave may hold bytes that are not UTF-8; they are shown as
+        // U+FFFD, as the hero file writes them.
+        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name())}}.dump(
+                    -1, ' ', false, Json::error_handler_t::replace)
+             << '\n';
+        return {};
     }
     if (command == "trace") {
         if (args != 1 || (words[1] != "on" && words[1] != "off")) return "usage: trace on|off";
