@@ -9,10 +9,12 @@
 #include "rules/Wording.h"
 #include "rules/attack/AttackPanel.h"
 #include "rules/attack/ConfirmHint.h"
+#include "rules/attack/DiceHints.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
 #include "rules/magic/MagicGrid.h"
 #include "rules/race/RaceProfiles.h"
+#include "rules/race/RaceRules.h"
 
 namespace rules {
 
@@ -43,6 +45,10 @@ enum class Topic : std::uint8_t {
     AttackHeading,
     ConfirmRace,
     Quit,
+    Dice,        // the first piece of the dice as the panel shows them
+    SaidWithAnother,  // a piece of the dice or of the panel's sentence, read in another's text
+    SheetFrame,  // FICHE
+    PanelFrame,  // the attack panel
 };
 
 struct Slot {
@@ -125,6 +131,13 @@ constexpr Slots BuildSlots() {
     set(Id("Label10"), Topic::AttackHeading);
     set(Id("Command1"), Topic::ConfirmRace);
     set(Id("Command15"), Topic::Quit);
+    set(Id("Label44"), Topic::Dice);
+    for (ControlId piece : {Id("Label45"), Id("Label46"), Id("Label49"), Id("Label50"),
+                            Id("Label47"), Id("Label48")}) {
+        set(piece, Topic::SaidWithAnother);
+    }
+    set(Id("Frame2"), Topic::SheetFrame);
+    set(Id("Frame6"), Topic::PanelFrame);
     return slots;
 }
 constexpr Slots kSlots = BuildSlots();
@@ -151,6 +164,18 @@ std::string Summary(const FormModel& m) {
            m.Caption(Id("Label48"));
 }
 
+// What changed for the player, and on a line of its own why the control is off.
+std::string WithReason(std::string status, const std::string& reason) {
+    if (reason.empty()) return status;
+    status += '\n';
+    status += reason;
+    return status;
+}
+
+std::string Remaining(const FormModel& m) {
+    return CountOf(m.CaptionValue(Id("Label12")), "demi-point restant", "demi-points restants");
+}
+
 std::string AttributeName(std::size_t row) {
     return std::string(attributes::AttributeName(attributes::kAttributeRows[row]));
 }
@@ -174,7 +199,10 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
                         AttributeName(slot.row);
             help.toolTip = attributes::ButtonHint(m, id);
-            help.description = help.toolTip;
+            // Said again after each press on the button that has the focus.
+            help.description =
+                WithReason(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
+                           attributes::ButtonOffReason(m, id));
             break;
         case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
         case Topic::Minimum:
@@ -195,13 +223,26 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
                                              : "Cocher coûte 1 point de magie et 1 demi-point";
             break;
         }
-        case Topic::DiceButton: help.name = kDiceButtons[slot.row].name; break;
+        case Topic::DiceButton:
+            help.name = kDiceButtons[slot.row].name;
+            help.toolTip = attack::DiceButtonHint(m, id);
+            help.description =
+                WithReason(attack::DiceStatus(m), attack::DiceButtonOffReason(m, id));
+            break;
         case Topic::Attack: {
             const std::string& caption = m.Caption(id);
             help.name = caption == "Attaque" ? caption : Join("Attaque", caption);
             help.description = "Ouvre le panneau d'achat de l'attaque";
+            if (!m.Enabled(id) && race::TakenByTheFee(m, id)) {
+                help.toolTip = "Une fée ne peut pas attaquer";
+                help.description = help.toolTip;
+            }
             break;
         }
+        case Topic::Dice: help.name = Join("Attaque", attack::DiceText(m)); break;
+        case Topic::SaidWithAnother: help.partOfAnother = true; break;
+        case Topic::SheetFrame: help.description = Remaining(m); break;
+        case Topic::PanelFrame: help.description = Summary(m); break;
         case Topic::Valider:
             help.toolTip = attack::ConfirmHint(m);
             help.description = help.toolTip;
@@ -218,6 +259,11 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             break;
     }
     return help;
+}
+
+std::string WindowName(const FormModel& m) {
+    if (m.Window().Name() == forms::form2::kWindow.name) return "Fiche de héros";
+    return {};
 }
 
 }  // namespace rules
