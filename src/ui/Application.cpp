@@ -9,6 +9,7 @@
 
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
+#include "ui/ContainerAccessible.h"
 #include "ui/OptionAccessible.h"
 
 namespace ui {
@@ -21,6 +22,7 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);
     InstallOptionAccessibility();
+    InstallContainerAccessibility();
     app.setQuitOnLastWindowClosed(false);
 }
 
