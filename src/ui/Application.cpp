@@ -11,6 +11,7 @@
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
 #include "ui/OptionAccessible.h"
+#include "ui/ProgramIcon.h"
 
 namespace ui {
 
@@ -23,6 +24,11 @@ void ConfigureApplication(QApplication& app) {
     InstallFrenchQtTexts(app);
     InstallOptionAccessibility();
     InstallContainerAccessibility();
+    // Task bars find the program's desktop entry by these: the desktop file's name, and on
+    // X11 the class of the windows, which Qt takes from the application's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.veldranox.Veldranox"));
+    QCoreApplication::setApplicationName(QStringLiteral("io.github.veldranox.Veldranox"));
+    QApplication::setWindowIcon(ProgramIcon());
     app.setQuitOnLastWindowClosed(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
+#include "ui/X11Decorations.h"
 
 namespace ui {
 
@@ -33,6 +34,7 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     }
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
+    if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
     w->FocusAtOpening();
 }
