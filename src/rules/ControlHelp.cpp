@@ -45,7 +45,7 @@ enum class Topic : std::uint8_t {
     AttackHeading,
     ConfirmRace,
     Quit,
-    Dice,        // the first piece of the dice as the panel shows them
+    Dice,        // the first piece of the dice as the panel shows them large
     SaidWithAnother,  // a piece of the dice or of the panel's sentence, read in another's text
     SheetFrame,  // FICHE
     PanelFrame,  // the attack panel
@@ -66,10 +66,6 @@ struct Named {
 constexpr std::array kFigures{
     Named{Id("Label12"), "Demi-points restants"},
     Named{Id("LabelM"), "Points de magie restants"},
-    Named{Id("Label38"), "Nombre de dés"},
-    Named{Id("Label40"), "Faces des dés"},
-    Named{Id("Label42"), "Signe du bonus"},
-    Named{Id("Label43"), "Bonus"},
     Named{Id("Label52"), "Coût en demi-points"},
     Named{Id("Label55"), "Demi-points disponibles"},
     Named{Id("Label30"), "Coût minimum de l'attaque"},
@@ -89,6 +85,10 @@ constexpr std::array kDiceButtons{
 constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
                                                 Id("Option4"), Id("Option5"), Id("Option6"),
                                                 Id("Option7"), Id("Option8")};
+
+// The dice as the panel shows them large, piece by piece: count, "D", faces, sign, bonus.
+constexpr std::array kLargeDice{Id("Label38"), Id("Label39"), Id("Label40"), Id("Label42"),
+                                Id("Label43")};
 
 constexpr ControlId ByName(std::string_view name) {
     return model::FindControlIn(forms::form2::kControls, name);
@@ -131,9 +131,11 @@ constexpr Slots BuildSlots() {
     set(Id("Label10"), Topic::AttackHeading);
     set(Id("Command1"), Topic::ConfirmRace);
     set(Id("Command15"), Topic::Quit);
-    set(Id("Label44"), Topic::Dice);
-    for (ControlId piece : {Id("Label45"), Id("Label46"), Id("Label49"), Id("Label50"),
-                            Id("Label47"), Id("Label48")}) {
+    set(kLargeDice.front(), Topic::Dice);
+    for (std::size_t i = 1; i < kLargeDice.size(); ++i) set(kLargeDice[i], Topic::SaidWithAnother);
+    // The summary's copies of the dice and the rest of its sentence, which it reads whole.
+    for (ControlId piece : {Id("Label44"), Id("Label45"), Id("Label46"), Id("Label49"),
+                            Id("Label50"), Id("Label47"), Id("Label48")}) {
         set(piece, Topic::SaidWithAnother);
     }
     set(Id("Frame2"), Topic::SheetFrame);
@@ -239,7 +241,12 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             }
             break;
         }
-        case Topic::Dice: help.name = Join("Attaque", attack::DiceText(m)); break;
+        case Topic::Dice: {
+            std::string dice;
+            for (ControlId piece : kLargeDice) dice += m.Caption(piece);
+            help.name = Join("Attaque", dice);
+            break;
+        }
         case Topic::SaidWithAnother: help.partOfAnother = true; break;
         case Topic::SheetFrame: help.description = Remaining(m); break;
         case Topic::PanelFrame: help.description = Summary(m); break;

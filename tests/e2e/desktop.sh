@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real program on a virtual X server, under a light window manager (openbox) or under
 # none, as the first argument says. It checks what a desktop makes of the windows: the class
-# and icon that task bars match with the desktop entry, a start-up dialog with a title and no
-# close, minimise or maximise button asked of the window manager (openbox keeps its close and
-# minimise buttons whatever a window asks, and takes maximising away; Alt+F4 does nothing), "OK" pressed by Enter, and a sheet played by keyboard where repeated keys never
-# reach "QUITTER". Every wait is bounded. That the keys confirm the race and move the focus is
-# read over AT-SPI by screen_reader.sh; here, that the keys after it reach nothing.
+# and icon that task bars match with the desktop entry; a start-up dialog that asks the window
+# manager for a title and a border, and no close, minimise or maximise button (openbox keeps
+# its close and minimise buttons whatever a window asks, and takes maximising away; Alt+F4
+# does nothing); "OK" pressed by Enter; and a sheet played by keyboard where repeated keys
+# never reach "QUITTER". Every wait is bounded. That the keys confirm the race and move the
+# focus is read over AT-SPI by screen_reader.sh; here, that the keys after it reach nothing.
 set -euo pipefail
 
 manager=${1:?usage: desktop.sh openbox|none PATH_TO_VELDRANOX}
@@ -21,7 +22,7 @@ if [[ $manager == openbox ]]; then
   wm_pid=$!
   trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
   managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 100 managed || fail "openbox did not start"
+  wait_for 300 managed || fail "openbox did not start"
 fi
 start_program "$program"
 wait_first_window VELDRANOX

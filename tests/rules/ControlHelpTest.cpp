@@ -126,16 +126,21 @@ TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
               "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
 }
 
-// The dice of the panel are read as one text on their first piece; the other pieces, and the
-// parts of the sentence that the summary already reads, are passed over.
+// The dice that the panel shows large are read as one text on their first piece, sign and
+// bonus always said; the other pieces, and the summary's copies and words, which the summary
+// reads whole, are passed over.
 TEST(ControlHelp, TheDiceAreReadAsOneText) {
     Sheet s;
     s.ConfirmRace("Option2");
     ASSERT_TRUE(s.Click("Command13"));
     ASSERT_TRUE(s.Click("Command19"));
-    EXPECT_EQ(NameOf(s, "Label44"), "Attaque : 1D6+0");
-    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label44")).partOfAnother);
-    for (const char* piece : {"Label45", "Label46", "Label49", "Label50", "Label47", "Label48"}) {
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6+0");
+    ASSERT_TRUE(s.Click("Command22"));
+    ASSERT_TRUE(s.Click("Command22"));
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6-2");
+    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label38")).partOfAnother);
+    for (const char* piece : {"Label39", "Label40", "Label42", "Label43", "Label44", "Label45",
+                              "Label46", "Label49", "Label50", "Label47", "Label48"}) {
         EXPECT_TRUE(HelpFor(s.Model(), s.Id(piece)).partOfAnother) << piece;
     }
     EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label41")).partOfAnother);

@@ -47,14 +47,14 @@ TEST_F(ScreenReaderTest, TheTreeHoldsWhatIsShownOnly) {
         EXPECT_FALSE(face->state().invisible) << names.back();
     });
     for (const char* hidden : {"Command14", "Command16", "Command24", "Command26", "Command28",
-                               "Label18", "Label56", "VitCh", "Check2", "Label45", "Label46",
-                               "Label49", "Label50"}) {
+                               "Label18", "Label56", "VitCh", "Check2", "Label39", "Label40",
+                               "Label45", "Label46", "Label49", "Label50"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
     }
-    for (const char* shown : {"Frame2", "Frame6", "Command23", "Label44", "Label41", "Check1"}) {
+    for (const char* shown : {"Frame2", "Frame6", "Command23", "Label38", "Label41", "Check1"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), shown), 1) << shown;
     }
-    EXPECT_EQ(Face(Widget("Label44"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
+    EXPECT_EQ(Face(Widget("Label38"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
     QAccessibleInterface* fiche = Face(Widget("Frame2"));
     EXPECT_EQ(fiche->role(), QAccessible::Grouping);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
