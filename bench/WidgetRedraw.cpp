@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -185,19 +184,11 @@ void Redraw(benchmark::State& state, std::vector<ControlId> setUp, ControlId tim
 
 void Register(const std::string& name, std::vector<ControlId> setUp, ControlId timed,
               std::vector<ControlId> reset) {
-    auto* b = benchmark::RegisterBenchmark(
-                  ("redraw/" + name).c_str(),
-                  [=](benchmark::State& state) { Redraw(state, setUp, timed, reset); })
-                  ->UseManualTime()
-                  ->Unit(benchmark::kMicrosecond);
-    // Under a profiler, time runs tens of times slower and too few clicks would be made for
-    // the first, colder ones not to weigh: a fixed count can be asked for instead.
-    const QByteArray iterations = qgetenv("VELDRANOX_BENCH_ITERATIONS");
-    if (const int n = iterations.toInt(); n > 0) {
-        b->Iterations(n);
-    } else {
-        b->MinTime(0.2);
-    }
+    benchmark::RegisterBenchmark(("redraw/" + name).c_str(),
+                                 [=](benchmark::State& state) { Redraw(state, setUp, timed, reset); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.2);
 }
 
 }  // namespace
