@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 #include "app/FirstPaint.h"
-#include "forms/Form1.h"
+#include "forms/StartupControls.h"
 #include "ui/FormWindow.h"
 #include "ui/FrontEnd.h"
 
@@ -21,7 +21,7 @@ void WatchStartup(ui::FrontEnd& front) {
     if (!IsSet("VELDRANOX_EXIT_WHEN_PAINTED")) return;
     ui::FormWindow* window = front.Window(model::WindowId::Form1);
     if (window && IsSet("VELDRANOX_BENCH_OPEN_SHEET")) {
-        QWidget* ok = window->ControlWidget(forms::form1::Id("Command1"));
+        QWidget* ok = window->ControlWidget(forms::form1::controls::kOpenSheet);
         if (auto* button = qobject_cast<QAbstractButton*>(ok)) button->click();
         window = front.Window(model::WindowId::Form2);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "forms/SheetControls.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -17,7 +18,8 @@ struct Narrowed {
 // Captions that the stand-in sets wider than the original face did: each is drawn in the
 // narrow face at the same size rather than cut off. The caption test finds any that is missing.
 constexpr std::array kNarrowed{
-    Narrowed{"Form2", "Label41"},
+    Narrowed{forms::form2::kWindow.name,
+             forms::form2::controls::NameOf(forms::form2::controls::kSentenceStart)},
 };
 
 QFont Make(std::string_view family, double points, bool bold, QFont::StyleHint hint) {

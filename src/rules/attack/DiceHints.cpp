@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/Wording.h"
 #include "rules/attack/AttackDice.h"
 #include "rules/attack/AttackPanel.h"
@@ -13,7 +13,7 @@ namespace rules::attack {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 using model::ControlId;
 using model::FormModel;
 
@@ -29,14 +29,14 @@ struct DiceButton {
 };
 
 constexpr std::array kDiceButtons{
-    DiceButton{Id("Command17"), Figure::Count, +1, "+1 dé", "Nombre de dés au maximum"},
-    DiceButton{Id("Command18"), Figure::Count, -1, "-1 dé", "Nombre de dés au minimum"},
-    DiceButton{Id("Command19"), Figure::Faces, +1, "Plus de faces : 4, 6, 8, 10, 12, 20",
+    DiceButton{kCountUp, Figure::Count, +1, "+1 dé", "Nombre de dés au maximum"},
+    DiceButton{kCountDown, Figure::Count, -1, "-1 dé", "Nombre de dés au minimum"},
+    DiceButton{kFacesUp, Figure::Faces, +1, "Plus de faces : 4, 6, 8, 10, 12, 20",
                "Faces au maximum"},
-    DiceButton{Id("Command20"), Figure::Faces, -1, "Moins de faces : 20, 12, 10, 8, 6, 4",
+    DiceButton{kFacesDown, Figure::Faces, -1, "Moins de faces : 20, 12, 10, 8, 6, 4",
                "Faces au minimum"},
-    DiceButton{Id("Command21"), Figure::Bonus, +1, "+1 au bonus", "Bonus au maximum"},
-    DiceButton{Id("Command22"), Figure::Bonus, -1, "-1 au bonus", "Bonus au minimum"},
+    DiceButton{kBonusUp, Figure::Bonus, +1, "+1 au bonus", "Bonus au maximum"},
+    DiceButton{kBonusDown, Figure::Bonus, -1, "-1 au bonus", "Bonus au minimum"},
 };
 
 const DiceButton* Find(ControlId id) {
@@ -48,8 +48,8 @@ const DiceButton* Find(ControlId id) {
 std::string SignedText(int n) { return (n < 0 ? "" : "+") + std::to_string(n); }
 
 int Bonus(const FormModel& m) {
-    const auto size = static_cast<int>(m.CaptionValue(Id("Label43")));
-    return m.Caption(Id("Label42")) == "-" ? -size : size;
+    const auto size = static_cast<int>(m.CaptionValue(kBonus));
+    return m.Caption(kBonusSign) == "-" ? -size : size;
 }
 
 // The faces one step along the ladder from `faces`; the same faces at either end.
@@ -63,8 +63,8 @@ int FacesAfter(int faces, int direction) {
 
 std::string FigureNow(const FormModel& m, const DiceButton& b) {
     switch (b.figure) {
-        case Figure::Count: return m.Caption(Id("Label38"));
-        case Figure::Faces: return m.Caption(Id("Label40"));
+        case Figure::Count: return m.Caption(kCount);
+        case Figure::Faces: return m.Caption(kFaces);
         case Figure::Bonus: return SignedText(Bonus(m));
     }
     return {};
@@ -73,12 +73,12 @@ std::string FigureNow(const FormModel& m, const DiceButton& b) {
 std::string Press(const FormModel& m, const DiceButton& b) {
     switch (b.figure) {
         case Figure::Count: {
-            const auto count = static_cast<int>(m.CaptionValue(Id("Label38")));
+            const auto count = static_cast<int>(m.CaptionValue(kCount));
             return "De " + std::to_string(count) + " à " +
                    CountOf(count + b.direction, "dé", "dés");
         }
         case Figure::Faces: {
-            const auto faces = static_cast<int>(m.CaptionValue(Id("Label40")));
+            const auto faces = static_cast<int>(m.CaptionValue(kFaces));
             return "De " + std::to_string(faces) + " à " +
                    std::to_string(FacesAfter(faces, b.direction)) + " faces";
         }
@@ -95,11 +95,11 @@ bool AtEnd(const FormModel& m, const DiceButton& b) {
     const bool up = b.direction > 0;
     switch (b.figure) {
         case Figure::Count: {
-            const double count = m.CaptionValue(Id("Label38"));
+            const double count = m.CaptionValue(kCount);
             return up ? count >= kMaxCount : count <= kMinCount;
         }
         case Figure::Faces: {
-            const double faces = m.CaptionValue(Id("Label40"));
+            const double faces = m.CaptionValue(kFaces);
             return faces == (up ? kFacesLadder.back() : kFacesLadder.front());
         }
         case Figure::Bonus: return Bonus(m) == (up ? kMaxBonus : -kMaxBonus);
@@ -114,7 +114,7 @@ std::string DiceButtonOffReason(const FormModel& m, ControlId button) {
     if (!b || m.Enabled(button)) return {};
     if (AtEnd(m, *b)) return std::string(b->limit) + " : " + FigureNow(m, *b);
     // Otherwise the guard holds it: no minus may bring the price to nothing.
-    return "Coût au plus bas : " + DemiPoints(m.CaptionValue(Id("Label52")));
+    return "Coût au plus bas : " + DemiPoints(m.CaptionValue(kAttackCost));
 }
 
 std::string DiceButtonHint(const FormModel& m, ControlId button) {
@@ -125,7 +125,7 @@ std::string DiceButtonHint(const FormModel& m, ControlId button) {
 }
 
 std::string DiceStatus(const FormModel& m) {
-    return "Attaque : " + DiceText(m) + ", coût " + DemiPoints(m.CaptionValue(Id("Label52")));
+    return "Attaque : " + DiceText(m) + ", coût " + DemiPoints(m.CaptionValue(kAttackCost));
 }
 
 }  // namespace rules::attack

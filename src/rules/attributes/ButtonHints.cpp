@@ -1,6 +1,6 @@
 #include "rules/attributes/ButtonHints.h"
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/Wording.h"
 #include "rules/attributes/RowLimits.h"
 #include "rules/race/RaceRules.h"
@@ -9,7 +9,7 @@ namespace rules::attributes {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 
 std::string Signed(char sign, int step) { return sign + std::to_string(step); }
 
@@ -31,7 +31,7 @@ std::string PlusReason(const model::FormModel& m, const AttributeRow& row) {
         return "Une fée ne peut pas augmenter " + std::string(AttributeName(row));
     }
     if (AtMaximum(m, row)) return "Maximum de la race atteint : " + m.Caption(row.maximum);
-    const double balance = m.CaptionValue(Id("Label12"));
+    const double balance = m.CaptionValue(kBalance);
     if (!Affords(balance, row)) return "Il vous reste " + DemiPoints(balance);
     return {};
 }
@@ -84,7 +84,7 @@ std::string ButtonOffReason(const model::FormModel& m, model::ControlId button) 
 
 std::string RowStatus(const model::FormModel& m, const AttributeRow& row) {
     return std::string(AttributeName(row)) + " : " + m.Caption(row.value) + ", " +
-           CountOf(m.CaptionValue(Id("Label12")), "demi-point restant", "demi-points restants");
+           CountOf(m.CaptionValue(kBalance), "demi-point restant", "demi-points restants");
 }
 
 }  // namespace rules::attributes

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "forms/Form1.h"
+#include "forms/StartupControls.h"
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 
 namespace rules::focus {
 
@@ -19,16 +21,16 @@ struct Lead {
     ControlId then;
 };
 
-namespace f2 = forms::form2;
+namespace sheet = forms::form2::controls;
 constexpr std::array kSheetLeads{
-    Lead{f2::Id("Command1"), f2::Id("Frame2")},   // race confirmed: on to the attributes
-    Lead{f2::Id("Command13"), f2::Id("Frame6")},  // "Attaque": its panel
-    Lead{f2::Id("Command23"), f2::Id("Frame2")},  // "Valider": back to the attributes
-    Lead{f2::Id("Command27"), f2::Id("Frame2")},  // "Annuler": back to the attributes
+    Lead{sheet::kConfirmRace, sheet::kSheetFrame},    // race confirmed: on to the attributes
+    Lead{sheet::kAttack, sheet::kAttackPanel},        // "Attaque": its panel
+    Lead{sheet::kConfirmAttack, sheet::kSheetFrame},  // "Valider": back to the attributes
+    Lead{sheet::kCancelAttack, sheet::kSheetFrame},   // "Annuler": back to the attributes
 };
 
 bool IsSheet(const FormModel& m) {
-    return m.Window().Name() == f2::kWindow.name;
+    return m.Window().Name() == forms::form2::kWindow.name;
 }
 
 std::optional<ControlId> NearestReachableFrame(const FormModel& m, ControlId id) {
@@ -75,7 +77,7 @@ std::optional<ControlId> FocusAtOpening(const FormModel& m) {
 }
 
 std::optional<ControlId> DefaultButton(const FormModel& m) {
-    if (m.Window().Name() == forms::form1::kWindow.name) return forms::form1::Id("Command1");
+    if (m.Window().Name() == forms::form1::kWindow.name) return forms::form1::controls::kOpenSheet;
     return std::nullopt;
 }
 
