@@ -171,6 +171,17 @@ void FormWindow::Enter(model::ControlId id) {
 
 void FormWindow::ChainFocus() {
     const auto controls = model_->Controls();
+    // Qt leaves a widget without any focus out of the chain it is asked to build: the frames
+    // take one just long enough to find their places there. Tab then passes over them, since
+    // they take the focus only when the play gives it.
+    std::vector<QWidget*> frames;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind() != model::ControlKind::Frame) continue;
+        if (QWidget* frame = ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)})) {
+            frame->setFocusPolicy(Qt::ClickFocus);
+            frames.push_back(frame);
+        }
+    }
     std::vector<bool> placed(controls.size(), false);
     QWidget* previous = nullptr;
     const auto append = [&](QWidget* w) {
@@ -181,18 +192,19 @@ void FormWindow::ChainFocus() {
         QWidget* w = ControlWidget(id);
         if (!w) continue;
         // The frames around the control, outermost first, the first time one of theirs comes.
-        std::vector<std::uint16_t> frames;
+        std::vector<std::uint16_t> around;
         for (std::uint16_t at = controls[id.index].container; at != model::kNoContainer;
              at = controls[at].container) {
-            frames.push_back(at);
+            around.push_back(at);
         }
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        for (auto it = around.rbegin(); it != around.rend(); ++it) {
             if (placed[*it]) continue;
             placed[*it] = true;
             if (QWidget* frame = ControlWidget(model::ControlId{*it})) append(frame);
         }
         append(w);
     }
+    for (QWidget* frame : frames) frame->setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::ShowHelp() {

@@ -95,6 +95,25 @@ TEST_F(WindowsTest, ARepeatedKeyNeverReachesAnotherControl) {
     EXPECT_EQ(FocusName(*Form2()), "Command3") << "the first live control of FICHE";
 }
 
+// From the attack panel that "Attaque" gave the focus to, Tab goes into the panel, not through
+// the magic grid first; Shift+Tab from FICHE goes back past the locked races to "QUITTER".
+TEST_F(WindowsTest, TabGoesOnFromTheFrameThatHoldsTheFocus) {
+    OpenSheet();
+    MouseClick("Command1");
+    Form2()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
+    Widget("Command13")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget("Command13"), Qt::Key_Space);
+    ASSERT_EQ(FocusName(*Form2()), "Frame6");
+    QTest::keyClick(Form2()->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(*Form2()), "Command17");
+    Widget("Command27")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget("Command27"), Qt::Key_Space);
+    ASSERT_EQ(FocusName(*Form2()), "Frame2");
+    QTest::keyClick(Form2()->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(FocusName(*Form2()), "Command15");
+}
+
 // The frame that holds the focus shows it: its caption is framed in the highlight colour.
 TEST_F(WindowsTest, AFocusedFrameShowsIt) {
     OpenSheet();

@@ -45,7 +45,11 @@ const DiceButton* Find(ControlId id) {
     return it == kDiceButtons.end() ? nullptr : it;
 }
 
-std::string SignedText(int n) { return (n < 0 ? "" : "+") + std::to_string(n); }
+std::string SignedText(int n) {
+    std::string text(n < 0 ? "" : "+");
+    text += std::to_string(n);
+    return text;
+}
 
 int Bonus(const FormModel& m) {
     const auto size = static_cast<int>(m.CaptionValue(kBonus));
