@@ -4,8 +4,11 @@
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 
+#include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
+#include "ui/X11Decorations.h"
 
 namespace ui {
 
@@ -31,7 +34,9 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     }
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
+    if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
+    w->FocusAtOpening();
 }
 
 void FrontEnd::WindowUnloaded(model::FormModel& window) {
@@ -65,9 +70,20 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     if (!model) return;
     if (model == program_.Front()) program_.Click(id);
     if (program_.Ended()) return;
+    // A window that the click closed has no focus to give.
+    const std::optional<model::ControlId> focus =
+        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
+    // Where the focus can go before the redraw it goes first: a control put out of reach
+    // while it holds the focus would make Qt pass it on to the next one in the chain.
+    if (focus) {
+        if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
+            window.FocusOn(*focus);
+        }
+    }
     RedrawAll();
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
+    if (focus) window.FocusOn(*focus);
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {
