@@ -1,5 +1,6 @@
 #include "hero/SheetText.h"
 
+#include "hero/HeroCode.h"
 #include "rules/Wording.h"
 
 namespace hero {
@@ -49,6 +50,7 @@ SheetContent ContentOf(const HeroSummary& s, std::string_view name) {
     SheetContent c;
     c.title = TitleOf(name);
     c.race = s.raceCaption;
+    c.code = EncodeCode(s).value_or("");
     c.description = WithoutHeading(profile.description);
     c.capacity = WithoutHeading(profile.capacity);
     c.vice = WithoutHeading(profile.vice);
@@ -84,6 +86,9 @@ std::string SheetText(const SheetContent& c) {
     };
     out += c.title + '\n';
     line("Race", c.race);
+    // With the name and the race, at the top: the one line of a message that a friend types
+    // back into the program.
+    if (!c.code.empty()) line("Code du héros", c.code);
     out += '\n';
     line("Description", c.description);
     line("Capacité", c.capacity);

@@ -26,6 +26,7 @@ struct SheetContent {
 
     std::string title;  // the hero's name, or "Héros sans nom"
     std::string race;   // as its option button names it: "Magicien/Magicienne"
+    std::string code;   // the hero's code, "1B8D-1BG6-WX9"; empty only for a summary no sheet holds
     std::string description;
     std::string capacity;  // "Sagesse", without the sheet's "CAPACITE :" heading
     std::string vice;      // "Peur"

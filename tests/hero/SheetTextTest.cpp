@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hero/HeroCode.h"
+#include "hero/HeroContent.h"
 #include "hero/SheetText.h"
 #include "support/Heroes.h"
 
@@ -37,13 +39,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The whole text of a named, finished hero: the order of the items, the blank lines between
-// the groups, the race's texts without their capital headings, and the final newline.
+// The whole text of a named, finished hero: the order of the items, the code beside the race,
+// the blank lines between the groups, the race's texts without their capital headings, and the
+// final newline.
 TEST(SheetText, NamedFinishedFeeReadsWhole) {
     const std::string text = hero::SheetText(SummaryOf("FinishedFeeWithoutAttack"), "Lysandre");
     EXPECT_EQ(text,
               "Lysandre\n"
               "Race : Fée\n"
+              "Code du héros : 1001-TEVF-PFC\n"
               "\n"
               "Description : La fée voit bien dans l'obscurité et peut voler dans les airs sans "
               "se faire repéré par la plupart des créatures grâce à sa petite taille. Une fée "
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Heroes, SheetTextOf,
     testing::Values(
         TextCase{"FreshSheet", "",
-                 {"Héros sans nom", "Race : Homme/Femme", "Capacité : Charisme",
+                 {"Héros sans nom", "Race : Homme/Femme", "Code du héros : 1000-0000-01K",
+                  "Capacité : Charisme",
                   "Vice : Avarice", "- Point De Vie : 1 (1 à 7)", "- Initiative : 0 (0 à 46)",
                   "Attaque : aucune", "- Vert : 0 niveau sur 5", "Demi-points restants : 80",
                   "Points de magie restants : 5",
@@ -133,6 +138,35 @@ TEST(SheetText, OneDemiPointLeftIsSingular) {
     s.finished = false;
     const auto lines = Lines(hero::SheetText(s, ""));
     EXPECT_EQ(lines.back(), "Héros inachevé : 1 demi-point à dépenser.");
+}
+
+// The code in each hero's text is the one that loads that very hero back, and not a
+// neighbour's: read back, it spells the hero's race, values, attack and levels.
+TEST(SheetText, CodeLineReadsBackAsTheHero) {
+    constexpr std::string_view kPrefix = "Code du héros : ";
+    for (const HeroRecipe& r : SampleHeroes()) {
+        const hero::HeroSummary s = SummaryOf(r.label);
+        const auto lines = Lines(hero::SheetText(s, "Nom"));
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(kPrefix);
+        });
+        ASSERT_NE(line, lines.end()) << r.label;
+        EXPECT_EQ(line - lines.begin(), 2) << r.label << ": not beside the name and the race";
+        const hero::CodeRead read = hero::DecodeCode(line->substr(kPrefix.size()));
+        ASSERT_TRUE(read.hero) << r.label << ": " << read.error;
+        EXPECT_EQ(*read.hero, hero::ContentOf(s)) << r.label;
+    }
+}
+
+// A summary that no sheet can hold has no code to give, and its text says nothing of one
+// rather than print a code that would load some other hero.
+TEST(SheetText, SummaryWithoutCodeHasNoCodeLine) {
+    hero::HeroSummary s = SummaryOf("FinishedNain");
+    s.attributes[0].value = s.attributes[0].minimum - 1;
+    ASSERT_FALSE(hero::EncodeCode(s));
+    const std::string text = hero::SheetText(s, "");
+    EXPECT_EQ(text.find("Code du héros"), std::string::npos) << text;
+    EXPECT_EQ(hero::ContentOf(s, "").code, "");
 }
 
 // Every sample hero marked finished is finished, and the verdict says so whichever it is.

@@ -91,6 +91,7 @@ TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
 const std::string kBarbareSummary = Json{{"summary",
     "Héros sans nom\n"
     "Race : Barbare\n"
+    "Code du héros : 1000-3E1K-8AP\n"
     "\n"
     "Description : Il agit sans réfléchir, aime les combats et maîtrise parfaitement n'importe "
     "quelle arme. Un barbare ne contrôle pas sa force et peut tuer involontairement des "
