@@ -219,8 +219,10 @@ double AttackAndBalance(Page& page, double x, double top, double width, double d
     return y;
 }
 
-// Each colour with its five levels as boxes, filled up to the hero's level.
-double MagicRows(Page& page, double x, double top, double width, const hero::SheetContent& c) {
+// Each colour with its five levels as boxes, filled up to the hero's level. Gives the
+// baseline of its first row in `firstBaseline`.
+double MagicRows(Page& page, double x, double top, double width, const hero::SheetContent& c,
+                 double& firstBaseline) {
     double y = Heading(page, x, top, width, "Magie");
     const QFont name = page.Font(ui::kSansStandIn, 10.5, QFont::Bold);
     const QFont level = page.Font(ui::kSansStandIn, 9.5);
@@ -228,6 +230,7 @@ double MagicRows(Page& page, double x, double top, double width, const hero::She
     constexpr double kSide = 13.0;
     constexpr double kGap = 5.0;
     const double boxesLeft = x + 74.0;
+    firstBaseline = y + kRow / 2.0 + page.Ascent(name) * 0.36;
     for (const hero::SheetContent::Colour& m : c.magic) {
         const double middle = y + kRow / 2.0;
         page.Text(x, middle + page.Ascent(name) * 0.36, Q(m.name), name, kInk);
@@ -240,6 +243,27 @@ double MagicRows(Page& page, double x, double top, double width, const hero::She
         y += kRow;
     }
     return y;
+}
+
+// The hero's code beside the magic, as the dice stand beside the attributes: on the first
+// row's line, in the monospaced face, whose letters and digits a hand copies one by one
+// without taking one for another; under it, what it is for, in the words of the menu.
+void Code(Page& page, double x, double top, double width, double codeBaseline,
+          const hero::SheetContent& c) {
+    if (c.code.empty()) return;
+    Heading(page, x, top, width, "Code du héros");
+    const QFont code = page.Font(ui::kMonoStandIn, 16.0, QFont::Bold);
+    page.Text(x, codeBaseline, Q(c.code), code, kInk);
+    // Two lines broken at the phrase, not wherever the measure falls; the guillemets hold
+    // their words with no-break spaces.
+    const QFont note = page.Font(ui::kSansStandIn, 8.5);
+    const QString lines[] = {QStringLiteral("À saisir dans «\u00a0Charger un code…\u00a0»"),
+                             QStringLiteral("pour retrouver ce héros.")};
+    double baseline = codeBaseline + 17.0;
+    for (const QString& line : lines) {
+        page.Text(x, baseline, line, note, kMuted);
+        baseline += 11.5;
+    }
 }
 
 double Verdict(Page& page, double x, double top, double width, const hero::SheetContent& c) {
@@ -308,7 +332,10 @@ void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints
         AttackAndBalance(page, sideLeft, top, left + width - sideLeft, firstRow, c);
     y = std::max(tableEnd, sideEnd);
 
-    y = MagicRows(page, left, y + kSectionGap, width, c);
+    const double lowerTop = y + kSectionGap;
+    double firstColour = 0;
+    y = MagicRows(page, left, lowerTop, tableWidth, c, firstColour);
+    Code(page, sideLeft, lowerTop, left + width - sideLeft, firstColour, c);
     y = Verdict(page, left, y + kSectionGap, width, c);
 
     const QFont footer = page.Font(ui::kSansStandIn, 7.5);

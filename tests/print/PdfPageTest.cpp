@@ -41,14 +41,17 @@ bool SomeLineHolds(const std::vector<std::string>& lines, const std::string& wor
 }
 
 // Every figure and word of the hero, as a reader of the PDF finds it; the attributes and the
-// colours each on the row that names them.
+// colours each on the row that names them, the code whole on one line, as a hand copies it.
 void ExpectEveryValue(const PdfReading& pdf, const hero::SheetContent& c) {
     const std::string text = Flatten(pdf.text);
-    for (const std::string* value :
-         {&c.title, &c.race, &c.description, &c.capacity, &c.vice, &c.attack, &c.verdict}) {
+    for (const std::string* value : {&c.title, &c.race, &c.description, &c.capacity, &c.vice,
+                                     &c.attack, &c.verdict, &c.code}) {
         EXPECT_NE(text.find(Flatten(*value)), std::string::npos) << *value;
     }
     const auto lines = LayoutLines(pdf);
+    ASSERT_FALSE(c.code.empty());
+    EXPECT_TRUE(SomeLineHolds(lines, c.code)) << c.code << "\n" << pdf.layoutText;
+    EXPECT_NE(text.find("Charger un code…"), std::string::npos) << text;
     for (const hero::SheetContent::Attribute& a : c.attributes) {
         const std::string row = a.name + " " + a.value + " " + a.minimum + " " + a.maximum;
         EXPECT_TRUE(SomeLineHolds(lines, row)) << row << "\n" << pdf.layoutText;
