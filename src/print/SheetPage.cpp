@@ -247,10 +247,11 @@ double MagicRows(Page& page, double x, double top, double width, const hero::She
 
 // The hero's code beside the magic, as the dice stand beside the attributes: on the first
 // row's line, in the monospaced face, whose letters and digits a hand copies one by one
-// without taking one for another; under it, what it is for, in the words of the menu.
-void Code(Page& page, double x, double top, double width, double codeBaseline,
-          const hero::SheetContent& c) {
-    if (c.code.empty()) return;
+// without taking one for another; under it, what it is for, in the words of the menu. Returns
+// where it ends, which is above the magic's last row.
+double Code(Page& page, double x, double top, double width, double codeBaseline,
+            const hero::SheetContent& c) {
+    if (c.code.empty()) return top;
     Heading(page, x, top, width, "Code du héros");
     const QFont code = page.Font(ui::kMonoStandIn, 16.0, QFont::Bold);
     page.Text(x, codeBaseline, Q(c.code), code, kInk);
@@ -264,6 +265,7 @@ void Code(Page& page, double x, double top, double width, double codeBaseline,
         page.Text(x, baseline, line, note, kMuted);
         baseline += 11.5;
     }
+    return baseline;
 }
 
 double Verdict(Page& page, double x, double top, double width, const hero::SheetContent& c) {
@@ -334,8 +336,9 @@ void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints
 
     const double lowerTop = y + kSectionGap;
     double firstColour = 0;
-    y = MagicRows(page, left, lowerTop, tableWidth, c, firstColour);
-    Code(page, sideLeft, lowerTop, left + width - sideLeft, firstColour, c);
+    const double magicEnd = MagicRows(page, left, lowerTop, tableWidth, c, firstColour);
+    const double codeEnd = Code(page, sideLeft, lowerTop, left + width - sideLeft, firstColour, c);
+    y = std::max(magicEnd, codeEnd);
     y = Verdict(page, left, y + kSectionGap, width, c);
 
     const QFont footer = page.Font(ui::kSansStandIn, 7.5);
