@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream err;
     script::ScriptDriver driver(out, err);
+    driver.AllowFiles(false);
     const int status = driver.Run(in);
     if (status != 0 && status != 1) __builtin_trap();
     // A refusal always says why, one line each.

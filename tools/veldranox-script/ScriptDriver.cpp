@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "StateJson.h"
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
 
 namespace script {
 
@@ -52,8 +54,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A word of the input, fit to be quoted in a message whatever bytes it holds.
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kShown = 40;
+std::string Quoted(std::string_view word, std::size_t kShown = 40) {
     std::string out = "'";
     for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
         const auto ch = static_cast<unsigned char>(word[i]);
@@ -69,6 +70,9 @@ std::string Quoted(std::string_view word) {
     if (word.size() > kShown) out += "...";
     return out + "'";
 }
+
+// A path is shown whole, since its end tells which file it was; the line's own limit bounds it.
+std::string QuotedPath(std::string_view path) { return Quoted(path, ScriptDriver::kMaxLine); }
 
 void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 
@@ -86,6 +90,12 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   state              print the window in front, every control with its record
   get NAME PROPERTY  print one property of a control, or of the window (get Form2 Left)
   trace on|off       print each handler as it starts
+  undo               take back the hero's last action
+  redo               take again the last action taken back
+  new                start a new hero on the sheet
+  save PATH          write the hero to the file PATH, atomically
+  open PATH          replace the hero by the one in the file PATH
+  history            print the hero's actions, and those that redo would take again
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -155,6 +165,15 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         tracing_ = words[1] == "on";
         return {};
     }
+    if (command == "undo" || command == "redo" || command == "new" || command == "history") {
+        if (args != 0) return "usage: " + std::string(command);
+        return Hero(command);
+    }
+    if (command == "save" || command == "open") {
+        if (args != 1) return "usage: " + std::string(command) + " PATH";
+        if (!filesAllowed_) return "files are off";
+        return command == "save" ? Save(words[1]) : Open(words[1]);
+    }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
         quit_ = true;
@@ -174,8 +193,54 @@ std::string ScriptDriver::Click(std::string_view name) {
         return Quoted(name) + " is a " + std::string(model::KindName(kind)) +
                ", which takes no clicks";
     }
-    program_.Click(*id);  // a click that the delivery rule refuses prints nothing
+    session_.Click(*id);  // a click that the delivery rule refuses prints nothing
     return {};
+}
+
+std::string ScriptDriver::Hero(std::string_view command) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    if (command == "undo") return session_.Undo() ? "" : "nothing to undo";
+    if (command == "redo") return session_.Redo() ? "" : "nothing to redo";
+    if (command == "new") {
+        session_.New();
+        return {};
+    }
+    PrintHistory();
+    return {};
+}
+
+std::string ScriptDriver::Save(std::string_view path) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const std::string file(path);
+    std::string name = session_.NameForSave(file);
+    if (std::string reason = hero::WriteFileAtomically(file, session_.FileText(name));
+        !reason.empty()) {
+        return "cannot save " + QuotedPath(path) + ": " + reason;
+    }
+    session_.MarkSaved(std::move(name));
+    return {};
+}
+
+// Before "OK" a file opens the sheet straight away, as the program does when the desktop
+// hands it a hero.
+std::string ScriptDriver::Open(std::string_view path) {
+    std::string bytes;
+    if (std::string reason = hero::ReadFileBounded(std::string(path), hero::kMaxFileBytes, bytes);
+        !reason.empty()) {
+        return "cannot open " + QuotedPath(path) + ": " + reason;
+    }
+    if (std::string reason = session_.Open(bytes); !reason.empty()) {
+        return "refused " + QuotedPath(path) + ": " + reason;
+    }
+    return {};
+}
+
+void ScriptDriver::PrintHistory() {
+    Json done = Json::array();
+    for (const hero::SheetAction* a : session_.Done()) done.push_back(a->name);
+    Json undone = Json::array();
+    for (const hero::SheetAction* a : session_.Undone()) undone.push_back(a->name);
+    Print(out_, Json{{"actions", std::move(done)}, {"undone", std::move(undone)}});
 }
 
 std::string ScriptDriver::Get(std::string_view name, std::string_view property) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hero/HeroSession.h"
 #include "model/HandlerObserver.h"
 #include "rules/shell/Program.h"
 
@@ -19,6 +20,10 @@ public:
     static constexpr std::size_t kMaxLine = 4096;
 
     ScriptDriver(std::ostream& out, std::ostream& err);
+
+    // With files off, `save` and `open` are refused: a fuzzer driving the commands must not
+    // write wherever its input points.
+    void AllowFiles(bool allow) { filesAllowed_ = allow; }
 
     // Starts the program and runs every line of `in`. Returns 0 when every line was taken,
     // 1 when any was refused.
@@ -37,12 +42,19 @@ private:
     std::string Execute(const std::vector<std::string_view>& words);
     std::string Click(std::string_view name);
     std::string Get(std::string_view name, std::string_view property);
+    // The hero's commands: its history, a new hero, and its file.
+    std::string Hero(std::string_view command);
+    std::string Save(std::string_view path);
+    std::string Open(std::string_view path);
+    void PrintHistory();
 
     std::ostream& out_;
     std::ostream& err_;
     rules::shell::Program program_;
+    hero::HeroSession session_{program_};
     bool tracing_ = false;
     bool quit_ = false;
+    bool filesAllowed_ = true;
 };
 
 // The usage text that --help prints.

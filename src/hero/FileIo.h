@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hero {
+
+// Reads a whole regular file of at most `limit` bytes into `bytes`. Returns an empty text when
+// done, else the reason in French; `bytes` is left alone then. A folder, a pipe or a device is
+// refused before anything is read from it, so nothing can block.
+std::string ReadFileBounded(const std::string& path, std::size_t limit, std::string& bytes);
+
+// Replaces the file at `path` by `bytes` or leaves it as it was: the bytes go to a new file in
+// the same folder, reach the disk (fsync), and only then take the file's name by a rename,
+// which the system does whole. Returns an empty text when done, else the reason in French;
+// the temporary file is removed then.
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace hero

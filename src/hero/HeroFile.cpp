@@ -1,0 +1,189 @@
+#include "hero/HeroFile.h"
+
+#include <cstdint>
+
+namespace hero {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// A text of the file, fit to stand in a one-line message: control characters are shown as
+// \xHH, and a long text is cut short on a character's boundary. The file's JSON has been
+// parsed, so the text is UTF-8.
+std::string Quote(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    std::string out = "« ";
+    std::size_t i = 0;
+    for (; i < text.size() && i < kShown; ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[ch >> 4]);
+            out.push_back(kHex[ch & 0xF]);
+        } else {
+            out.push_back(static_cast<char>(ch));
+        }
+    }
+    if (i < text.size()) {
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) {
+            out.pop_back();
+        }
+        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+        out += "…";
+    }
+    return out + " »";
+}
+
+std::string Position(std::size_t index) { return "n° " + std::to_string(index + 1); }
+
+// A value of the file as the message shows it, cut short.
+std::string Shown(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 40) + "…";
+    return text;
+}
+
+// The first place where the file's summary and the replay's differ, as a sentence; empty when
+// they agree. Objects are compared key by key whatever their order in the file.
+std::string FirstDifference(const Json& inFile, const Json& replayed, const std::string& where) {
+    if (replayed.is_object() && inFile.is_object()) {
+        for (const auto& [key, value] : replayed.items()) {
+            const std::string path = where.empty() ? key : where + "." + key;
+            if (!inFile.contains(key)) return Quote(path) + " manque";
+            if (std::string d = FirstDifference(inFile[key], value, path); !d.empty()) return d;
+        }
+        for (const auto& [key, value] : inFile.items()) {
+            if (!replayed.contains(key)) {
+                return Quote(where.empty() ? key : where + "." + key) + " est en trop";
+            }
+        }
+        return {};
+    }
+    if (inFile == replayed) return {};
+    return Quote(where) + " vaut " + Shown(inFile) + " dans le fichier et " + Shown(replayed) +
+           " d'après les actions";
+}
+
+std::string CheckActions(const Json& actions, ReplaySheet& replay,
+                         std::vector<const SheetAction*>& taken) {
+    if (!actions.is_array()) return "la liste des actions manque ou n'est pas une liste";
+    taken.reserve(actions.size());
+    replay.Reset();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const Json& entry = actions[i];
+        if (!entry.is_string()) return "l'action " + Position(i) + " n'est pas un texte";
+        const std::string& name = entry.get_ref<const std::string&>();
+        const SheetAction* action = ActionNamed(name);
+        if (!action) return "l'action " + Position(i) + " " + Quote(name) + " est inconnue";
+        switch (replay.Take(*action)) {
+            case ReplaySheet::Taken::Done: break;
+            case ReplaySheet::Taken::NotOffered:
+                return "l'action " + Position(i) + " " + Quote(name) +
+                       " n'est pas possible à ce point de la fiche (contrôle grisé ou caché)";
+            case ReplaySheet::Taken::ChangesNothing:
+                return "l'action " + Position(i) + " " + Quote(name) + " ne change rien à la fiche";
+        }
+        taken.push_back(action);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view ProgramVersion() { return VELDRANOX_VERSION; }
+
+OrderedJson SummaryJson(const HeroSummary& s) {
+    OrderedJson attributes = OrderedJson::object();
+    for (const AttributeSummary& a : s.attributes) attributes[a.name] = a.value;
+    OrderedJson magic = OrderedJson::object();
+    for (const MagicSummary& m : s.magic) magic[m.name] = m.level;
+    return OrderedJson{
+        {"race", s.raceCaption},
+        {"raceConfirmed", s.raceConfirmed},
+        {"demiPoints", s.demiPoints},
+        {"attributes", attributes},
+        {"attack", s.attack ? OrderedJson(DiceText(*s.attack)) : OrderedJson(nullptr)},
+        {"magic", magic},
+        {"magicPoints", s.magicPoints},
+        {"finished", s.finished},
+    };
+}
+
+std::string HeroFileText(std::string_view name, std::span<const SheetAction* const> actions,
+                         const HeroSummary& summary) {
+    OrderedJson names = OrderedJson::array();
+    for (const SheetAction* a : actions) names.push_back(a->name);
+    const OrderedJson file{
+        {"format", kFormatName},
+        {"version", kFormatVersion},
+        {"program", ProgramVersion()},
+        {"name", name},
+        {"actions", std::move(names)},
+        {"summary", SummaryJson(summary)},
+    };
+    // A name cut from a file name may hold bytes that are not UTF-8; they are written as U+FFFD
+    // rather than refused, so that the save never fails over the name.
+    return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+}
+
+std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero) {
+    if (bytes.size() > kMaxFileBytes) return "le fichier dépasse 1 Mio, ce n'est pas un héros";
+    if (bytes.empty()) return "le fichier est vide";
+    Json file;
+    try {
+        file = Json::parse(bytes);
+    } catch (const Json::parse_error& e) {
+        return "le fichier n'est pas du JSON lisible (erreur à l'octet " +
+               std::to_string(e.byte) + ") : il est peut-être coupé ou abîmé";
+    }
+    const auto format = file.is_object() ? file.find("format") : file.end();
+    if (!file.is_object() || format == file.end() || !format->is_string() ||
+        format->get_ref<const std::string&>() != kFormatName) {
+        return "ce n'est pas un fichier de héros de Veldranox";
+    }
+    const auto version = file.find("version");
+    if (version == file.end() || !version->is_number_integer() || *version < 1) {
+        return "la version du format manque ou n'est pas un entier positif";
+    }
+    if (*version > kFormatVersion) {
+        return "le fichier est d'un format plus récent (version " +
+               std::to_string(version->get<std::int64_t>()) + ") que celui que ce programme lit (version " +
+               std::to_string(kFormatVersion) + ") : il faut une version plus récente de Veldranox";
+    }
+    const auto program = file.find("program");
+    if (program == file.end() || !program->is_string()) {
+        return "la version du programme manque ou n'est pas un texte";
+    }
+    const auto name = file.find("name");
+    if (name == file.end() || !name->is_string()) return "le nom du héros manque ou n'est pas un texte";
+    const auto actions = file.find("actions");
+    std::vector<const SheetAction*> taken;
+    if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken);
+        !reason.empty()) {
+        return reason;
+    }
+    const auto summary = file.find("summary");
+    if (summary == file.end() || !summary->is_object()) return "le résumé du héros manque";
+    const Json replayed = Json::parse(SummaryJson(Summarise(replay.Model())).dump());
+    if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
+        return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
+    }
+    hero.name = name->get<std::string>();
+    hero.actions = std::move(taken);
+    return {};
+}
+
+std::string NameFromPath(std::string_view path) {
+    if (const auto slash = path.find_last_of('/'); slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+    }
+    if (path.size() > kFileSuffix.size() && path.ends_with(kFileSuffix)) {
+        path.remove_suffix(kFileSuffix.size());
+    }
+    return std::string(path);
+}
+
+}  // namespace hero

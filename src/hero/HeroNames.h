@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "rules/magic/MagicGrid.h"
+#include "rules/race/RaceProfiles.h"
+
+namespace hero {
+
+// The words that name a race, an attribute and a magic colour in the hero's actions and files.
+// They are identifiers, plain ASCII without spaces, so that a script or a hand editing a file
+// can type them; they never change once a file holds them.
+inline constexpr std::array<std::string_view, 8> kRaceWords{
+    "Magicien", "Homme", "Barbare", "Troll", "Nain", "Elfe", "Voleur", "Fee"};
+inline constexpr std::array<std::string_view, rules::race::kAttributeCount> kAttributeWords{
+    "PointDeVie", "Force", "Endurance", "Initiative", "Vitesse", "Chance"};
+inline constexpr std::array<std::string_view, 5> kColourWords{
+    "Blanc", "Bleu", "Noir", "Rouge", "Vert"};
+
+constexpr std::string_view RaceWord(rules::race::Race race) {
+    return kRaceWords[static_cast<std::size_t>(race)];
+}
+constexpr std::string_view AttributeWord(rules::race::Attribute attribute) {
+    return kAttributeWords[static_cast<std::size_t>(attribute)];
+}
+constexpr std::string_view ColourWord(rules::magic::MagicColour colour) {
+    return kColourWords[static_cast<std::size_t>(colour)];
+}
+
+std::optional<rules::race::Race> RaceFromWord(std::string_view word);
+
+}  // namespace hero

@@ -1,0 +1,121 @@
+#include "hero/HeroSession.h"
+
+#include "hero/HeroFile.h"
+
+namespace hero {
+
+namespace {
+
+// The records of a window, to tell afterwards whether a click changed any.
+std::vector<model::ControlState> RecordsOf(const model::FormModel& window) {
+    return {window.Controls().begin(), window.Controls().end()};
+}
+
+bool SameRecords(const model::FormModel& window, const std::vector<model::ControlState>& before) {
+    const auto now = window.Controls();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (!SameRecord(now[i], before[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+HeroSession::HeroSession(rules::shell::Program& program) : program_(program) {}
+
+model::FormModel* HeroSession::Sheet() { return program_.Window(model::WindowId::Form2); }
+
+HeroSession::Clicked HeroSession::Click(model::ControlId id) {
+    model::FormModel* sheet = Sheet();
+    const SheetAction* action = sheet ? ActionOf(id) : nullptr;
+    if (!action || !sheet->AcceptsClick(id)) return {program_.Click(id), false};
+    const auto before = RecordsOf(*sheet);
+    const bool taken = program_.Click(id);
+    // The click may have ended the program, and the sheet with it.
+    sheet = Sheet();
+    if (!taken || !sheet || SameRecords(*sheet, before)) return {taken, false};
+    actions_.resize(done_);
+    actions_.push_back(action);
+    ++done_;
+    Changed();
+    return {true, true};
+}
+
+bool HeroSession::Undo() {
+    model::FormModel* sheet = Sheet();
+    if (!sheet || !CanUndo() || sheet->HandlerRunning()) return false;
+    replay_.Reset();
+    // Every action was taken once on this same sheet, so each is offered again at its point.
+    for (std::size_t i = 0; i + 1 < done_; ++i) replay_.Take(*actions_[i]);
+    --done_;
+    ShowReplay();
+    Changed();
+    return true;
+}
+
+bool HeroSession::Redo() {
+    model::FormModel* sheet = Sheet();
+    if (!sheet || !CanRedo() || sheet->HandlerRunning()) return false;
+    const SheetAction& next = *actions_[done_];
+    if (!program_.Click(next.control)) return false;
+    ++done_;
+    Changed();
+    return true;
+}
+
+bool HeroSession::New() {
+    model::FormModel* sheet = Sheet();
+    if (!sheet || sheet->HandlerRunning()) return false;
+    replay_.Reset();
+    ShowReplay();
+    actions_.clear();
+    done_ = 0;
+    name_.clear();
+    Changed();
+    savedRevision_ = revision_;
+    return true;
+}
+
+HeroSummary HeroSession::Summary() const {
+    auto* sheet = program_.Window(model::WindowId::Form2);
+    return sheet ? Summarise(*sheet) : Summarise(replay_.Model());
+}
+
+std::string HeroSession::NameForSave(std::string_view path) const {
+    return name_.empty() ? NameFromPath(path) : name_;
+}
+
+std::string HeroSession::FileText(std::string_view name) const {
+    return HeroFileText(name, Done(), Summary());
+}
+
+void HeroSession::MarkSaved(std::string name) {
+    name_ = std::move(name);
+    savedRevision_ = revision_;
+}
+
+std::string HeroSession::Open(std::string_view bytes) {
+    if (program_.Ended()) return "le programme est terminé";
+    if (model::FormModel* sheet = Sheet(); sheet && sheet->HandlerRunning()) {
+        return "une action est en cours";
+    }
+    HeroRead read;
+    if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    if (!Sheet()) {
+        program_.ShowWindow(model::WindowId::Form2);
+        program_.UnloadWindow(model::WindowId::Form1);
+    }
+    ShowReplay();
+    actions_ = std::move(read.actions);
+    done_ = actions_.size();
+    name_ = std::move(read.name);
+    Changed();
+    savedRevision_ = revision_;
+    return {};
+}
+
+void HeroSession::ShowReplay() {
+    if (model::FormModel* sheet = Sheet()) replay_.CopyInto(*sheet);
+}
+
+}  // namespace hero

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hero/HeroSummary.h"
+#include "hero/ReplaySheet.h"
+#include "hero/SheetActions.h"
+#include "model/FormModel.h"
+#include "rules/shell/Program.h"
+
+namespace hero {
+
+// The hero on the sheet and how it was built: the player's actions since "OK", undo and redo,
+// a new hero, and the hero's file. A front end hands every user click to Click() instead of the
+// program's, and asks here for the rest.
+//
+// The sheet's model is never replaced: undo, redo, a new hero and an opened file write its
+// records in place, with no handler running and nothing shown on the way, so a front end keeps
+// its widgets bound to it and draws again the controls that `TakeChanged()` then lists, as it
+// does after a click. Only opening a file before the sheet exists creates it, and the program
+// then tells the front end as "OK" would (`WindowShown`, `WindowUnloaded`).
+class HeroSession {
+public:
+    explicit HeroSession(rules::shell::Program& program);
+
+    // The sheet, once "OK" has opened it; null before and once the program has ended.
+    model::FormModel* Sheet();
+
+    struct Clicked {
+        bool taken = false;     // the delivery rule took the click
+        bool recorded = false;  // and it changed the hero, so it is now the last action
+    };
+    // A user click on the window in front, by the program's delivery rule. On the sheet, a
+    // click that changes a record becomes the last action and drops what could be redone; one
+    // that changes nothing (the Troll's refusal, the race already selected) leaves no trace.
+    Clicked Click(model::ControlId id);
+
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < actions_.size(); }
+    // Rebuilds the sheet as "OK" opened it with every action but the last. False, and nothing
+    // changes, when there is nothing to undo.
+    bool Undo();
+    // Takes again the last action undone. False, and nothing changes, when there is none.
+    bool Redo();
+    // The sheet as "OK" opens it, with no history and no name. False when there is no sheet.
+    bool New();
+
+    // The actions taken, oldest first, and those that redo would take again, next first.
+    std::span<const SheetAction* const> Done() const { return {actions_.data(), done_}; }
+    std::span<const SheetAction* const> Undone() const {
+        return std::span<const SheetAction* const>(actions_).subspan(done_);
+    }
+
+    HeroSummary Summary() const;
+
+    // --- The hero's file ----------------------------------------------------------------------
+    // The hero's name: empty until the first save or an opened file gives it one.
+    const std::string& Name() const { return name_; }
+    // The name a save to `path` gives the hero: its own, or at the first save the file's name.
+    std::string NameForSave(std::string_view path) const;
+    // The file's text for the hero as it stands, named `name`. Needs the sheet.
+    std::string FileText(std::string_view name) const;
+    // Told once the text has been written whole: the hero now bears that name and is saved.
+    void MarkSaved(std::string name);
+    // Whether the hero changed since it was last saved or opened (a fresh sheet counts as
+    // saved: nothing would be lost).
+    bool Unsaved() const { return revision_ != savedRevision_; }
+    // Counts every change of the hero: a recorded click, undo, redo, a new hero, an opened file.
+    std::uint64_t Revision() const { return revision_; }
+
+    // Checks the file's bytes whole and, when they hold a hero, puts it on the sheet with its
+    // actions as the history, nothing to redo, and its name. Returns an empty text then, else
+    // the reason in French, and nothing has changed. Before "OK" the sheet is opened first,
+    // without the start-up dialog's help, and the dialog is closed if it is shown.
+    std::string Open(std::string_view bytes);
+
+private:
+    // Puts the replay sheet's records on the sheet on screen.
+    void ShowReplay();
+    void Changed() { ++revision_; }
+
+    rules::shell::Program& program_;
+    ReplaySheet replay_;
+    std::vector<const SheetAction*> actions_;
+    std::size_t done_ = 0;
+    std::string name_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t savedRevision_ = 0;
+};
+
+}  // namespace hero

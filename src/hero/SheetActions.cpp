@@ -1,0 +1,95 @@
+#include "hero/SheetActions.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/Form2.h"
+#include "hero/HeroNames.h"
+#include "rules/attributes/AttributeRow.h"
+
+namespace hero {
+
+namespace {
+
+using forms::form2::Id;
+
+constexpr std::array<model::ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
+                                                       Id("Option4"), Id("Option5"), Id("Option6"),
+                                                       Id("Option7"), Id("Option8")};
+
+struct Fixed {
+    std::string_view name;
+    model::ControlId control;
+};
+
+constexpr std::array<Fixed, 10> kFixed{{
+    {"valider-race", Id("Command1")},
+    {"attaque", Id("Command13")},
+    {"des nombre +", Id("Command17")},
+    {"des nombre -", Id("Command18")},
+    {"des faces +", Id("Command19")},
+    {"des faces -", Id("Command20")},
+    {"des bonus +", Id("Command21")},
+    {"des bonus -", Id("Command22")},
+    {"valider-attaque", Id("Command23")},
+    {"annuler-attaque", Id("Command27")},
+}};
+
+std::vector<SheetAction> BuildTable() {
+    std::vector<SheetAction> table;
+    for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
+        table.push_back({"race " + std::string(kRaceWords[i]), kRaceOptions[i]});
+    }
+    for (const auto& row : rules::attributes::kAttributeRows) {
+        const std::string word(AttributeWord(row.attribute));
+        table.push_back({"plus " + word, row.plus});
+        table.push_back({"moins " + word, row.minus});
+    }
+    for (const rules::magic::MagicColour colour : rules::magic::kMagicColours) {
+        for (int column = 1; column <= forms::kMagicColumns; ++column) {
+            table.push_back({"magie " + std::string(ColourWord(colour)) + " " +
+                                 std::to_string(column),
+                             rules::magic::Box(colour, column)});
+        }
+    }
+    for (const Fixed& f : kFixed) table.push_back({std::string(f.name), f.control});
+    return table;
+}
+
+struct Index {
+    std::vector<SheetAction> table = BuildTable();
+    std::unordered_map<std::string_view, const SheetAction*> byName;
+    std::vector<const SheetAction*> byControl;
+
+    Index() {
+        byControl.assign(forms::form2::kControls.size(), nullptr);
+        for (const SheetAction& a : table) {
+            byName.emplace(a.name, &a);
+            byControl[a.control.index] = &a;
+        }
+    }
+};
+
+const Index& TheIndex() {
+    static const Index index;
+    return index;
+}
+
+}  // namespace
+
+std::span<const SheetAction> SheetActions() { return TheIndex().table; }
+
+const SheetAction* ActionNamed(std::string_view name) {
+    const auto& by = TheIndex().byName;
+    const auto it = by.find(name);
+    return it == by.end() ? nullptr : it->second;
+}
+
+const SheetAction* ActionOf(model::ControlId control) {
+    const auto& by = TheIndex().byControl;
+    return control.index < by.size() ? by[control.index] : nullptr;
+}
+
+}  // namespace hero

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "HeroSheet.h"
+#include "hero/HeroFile.h"
+
+namespace {
+
+using hero_testing::HeroSheet;
+using Json = nlohmann::ordered_json;
+
+// A hero built by these actions, as its file holds it.
+Json FileOf(const std::vector<std::string>& actions) {
+    HeroSheet hero;
+    for (const std::string& a : actions) {
+        if (!hero.session.Click(hero::ActionNamed(a)->control).recorded) {
+            throw std::logic_error("not an action at its point: " + a);
+        }
+    }
+    return Json::parse(hero.session.FileText("Aelis"));
+}
+
+// A small finished-looking hero: an Elfe with a step of Force, an attack and a box of magic.
+const std::vector<std::string> kGoodActions{
+    "race Elfe",   "valider-race", "plus Force", "attaque", "des faces +", "des faces +",
+    "des faces +", "valider-attaque", "magie Blanc 1"};
+
+std::string Text(const Json& j) { return j.dump(2) + "\n"; }
+
+std::string WithActions(std::vector<std::string> actions) {
+    Json file = FileOf(kGoodActions);
+    file["actions"] = std::move(actions);
+    return Text(file);
+}
+
+std::string Edited(const std::function<void(Json&)>& edit) {
+    Json file = FileOf(kGoodActions);
+    edit(file);
+    return Text(file);
+}
+
+struct BadFile {
+    std::string name;
+    std::string bytes;
+    std::string message;  // a part of the reason that says what is wrong
+};
+
+void PrintTo(const BadFile& f, std::ostream* out) { *out << f.name; }
+
+std::vector<BadFile> BadFiles() {
+    const std::string good = Text(FileOf(kGoodActions));
+    std::vector<BadFile> files{
+        {"Empty", "", "le fichier est vide"},
+        {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
+        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14), "n'est pas du JSON"},
+        {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
+        {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
+         "ce n'est pas un fichier de héros"},
+        {"NewerVersion", Edited([](Json& f) { f["version"] = 2; }),
+         "format plus récent (version 2)"},
+        {"VersionNotANumber", Edited([](Json& f) { f["version"] = "1"; }),
+         "la version du format"},
+        {"NameNotText", Edited([](Json& f) { f["name"] = 7; }), "le nom du héros"},
+        {"ActionsNotAList", Edited([](Json& f) { f["actions"] = "race Elfe"; }),
+         "la liste des actions"},
+        {"ActionNotText", WithActions({}), ""},  // replaced below: a number among the actions
+        {"UnknownAction", WithActions({"race Elfe", "voler"}),
+         "l'action n° 2 « voler » est inconnue"},
+        {"ControlNameInsteadOfAction", WithActions({"Option6"}),
+         "l'action n° 1 « Option6 » est inconnue"},
+        // The Elfe's Point De Vie runs from 1 to 5: the fifth plus is past its maximum.
+        {"PlusPastTheMaximum",
+         WithActions({"race Elfe", "valider-race", "plus PointDeVie", "plus PointDeVie",
+                      "plus PointDeVie", "plus PointDeVie", "plus PointDeVie"}),
+         "l'action n° 7 « plus PointDeVie » n'est pas possible à ce point"},
+        {"MagicBeforeTheRaceIsConfirmed", WithActions({"race Magicien", "magie Blanc 1"}),
+         "l'action n° 2 « magie Blanc 1 » n'est pas possible à ce point"},
+        {"DiceWhileThePanelIsClosed", WithActions({"race Nain", "valider-race", "des bonus +"}),
+         "l'action n° 3 « des bonus + » n'est pas possible"},
+        {"RaceAfterItsConfirmation", WithActions({"race Nain", "valider-race", "race Elfe"}),
+         "l'action n° 3 « race Elfe » n'est pas possible"},
+        {"ActionThatChangesNothing", WithActions({"race Homme"}),
+         "l'action n° 1 « race Homme » ne change rien"},
+        {"TrollConfirmed", WithActions({"race Troll", "valider-race"}),
+         "l'action n° 2 « valider-race » ne change rien"},
+        {"SummaryDiffers", Edited([](Json& f) { f["summary"]["demiPoints"] = 12; }),
+         "« demiPoints » vaut 12 dans le fichier et"},
+        {"SummaryAttributeDiffers",
+         Edited([](Json& f) { f["summary"]["attributes"]["Force"] = 5; }),
+         "« attributes.Force » vaut 5 dans le fichier et 2 d'après les actions"},
+        {"SummaryLacksAField", Edited([](Json& f) { f["summary"].erase("magic"); }),
+         "« magic » manque"},
+        {"SummaryHasAnExtraField", Edited([](Json& f) { f["summary"]["or"] = 100; }),
+         "« or » est en trop"},
+        {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }), "le résumé du héros manque"},
+        {"TwoMebibytes", good + std::string((2u << 20) - good.size(), ' '), "dépasse 1 Mio"},
+    };
+    files[9] = {"ActionNotText", Edited([](Json& f) { f["actions"][2] = 3; }),
+                "l'action n° 3 n'est pas un texte"};
+    // Cut off anywhere before its closing brace, a file is never taken for a shorter hero.
+    std::mt19937 random(16);
+    for (int i = 0; i < 8; ++i) {
+        const std::size_t cut =
+            std::uniform_int_distribution<std::size_t>(1, good.size() - 2)(random);
+        files.push_back({"CutAt" + std::to_string(cut), good.substr(0, cut), "n'est pas du JSON"});
+    }
+    files.push_back({"CutBeforeTheLastBrace", good.substr(0, good.size() - 2), "n'est pas du JSON"});
+    return files;
+}
+
+class Refused : public ::testing::TestWithParam<BadFile> {};
+
+// A bad file is refused with its reason, and the hero on the sheet, its history, its name
+// and its saved state stay exactly as they were.
+TEST_P(Refused, SaysWhyAndChangesNothing) {
+    HeroSheet hero;
+    for (const char* c : {"Option5", "Command1", "Command7", "Command7"}) hero.Click(c);
+    hero.session.MarkSaved("Gimli");
+    hero.Click("Command9");
+    hero.session.Undo();
+    hero.Sheet().TakeChanged();
+    const auto records = hero.Records();
+    const auto done = hero.DoneNames();
+    const auto undone = hero.session.Undone().size();
+    const auto revision = hero.session.Revision();
+
+    const std::string reason = hero.session.Open(GetParam().bytes);
+    EXPECT_NE(reason, "");
+    EXPECT_NE(reason.find(GetParam().message), std::string::npos) << reason;
+    EXPECT_EQ(hero.Records(), records);
+    EXPECT_TRUE(hero.Sheet().TakeChanged().empty());
+    EXPECT_EQ(hero.DoneNames(), done);
+    EXPECT_EQ(hero.session.Undone().size(), undone);
+    EXPECT_EQ(hero.session.Name(), "Gimli");
+    EXPECT_EQ(hero.session.Revision(), revision);
+    EXPECT_TRUE(hero.session.Unsaved());
+    // The hero's own history still works as before.
+    EXPECT_TRUE(hero.session.Redo());
+    EXPECT_EQ(hero.DoneNames().back(), "plus Initiative");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Refused, ::testing::ValuesIn(BadFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+// The file's keys may come in any order and its program may be newer: only the format's
+// version decides, and the summary is compared field by field.
+TEST(HeroFile, KeyOrderAndProgramVersionDoNotMatter) {
+    const Json file = FileOf(kGoodActions);
+    nlohmann::json reordered = nlohmann::json::parse(file.dump());  // keys sorted
+    reordered["program"] = "9.4.1";
+    HeroSheet hero;
+    ASSERT_EQ(hero.session.Open(reordered.dump()), "");
+    EXPECT_EQ(hero.DoneNames(), kGoodActions);
+    EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "1D10+0");
+}
+
+// The file reads as the hero: its name, its actions and the summary in the sheet's words.
+TEST(HeroFile, HoldsNameActionsAndAReadableSummary) {
+    const Json file = FileOf(kGoodActions);
+    EXPECT_EQ(file["format"], "veldranox-hero");
+    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["program"], std::string(hero::ProgramVersion()));
+    EXPECT_EQ(file["name"], "Aelis");
+    EXPECT_EQ(file["actions"].size(), kGoodActions.size());
+    const Json& s = file["summary"];
+    EXPECT_EQ(s["race"], "Elfe");
+    EXPECT_EQ(s["raceConfirmed"], true);
+    EXPECT_EQ(s["attributes"]["Point De Vie"], 1);
+    EXPECT_EQ(s["attributes"]["Force"], 2);
+    EXPECT_EQ(s["attack"], "1D10+0");
+    EXPECT_EQ(s["magic"]["Blanc"], 1);
+    EXPECT_EQ(s["magicPoints"], 4);
+    // 79 at the start, 2 for Force, 11 for the dice, 1 for the box.
+    EXPECT_EQ(s["demiPoints"], 65);
+    EXPECT_EQ(s["finished"], false);
+}
+
+struct PathCase {
+    const char* path;
+    const char* name;
+};
+
+class NameFromPath : public ::testing::TestWithParam<PathCase> {};
+
+// A hero first saved takes its file's name, without folder or suffix.
+TEST_P(NameFromPath, DropsFolderAndSuffix) {
+    EXPECT_EQ(hero::NameFromPath(GetParam().path), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, NameFromPath,
+                         ::testing::Values(PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"},
+                                           PathCase{"Gimli.veldranox", "Gimli"},
+                                           PathCase{"notes.json", "notes.json"},
+                                           PathCase{"dir/.veldranox", ".veldranox"}));
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "HeroSheet.h"
+
+namespace {
+
+using hero_testing::HeroSheet;
+using hero_testing::RecordRandomActions;
+using Records = std::vector<testing_support::ControlSnapshot>;
+
+class RandomHistory : public ::testing::TestWithParam<std::uint32_t> {};
+
+// After n actions and k undos the sheet holds what it held after n - k actions, and k redos
+// bring back what it held after n; a new action then drops what was left to redo.
+TEST_P(RandomHistory, UndoGoesBackAndRedoForwardAlongTheRecords) {
+    HeroSheet hero;
+    std::vector<Records> after{hero.Records()};  // after[i]: the records after i actions
+    RecordRandomActions(hero, GetParam(), 60, [&] { after.push_back(hero.Records()); });
+    const std::size_t n = after.size() - 1;
+    ASSERT_GT(n, 20u);
+    ASSERT_EQ(hero.session.Done().size(), n);
+
+    std::mt19937 random(GetParam());
+    const std::size_t k = std::uniform_int_distribution<std::size_t>(1, n)(random);
+    for (std::size_t i = 1; i <= k; ++i) {
+        ASSERT_TRUE(hero.session.Undo());
+        ASSERT_EQ(hero.Records(), after[n - i]) << "after " << i << " undos of " << n;
+    }
+    for (std::size_t i = 1; i <= k; ++i) {
+        ASSERT_TRUE(hero.session.Redo());
+        ASSERT_EQ(hero.Records(), after[n - k + i]) << "after " << i << " redos";
+    }
+    EXPECT_FALSE(hero.session.Redo());
+    EXPECT_EQ(hero.Records(), after[n]);
+
+    const std::size_t back = std::min<std::size_t>(k, 3);
+    for (std::size_t i = 0; i < back; ++i) hero.session.Undo();
+    RecordRandomActions(hero, GetParam() + 1000, 1, [] {});
+    EXPECT_FALSE(hero.session.CanRedo());
+    EXPECT_EQ(hero.session.Done().size(), n - back + 1);
+}
+
+// A hero saved and opened again on another program's sheet holds the same records and the
+// same history.
+TEST_P(RandomHistory, SavedAndOpenedAgainGivesTheSameRecords) {
+    HeroSheet hero;
+    RecordRandomActions(hero, GetParam(), 80, [] {});
+    const std::string text = hero.session.FileText("Aelis");
+
+    HeroSheet other;
+    ASSERT_EQ(other.session.Open(text), "");
+    EXPECT_EQ(other.Records(), hero.Records());
+    EXPECT_EQ(other.DoneNames(), hero.DoneNames());
+    EXPECT_EQ(other.session.Name(), "Aelis");
+    EXPECT_FALSE(other.session.Unsaved());
+    EXPECT_EQ(other.session.FileText("Aelis"), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, ::testing::Range<std::uint32_t>(1, 13));
+
+struct NoTraceCase {
+    const char* name;
+    std::vector<const char*> before;  // clicks that set the scene, recorded or not
+    const char* click;
+};
+
+class NoTrace : public ::testing::TestWithParam<NoTraceCase> {};
+
+// A click that leaves every record as it was is not an action.
+TEST_P(NoTrace, ClickThatChangesNoRecordIsNotRecorded) {
+    HeroSheet hero;
+    for (const char* c : GetParam().before) hero.Click(c);
+    const auto done = hero.DoneNames();
+    const auto revision = hero.session.Revision();
+    const Records records = hero.Records();
+    EXPECT_FALSE(hero.Click(GetParam().click).recorded);
+    EXPECT_EQ(hero.Records(), records);
+    EXPECT_EQ(hero.DoneNames(), done);
+    EXPECT_EQ(hero.session.Revision(), revision);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, NoTrace,
+    ::testing::Values(NoTraceCase{"TrollRefused", {"Option4"}, "Command1"},
+                      NoTraceCase{"RaceAlreadySelected", {}, "Option2"},
+                      NoTraceCase{"ElfeChosenTwice", {"Option6"}, "Option6"},
+                      NoTraceCase{"DisabledMinus", {"Option1", "Command1"}, "Command2"},
+                      NoTraceCase{"FrameStillLocked", {}, "Command3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Undo goes back through the panel's "Annuler", the race's confirmation and everything else
+// to the sheet as "OK" opened it, and then there is nothing more to undo.
+TEST(History, UndoReachesBackToTheFreshSheet) {
+    HeroSheet hero;
+    const Records fresh = hero.Records();
+    // An Elfe, a Force step, an attack of 1D10 bought, the panel reopened and cancelled, two
+    // boxes ticked and the second unticked.
+    for (const char* c : {"Option6", "Command1", "Command5", "Command13", "Command19",
+                          "Command19", "Command19", "Command23", "Command13", "Command27",
+                          "Check1", "Check2", "Check2"}) {
+        ASSERT_TRUE(hero.Click(c).recorded) << c;
+    }
+    EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "Attaque");
+    while (hero.session.CanUndo()) ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.Records(), fresh);
+    EXPECT_FALSE(hero.session.Undo());
+    EXPECT_EQ(hero.Records(), fresh);
+    EXPECT_EQ(hero.session.Undone().size(), 13u);
+    EXPECT_EQ(hero.session.Undone().front()->name, "race Elfe");
+}
+
+// An undo runs no handler of the sheet, shows nothing, and leaves the sheet's list of changes
+// holding exactly the records that differ, for the front end to draw again.
+TEST(History, UndoIsSilentAndListsTheChangedRecords) {
+    HeroSheet hero;
+    hero.Click("Option4");
+    hero.Click("Option5");
+    hero.Click("Command1");
+    hero.Click("Command7");
+    hero.Sheet().TakeChanged();
+    hero.sheet.host.events.clear();
+    hero.sheet.TakeHandlers();
+    const Records before = hero.Records();
+
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_TRUE(hero.sheet.host.events.empty());
+    EXPECT_TRUE(hero.sheet.TakeHandlers().empty());
+    const Records after = hero.Records();
+    std::vector<std::string> differing;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (!(after[i] == before[i])) differing.push_back(after[i].name);
+    }
+    std::vector<std::string> listed;
+    for (const model::ControlId id : hero.Sheet().TakeChanged()) {
+        listed.emplace_back(hero.Sheet()[id].Name());
+    }
+    std::sort(differing.begin(), differing.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(listed, differing);
+}
+
+// A new hero is the sheet as "OK" opens it, with no history, no name and nothing unsaved;
+// it can itself be undone no further.
+TEST(History, NewHeroStartsAgainFromTheOpenedSheet) {
+    HeroSheet hero;
+    const Records fresh = hero.Records();
+    hero.Click("Option1");
+    hero.Click("Command1");
+    hero.Click("Check1");
+    hero.session.MarkSaved("Merlin");
+    hero.Click("Check6");
+    ASSERT_TRUE(hero.session.Unsaved());
+    ASSERT_TRUE(hero.session.New());
+    EXPECT_EQ(hero.Records(), fresh);
+    EXPECT_TRUE(hero.session.Done().empty());
+    EXPECT_FALSE(hero.session.CanRedo());
+    EXPECT_EQ(hero.session.Name(), "");
+    EXPECT_FALSE(hero.session.Unsaved());
+    EXPECT_EQ(&hero.Sheet(), hero.session.Sheet());
+}
+
+// "QUITTER" still ends the program at once, history or not, and the session then offers
+// nothing.
+TEST(History, QuitEndsAtOnce) {
+    HeroSheet hero;
+    hero.Click("Option6");
+    hero.Click("Command1");
+    const auto clicked = hero.Click("Command15");
+    EXPECT_TRUE(clicked.taken);
+    EXPECT_FALSE(clicked.recorded);
+    EXPECT_TRUE(hero.sheet.program.Ended());
+    EXPECT_EQ(hero.session.Sheet(), nullptr);
+    EXPECT_FALSE(hero.session.Undo());
+    EXPECT_FALSE(hero.session.New());
+}
+
+}  // namespace

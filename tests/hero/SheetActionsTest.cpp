@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "HeroSheet.h"
+#include "hero/SheetActions.h"
+
+namespace {
+
+// Each action is found back by its name and by its control, so no two share either.
+TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
+    for (const hero::SheetAction& a : hero::SheetActions()) {
+        EXPECT_EQ(hero::ActionNamed(a.name), &a) << a.name;
+        EXPECT_EQ(hero::ActionOf(a.control), &a) << a.name;
+    }
+    EXPECT_EQ(hero::ActionNamed("plus Force")->control, forms::form2::Id("Command5"));
+    EXPECT_EQ(hero::ActionNamed("magie Vert 5")->control, forms::form2::Id("Check25"));
+    EXPECT_EQ(hero::ActionNamed("race Fee")->control, forms::form2::Id("Option8"));
+    EXPECT_EQ(hero::ActionNamed("QUITTER"), nullptr);
+    EXPECT_EQ(hero::ActionOf(forms::form2::Id("Command15")), nullptr);
+}
+
+// Every control that ever takes a player's click in long random sessions, "QUITTER" aside,
+// has an action, and every action's control is one of them: the table is the sheet's
+// clickable controls, no more, no less.
+TEST(SheetActions, CoverExactlyTheControlsThePlayerCanClick) {
+    std::set<std::string> clickable;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        testing_support::Sheet sheet;
+        const auto collect = [&] {
+            for (const std::string& name : testing_support::ClickableControls(sheet)) {
+                clickable.insert(name);
+            }
+        };
+        collect();
+        testing_support::RandomClicks(sheet, seed, 400, [&](const std::string&) {
+            collect();
+            return true;
+        });
+    }
+    std::set<std::string> named;
+    for (const hero::SheetAction& a : hero::SheetActions()) {
+        named.emplace(forms::form2::kControls[a.control.index].name);
+    }
+    EXPECT_EQ(clickable, named);
+}
+
+}  // namespace
