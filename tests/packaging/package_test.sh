@@ -32,7 +32,8 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
 for file in usr/bin/veldranox \
             "usr/share/applications/$app_id.desktop" \
             "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-            "usr/share/metainfo/$app_id.metainfo.xml"; do
+            "usr/share/metainfo/$app_id.metainfo.xml" \
+            "usr/share/mime/packages/$app_id.xml"; do
   [[ -f $root/$file ]] || fail "the package does not hold /$file"
 done
 [[ -x $root/usr/bin/veldranox ]] || fail "/usr/bin/veldranox is not executable"
@@ -44,6 +45,11 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/des
 [[ ! -s $work/desktop.log ]] || fail "desktop-file-validate has remarks"
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   >"$work/appstream.log" 2>&1 || fail "the installed metainfo does not validate"
+bash "$(dirname "$0")/mime_test.sh" "$root/usr/share/mime/packages/$app_id.xml" \
+  "$root/usr/share/applications/$app_id.desktop" >"$work/mime.log" 2>&1 ||
+  fail "the installed hero file type does not validate"
+[[ $(dpkg-deb -f "$deb" Recommends) == *shared-mime-info* ]] ||
+  fail "the package does not recommend shared-mime-info"
 grep -q '<svg xmlns="http://www.w3.org/2000/svg"' \
   "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is no SVG image"
 
