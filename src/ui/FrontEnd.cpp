@@ -72,6 +72,7 @@ void FrontEnd::ShowMessage(std::string_view title, std::string_view text) {
 }
 
 void FrontEnd::ProgramEnded() {
+    recent_.Flush();
     for (const QPointer<FormWindow>& w : windows_) {
         if (w) Discard(*w);
     }
@@ -212,6 +213,8 @@ void FrontEnd::Save(bool askPath) {
 }
 
 bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
+    // The file may be one of the recent heroes whose newest state is still on its way.
+    recent_.Flush();
     std::string bytes;
     QString reason = ReadWhole(path, bytes);
     if (reason.isEmpty()) reason = ToQString(session_.Open(bytes));

@@ -48,21 +48,22 @@ QString RecentHeroes::Keep(std::string_view text) {
         if (!QDir().mkpath(folder_)) {
             return QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(folder_);
         }
-        // The time first, so that the names sort as the heroes began; the process, so that two
-        // programs started in the same millisecond do not share a file.
+        // The time first, so that the names sort as the heroes began; the process and a count,
+        // so that no two heroes share a file, whether their files are written yet or not.
         const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                             QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+                             QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
         QString name = stem + ToQString(hero::kFileSuffix);
         for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
             name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
         }
         current_ = folder_ + QLatin1Char('/') + name;
     }
-    return WriteWhole(current_, text);
+    writer_.Write(current_, std::string(text));
+    return writer_.TakeError();
 }
 
 void RecentHeroes::Drop() {
-    if (!current_.isEmpty()) QFile::remove(current_);
+    if (!current_.isEmpty()) writer_.Remove(current_);
 }
 
 void RecentHeroes::StartNext() { current_.clear(); }
@@ -70,6 +71,7 @@ void RecentHeroes::StartNext() { current_.clear(); }
 void RecentHeroes::ContinueIn(const QString& path) { current_ = path; }
 
 std::vector<RecentHero> RecentHeroes::List() const {
+    writer_.Flush();
     std::vector<RecentHero> heroes;
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
     for (const QFileInfo& file : FilesNewestFirst(folder_)) {

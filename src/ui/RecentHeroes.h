@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/BackgroundWriter.h"
+
 namespace ui {
 
 struct RecentHero {
@@ -14,7 +16,8 @@ struct RecentHero {
 
 // The heroes kept in the user's data folder, one file each, so that none is ever lost: the hero
 // in progress is written again after every change, and the heroes of earlier sessions, or the
-// ones a new hero replaced, stay there to be opened again. Every write replaces its file whole.
+// ones a new hero replaced, stay there to be opened again. Every write replaces its file whole,
+// off the user-interface thread; whatever reads the folder waits for the writes asked first.
 class RecentHeroes {
 public:
     static constexpr int kShown = 20;
@@ -25,8 +28,11 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Writes `text`, a hero file, as the hero in progress: into its own file, which it gets at
-    // its first write. Returns an empty text when done, else why not, in French.
+    // its first write. Returns why this write, or one asked before, could not be done, in
+    // French; empty when nothing failed so far.
     QString Keep(std::string_view text);
+    // Returns once every write asked is done.
+    void Flush() { writer_.Flush(); }
     // The hero in progress has nothing worth keeping (no action): its file goes.
     void Drop();
     // The hero in progress is replaced: its file stays among the recent heroes, and the next
@@ -47,6 +53,8 @@ public:
 private:
     QString folder_;
     QString current_;
+    int issued_ = 0;  // the files given to heroes so far
+    mutable BackgroundWriter writer_;
 };
 
 // The menu's text for a hero file's contents written at `when`: its name, or its race, and the

@@ -17,10 +17,14 @@ using ui::SheetCommand;
 
 class RecentHeroesTest : public HeroTest {
 protected:
-    QStringList KeptFiles() const {
+    QStringList KeptFiles() {
+        if (front_) front_->Recent().Flush();
         return QDir(HeroFolder()).entryList({QStringLiteral("*.veldranox")}, QDir::Files);
     }
-    QByteArray Kept() { return Contents(front_->Recent().Current()); }
+    QByteArray Kept() {
+        front_->Recent().Flush();
+        return Contents(front_->Recent().Current());
+    }
     QByteArray HeroText() {
         const std::string text = front_->Session().FileText(front_->Session().Name());
         return QByteArray::fromStdString(text);
