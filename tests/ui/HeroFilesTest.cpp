@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ struct FailedSaveCase {
     const char* path;  // in the test's folder, where "fichier" is a file
     const char* why;
 };
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
 
 class FailedSaveTest : public HeroTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 
@@ -136,6 +138,7 @@ struct RefusedCase {
     std::function<void(const QString& path)> make;  // puts the file at the path, or not
     const char* why;
 };
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedFileTest : public HeroTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -312,6 +315,7 @@ struct ArgsCase {
     bool help;
     const char* error;  // a part of it; empty when none
 };
+void PrintTo(const ArgsCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandLineTest : public ::testing::TestWithParam<ArgsCase> {};
 

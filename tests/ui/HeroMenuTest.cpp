@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct StatesCase {
     std::vector<std::string> steps;
     bool undo, redo, newHero, save;
 };
+void PrintTo(const StatesCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuStatesTest : public HeroTest, public ::testing::WithParamInterface<StatesCase> {};
 
@@ -104,6 +106,7 @@ struct KeysCase {
     std::vector<std::string> done;  // the history after the keys
     std::size_t undone;
 };
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
 
 class ShortcutsTest : public HeroTest, public ::testing::WithParamInterface<KeysCase> {};
 
@@ -159,6 +162,7 @@ struct OpeningCase {
     enum { RightClick, MenuKey, ShiftF10 } how;
     const char* clicked;  // the control under the mouse, for a right click
 };
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuOpeningTest : public HeroTest, public ::testing::WithParamInterface<OpeningCase> {};
 

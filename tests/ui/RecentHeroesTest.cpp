@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,7 @@ struct LabelCase {
     const char* file;
     const char* label;
 };
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 
 class RecentLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
