@@ -8,7 +8,7 @@
 
 #include "forms/Form2.h"
 #include "rules/magic/MagicGrid.h"
-#include "support/OpenSheet.h"
+#include "session/Sheet.h"
 #include "support/TimedClicks.h"
 
 namespace bench {
@@ -30,15 +30,17 @@ constexpr ControlId kOpenPanel = Id("Command13");
 constexpr ControlId kFacesPlus = Id("Command19");
 constexpr ControlId kValider = Id("Command23");
 constexpr ControlId kAnnuler = Id("Command27");
+// A sheet that records nothing, so that a benchmark times the model alone.
+constexpr session::Recording kQuiet = session::Recording::Off;
 
 // The homme's sheet, confirmed: the attribute frame and the magic grid take clicks.
-bool ConfirmedSheet(benchmark::State& state, OpenSheet& sheet) {
+bool ConfirmedSheet(benchmark::State& state, session::Sheet& sheet) {
     return SetUpClick(state, sheet, kConfirmRace);
 }
 
 // The race option `race`, selected from another race every iteration.
 void RaceSelection(benchmark::State& state, std::size_t race) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     const ControlId other = kRaceOptions[(race + 1) % kRaceOptions.size()];
     for (auto _ : state) {
         if (!SetUpClick(state, sheet, other) || !TimedClick(state, sheet, kRaceOptions[race])) {
@@ -51,9 +53,9 @@ void RaceSelection(benchmark::State& state, std::size_t race) {
 // frame, so each iteration opens a sheet of its own; the troll's refusal leaves the sheet as it
 // was.
 void RaceConfirmation(benchmark::State& state, std::size_t race) {
-    std::optional<OpenSheet> sheet;
+    std::optional<session::Sheet> sheet;
     for (auto _ : state) {
-        sheet.emplace();
+        sheet.emplace(kQuiet);
         if (!SetUpClick(state, *sheet, kRaceOptions[race]) ||
             !TimedClick(state, *sheet, kConfirmRace)) {
             break;
@@ -63,7 +65,7 @@ void RaceConfirmation(benchmark::State& state, std::size_t race) {
 
 // A plus (or minus) click on Force, each followed by the other, so the balance goes to and fro.
 void AttributeStep(benchmark::State& state, bool plus) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
         const bool ok = plus ? TimedClick(state, sheet, kForcePlus) &&
@@ -77,7 +79,7 @@ void AttributeStep(benchmark::State& state, bool plus) {
 // Ticking (or unticking) the first box of the Blanc row in `column`, the boxes left of it ticked
 // beforehand.
 void MagicBox(benchmark::State& state, int column, bool tick) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     constexpr rules::magic::MagicColour kWhite = rules::magic::MagicColour::Blanc;
     for (int c = 1; c < column; ++c) {
@@ -93,7 +95,7 @@ void MagicBox(benchmark::State& state, int column, bool tick) {
 
 // The attack panel's opening, closed again by "Annuler".
 void PanelOpening(benchmark::State& state) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
         if (!TimedClick(state, sheet, kOpenPanel) || !SetUpClick(state, sheet, kAnnuler)) break;
@@ -103,7 +105,7 @@ void PanelOpening(benchmark::State& state) {
 // One of the panel's six dice buttons, undone by its opposite; `from` clicks of the opposite
 // first bring the dice to where both take clicks.
 void DiceButton(benchmark::State& state, ControlId button, ControlId opposite, int from) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet) || !SetUpClick(state, sheet, kOpenPanel)) return;
     for (int i = 0; i < from; ++i) {
         if (!SetUpClick(state, sheet, opposite)) return;
@@ -115,7 +117,7 @@ void DiceButton(benchmark::State& state, ControlId button, ControlId opposite, i
 
 // "Valider" (or "Annuler") on the panel opened at 1D10+0, the homme's cheapest attack.
 void PanelClosing(benchmark::State& state, ControlId close) {
-    OpenSheet sheet;
+    session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
         bool ok = SetUpClick(state, sheet, kOpenPanel);

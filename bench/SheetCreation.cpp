@@ -7,12 +7,21 @@
 
 #include "forms/Form2.h"
 #include "model/FormModel.h"
+#include "model/Platform.h"
 #include "rules/Form2Rules.h"
-#include "support/OpenSheet.h"
 
 namespace bench {
 
 namespace {
+
+// A platform that does nothing, for a window model built outside the program's shell.
+class QuietPlatform final : public model::Platform {
+public:
+    void ShowWindow(model::WindowId) override {}
+    void UnloadWindow(model::WindowId) override {}
+    void ShowMessage(std::string_view, std::string_view) override {}
+    void EndProgram() override {}
+};
 
 // What the sheet's opening does to its model: every record from the window's table, every rule
 // bound, and the Load handler run. Timed by hand so that discarding the model is not counted.

@@ -6,15 +6,15 @@
 #include "support/Spawn.h"
 
 // The program against the minimal Qt Widgets program built beside it: time to the first window
-// shown and painted, and the resident memory with the hero sheet open. The two run in turns
-// within each iteration, so that a machine busy with other work slows both alike and their
-// ratio holds.
+// shown and painted, and the resident memory with the hero sheet open. The program is timed as
+// a build of its own main() with the start-up probe linked in, which ends it once painted. The
+// two run in turns within each iteration, so that a machine busy with other work slows both
+// alike and their ratio holds.
 namespace {
 
 constexpr double kTimeoutSeconds = 30;
 
-const std::vector<std::string> kOffScreen{"QT_QPA_PLATFORM=offscreen",
-                                          "VELDRANOX_EXIT_WHEN_PAINTED=1"};
+const std::vector<std::string> kOffScreen{"QT_QPA_PLATFORM=offscreen"};
 
 std::vector<std::string> With(std::vector<std::string> environment, const std::string& more) {
     environment.push_back(more);

@@ -7,24 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "SheetSession.h"
+#include "ReplayScript.h"
 #include "rules/SheetInvariants.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    explore::SheetSession session;
-    model::FormModel& sheet = session.Sheet();
-    const std::vector<model::ControlId> controls = explore::PlayerControls(sheet);
-    std::vector<model::ControlId> clickable;
+    session::Sheet opened(session::Recording::Off);
+    model::FormModel& sheet = opened.Model();
+    // The bytes choose, not the seed: the clicker only says what is on offer.
+    session::RandomClicker clicker(0);
     std::vector<std::string> clicks;
     for (std::size_t i = 0; i < size; ++i) {
-        clickable.clear();
-        for (model::ControlId id : controls) {
-            if (sheet.AcceptsClick(id)) clickable.push_back(id);
-        }
-        if (clickable.empty()) break;
-        const model::ControlId id = clickable[data[i] % clickable.size()];
-        session.Click(id);
-        clicks.emplace_back(sheet[id].Name());
+        const auto id = clicker.Pick(sheet, data[i]);
+        if (!id) break;
+        opened.Click(*id);
+        clicks.emplace_back(sheet[*id].Name());
         if (const auto broken = rules::CheckSheet(sheet)) {
             std::fputs(explore::ReplayScript(clicks, broken->invariant + ": " + broken->detail)
                            .c_str(),

@@ -4,12 +4,11 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "app/FirstPaint.h"
+#include "FirstPaint.h"
 
 // The yardstick of the start-up benchmark: the least a Qt Widgets program does to show a window
-// like the start-up dialog, one group box of eight option buttons and a push button. With
-// VELDRANOX_EXIT_WHEN_PAINTED=1 it ends as the program does, printing "painted" once its window
-// has been painted.
+// like the start-up dialog, one group box of eight option buttons and a push button. It ends as
+// the program's start-up probe does, printing "painted" once its window has been painted.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
@@ -24,9 +23,7 @@ int main(int argc, char** argv) {
     }
     auto* button = new QPushButton("OK", &window);
     button->setGeometry(8, 256, 100, 30);
-    if (qEnvironmentVariable("VELDRANOX_EXIT_WHEN_PAINTED") == QLatin1String("1")) {
-        new app::FirstPaint(window);
-    }
+    new bench::FirstPaint(window);
     window.show();
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "model/ControlDef.h"
-#include "support/OpenSheet.h"
+#include "session/Sheet.h"
 
 namespace bench {
 
@@ -14,7 +14,7 @@ namespace bench {
 
 // Times one click as the iteration's time. A click that the sheet refuses would time nothing,
 // so it fails the benchmark; the caller stops on false.
-inline bool TimedClick(benchmark::State& state, OpenSheet& sheet, model::ControlId id) {
+inline bool TimedClick(benchmark::State& state, session::Sheet& sheet, model::ControlId id) {
     const auto start = std::chrono::steady_clock::now();
     const bool taken = sheet.Click(id);
     benchmark::ClobberMemory();
@@ -25,7 +25,7 @@ inline bool TimedClick(benchmark::State& state, OpenSheet& sheet, model::Control
 }
 
 // A click that sets the sheet up, not timed.
-inline bool SetUpClick(benchmark::State& state, OpenSheet& sheet, model::ControlId id) {
+inline bool SetUpClick(benchmark::State& state, session::Sheet& sheet, model::ControlId id) {
     const bool taken = sheet.Click(id);
     if (!taken) state.SkipWithError("the sheet refused a click that sets it up");
     return taken;

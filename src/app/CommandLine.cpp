@@ -69,8 +69,10 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
 
 const char* Usage() {
     return "Usage : veldranox [FICHIER]\n"
+           "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
-           "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n";
+           "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
+           "--pdf : écrit la fiche du héros en PDF, sans fenêtre.\n";
 }
 
 }  // namespace app

@@ -3,13 +3,16 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
-#include "app/StartupProbe.h"
+#include "app/GraphicalSession.h"
+#include "app/PdfCommand.h"
+#include "app/WindowsDestroyedFromOutside.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
 // The program reads its own arguments: Qt is handed the program's name alone, so that no
-// option of Qt's own is read from them.
+// option of Qt's own is read from them. The PDF export needs no display and comes first.
 int main(int argc, char** argv) {
+    if (const auto status = app::RunPdfCommand(argc, argv)) return *status;
     const app::StartRequest request =
         app::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
     if (!request.error.empty()) {
@@ -22,16 +25,17 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    const auto app = app::OpenGraphicalSession(qtArgc, qtArgv);
     // The user's data folder, where the recent heroes are kept, is named after this.
     QCoreApplication::setApplicationName(QStringLiteral("veldranox"));
-    ui::ConfigureApplication(app);
+    ui::ConfigureApplication(*app);
     ui::FrontEnd front;
+    app::WindowsDestroyedFromOutside destroyed(front);
+    app->installNativeEventFilter(&destroyed);
     if (request.heroFile.empty()) {
         front.Start();
     } else {
         front.StartWith(QFile::decodeName(request.heroFile.c_str()));
     }
-    app::WatchStartup(front);
     return QApplication::exec();
 }

@@ -6,8 +6,8 @@
 #include "forms/Fonts.h"
 #include "forms/MagicGridShape.h"
 #include "forms/TableBuilder.h"
+#include "forms/RaceProfiles.h"
 #include "model/ControlDef.h"
-#include "rules/race/RaceProfiles.h"
 
 // The hero sheet: six frames (RACE, DESCRIPTIF, FICHE, CREDIT, MAGIE, Attaque) and the buttons
 // of the window itself. Its initial state is the one that selecting the Homme race produces.
@@ -64,16 +64,15 @@ inline constexpr auto kColourRows = std::to_array<std::string_view>(
 inline constexpr NumberedNames<kMagicBoxes> kBoxNames{"Check", 1};
 inline constexpr NumberedNames<kMagicRows> kColourLabels{"Label", 32};
 
-inline constexpr const rules::race::RaceProfile& kStartRace =
-    rules::race::ProfileOf(rules::race::Race::Homme);
+inline constexpr const RaceProfile& kStartRace = ProfileOf(Race::Homme);
 
 constexpr void AddRaceFrame(TableBuilder& t) {
     t.Add({.name = "Frame1", .kind = ControlKind::Frame, .caption = "RACE",
            .rect = {120, 120, 4335, 2295}});
     for (std::size_t i = 0; i < kRaceSlots.size(); ++i) {
-        const bool homme = rules::race::kRaceProfiles[i].race == kStartRace.race;
+        const bool homme = kRaceProfiles[i].race == kStartRace.race;
         t.Add({.name = kRaceSlots[i].option, .kind = ControlKind::OptionButton,
-               .container = "Frame1", .caption = rules::race::kRaceProfiles[i].caption,
+               .container = "Frame1", .caption = kRaceProfiles[i].caption,
                .rect = kRaceSlots[i].rect, .value = homme ? 1 : 0});
     }
     t.Add({.name = "Command1", .kind = ControlKind::CommandButton, .container = "Frame1",

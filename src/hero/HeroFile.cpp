@@ -1,6 +1,5 @@
 #include "hero/HeroFile.h"
 
-#include <cstdint>
 
 namespace hero {
 
@@ -8,6 +7,15 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+
+// Drops the last character of a UTF-8 text, whole or in part, and marks the cut.
+void CutOnACharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+    }
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0x80) text.pop_back();
+    text += "…";
+}
 
 // A text of the file, fit to stand in a one-line message: control characters are shown as
 // \xHH, and a long text is cut short on a character's boundary. The file's JSON has been
@@ -27,13 +35,7 @@ std::string Quote(std::string_view text) {
             out.push_back(static_cast<char>(ch));
         }
     }
-    if (i < text.size()) {
-        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) {
-            out.pop_back();
-        }
-        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
-        out += "…";
-    }
+    if (i < text.size()) CutOnACharacter(out);
     return out + " »";
 }
 
@@ -42,7 +44,10 @@ std::string Position(std::size_t index) { return "n° " + std::to_string(index +
 // A value of the file as the message shows it, cut short.
 std::string Shown(const Json& value) {
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 40) + "…";
+    if (text.size() > 40) {
+        text.resize(41);
+        CutOnACharacter(text);
+    }
     return text;
 }
 
@@ -149,9 +154,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
         return "la version du format manque ou n'est pas un entier positif";
     }
     if (*version > kFormatVersion) {
-        return "le fichier est d'un format plus récent (version " +
-               std::to_string(version->get<std::int64_t>()) + ") que celui que ce programme lit (version " +
-               std::to_string(kFormatVersion) + ") : il faut une version plus récente de Veldranox";
+        return "le fichier est d'un format plus récent (version " + version->dump() +
+               ") que celui que ce programme lit (version " + std::to_string(kFormatVersion) +
+               ") : il faut une version plus récente de Veldranox";
     }
     const auto program = file.find("program");
     if (program == file.end() || !program->is_string()) {

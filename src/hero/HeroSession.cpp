@@ -1,6 +1,7 @@
 #include "hero/HeroSession.h"
 
 #include "hero/HeroFile.h"
+#include "hero/HeroRoad.h"
 
 namespace hero {
 
@@ -94,23 +95,43 @@ void HeroSession::MarkSaved(std::string name) {
     savedRevision_ = revision_;
 }
 
-std::string HeroSession::Open(std::string_view bytes) {
+std::string HeroSession::WhyNoReplacement() {
     if (program_.Ended()) return "le programme est terminé";
     if (model::FormModel* sheet = Sheet(); sheet && sheet->HandlerRunning()) {
         return "une action est en cours";
     }
-    HeroRead read;
-    if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    return {};
+}
+
+void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
     }
     ShowReplay();
-    actions_ = std::move(read.actions);
+    actions_ = std::move(actions);
     done_ = actions_.size();
-    name_ = std::move(read.name);
+    name_ = std::move(name);
     Changed();
+}
+
+std::string HeroSession::Open(std::string_view bytes) {
+    if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
+    HeroRead read;
+    if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    Adopt(std::move(read.actions), std::move(read.name));
     savedRevision_ = revision_;
+    return {};
+}
+
+std::string HeroSession::LoadCode(std::string_view code) {
+    if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
+    std::vector<const SheetAction*> road;
+    if (std::string reason = BuildHeroFromCode(code, replay_, road); !reason.empty()) {
+        return reason;
+    }
+    // A code is no file: the hero it gives is saved nowhere yet.
+    Adopt(std::move(road), {});
     return {};
 }
 

@@ -79,7 +79,18 @@ public:
     // without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
 
+    // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
+    // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
+    // nothing to redo and no name, as Open does with a file. Returns an empty text then, else
+    // the reason in French ("code mal recopié : …", "héros impossible pour cette race : …"),
+    // and nothing has changed.
+    std::string LoadCode(std::string_view code);
+
 private:
+    // Why neither a file nor a code may replace the hero now; empty when they may.
+    std::string WhyNoReplacement();
+    // Puts the hero that the replay sheet holds on the sheet on screen, with its history.
+    void Adopt(std::vector<const SheetAction*> actions, std::string name);
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }

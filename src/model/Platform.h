@@ -8,6 +8,8 @@ enum class WindowId { Form1, Form2 };
 
 // What the rules need from the world outside the store. The program's shell implements it
 // over whichever front end runs (the Qt windows, the headless driver); tests record it.
+// Apart from rules::shell::Host because a rule asks for a window by name, and only the shell
+// knows how to make one: its model, its rules bound, its Load run.
 class Platform {
 public:
     virtual ~Platform() = default;

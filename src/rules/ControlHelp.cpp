@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "forms/MagicGridShape.h"
 #include "rules/Wording.h"
 #include "rules/attack/AttackPanel.h"
@@ -18,7 +18,7 @@ namespace rules {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 using model::ControlId;
 using model::FormModel;
 
@@ -58,35 +58,27 @@ struct Named {
 
 // A number of the sheet said with what it counts: "Demi-points restants : 78".
 constexpr std::array kFigures{
-    Named{Id("Label12"), "Demi-points restants"},
-    Named{Id("LabelM"), "Points de magie restants"},
-    Named{Id("Label38"), "Nombre de dés"},
-    Named{Id("Label40"), "Faces des dés"},
-    Named{Id("Label42"), "Signe du bonus"},
-    Named{Id("Label43"), "Bonus"},
-    Named{Id("Label52"), "Coût en demi-points"},
-    Named{Id("Label55"), "Demi-points disponibles"},
-    Named{Id("Label30"), "Coût minimum de l'attaque"},
-    Named{Id("Label31"), "Coût maximum de l'attaque"},
+    Named{kBalance, "Demi-points restants"},
+    Named{kMagicPoints, "Points de magie restants"},
+    Named{kCount, "Nombre de dés"},
+    Named{kFaces, "Faces des dés"},
+    Named{kBonusSign, "Signe du bonus"},
+    Named{kBonus, "Bonus"},
+    Named{kAttackCost, "Coût en demi-points"},
+    Named{kDemiPointsAvailable, "Demi-points disponibles"},
+    Named{kAttackCostMinimum, "Coût minimum de l'attaque"},
+    Named{kAttackCostMaximum, "Coût maximum de l'attaque"},
 };
 
 // The panel's six dice buttons, which show only "+" and "-".
 constexpr std::array kDiceButtons{
-    Named{Id("Command17"), "Augmenter le nombre de dés"},
-    Named{Id("Command18"), "Diminuer le nombre de dés"},
-    Named{Id("Command19"), "Augmenter les faces des dés"},
-    Named{Id("Command20"), "Diminuer les faces des dés"},
-    Named{Id("Command21"), "Augmenter le bonus"},
-    Named{Id("Command22"), "Diminuer le bonus"},
+    Named{kCountUp, "Augmenter le nombre de dés"},
+    Named{kCountDown, "Diminuer le nombre de dés"},
+    Named{kFacesUp, "Augmenter les faces des dés"},
+    Named{kFacesDown, "Diminuer les faces des dés"},
+    Named{kBonusUp, "Augmenter le bonus"},
+    Named{kBonusDown, "Diminuer le bonus"},
 };
-
-constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
-                                                Id("Option4"), Id("Option5"), Id("Option6"),
-                                                Id("Option7"), Id("Option8")};
-
-constexpr ControlId ByName(std::string_view name) {
-    return model::FindControlIn(forms::form2::kControls, name);
-}
 
 // Every control's topic, found once from the tables when the program is built, so that asking
 // for the help of every control after each click costs a look-up each.
@@ -106,11 +98,11 @@ constexpr Slots BuildSlots() {
         set(row.value, Topic::Value, i);
         set(row.minimum, Topic::Minimum, i);
         set(row.maximum, Topic::Maximum, i);
-        set(ByName(forms::form2::layout::kSheetRows[i].heading), Topic::Heading, i);
+        set(kAttributeControls[i].heading, Topic::Heading, i);
     }
     for (magic::MagicColour colour : magic::kMagicColours) {
         const auto row = static_cast<std::size_t>(magic::RowOf(colour));
-        set(ByName(forms::form2::layout::kColourLabels[row]), Topic::Colour, row);
+        set(kColourLabels[row], Topic::Colour, row);
         for (int c = 1; c <= forms::kMagicColumns; ++c) {
             set(magic::Box(colour, c), Topic::Box, row, c);
         }
@@ -118,20 +110,19 @@ constexpr Slots BuildSlots() {
     for (std::size_t i = 0; i < kDiceButtons.size(); ++i) {
         set(kDiceButtons[i].id, Topic::DiceButton, i);
     }
-    set(Id("Command13"), Topic::Attack);
-    set(Id("Command23"), Topic::Valider);
-    set(Id("Command27"), Topic::Annuler);
-    set(Id("Label41"), Topic::Summary);
-    set(Id("Label10"), Topic::AttackHeading);
-    set(Id("Command1"), Topic::ConfirmRace);
-    set(Id("Command15"), Topic::Quit);
+    set(kAttack, Topic::Attack);
+    set(kConfirmAttack, Topic::Valider);
+    set(kCancelAttack, Topic::Annuler);
+    set(kSentenceStart, Topic::Summary);
+    set(kAttackHeading, Topic::AttackHeading);
+    set(kConfirmRace, Topic::ConfirmRace);
+    set(kQuit, Topic::Quit);
     return slots;
 }
 constexpr Slots kSlots = BuildSlots();
 
 // The dice as the panel shows them, piece by piece.
-constexpr std::array kDicePieces{Id("Label44"), Id("Label45"), Id("Label46"), Id("Label49"),
-                                 Id("Label50")};
+constexpr std::array kDicePieces{kCountCopy, kLetterCopy, kFacesCopy, kSignCopy, kBonusCopy};
 
 std::string Join(std::string_view name, std::string_view value) {
     std::string text(name);
@@ -147,8 +138,8 @@ std::string Summary(const FormModel& m) {
     for (ControlId piece : kDicePieces) {
         if (m.Visible(piece)) dice += m.Caption(piece);
     }
-    return m.Caption(Id("Label41")) + " " + dice + " " + m.Caption(Id("Label47")) + " " +
-           m.Caption(Id("Label48"));
+    return m.Caption(kSentenceStart) + " " + dice + " " + m.Caption(kSentenceMiddle) + " " +
+           m.Caption(kRaceWord);
 }
 
 std::string AttributeName(std::size_t row) {

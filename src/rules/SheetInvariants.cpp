@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/magic/MagicGrid.h"
 #include "rules/race/RaceRules.h"
@@ -15,7 +15,7 @@ namespace rules {
 namespace {
 
 using forms::kMagicColumns;
-using forms::form2::Id;
+using namespace forms::form2::controls;
 using model::ControlId;
 using model::FormModel;
 
@@ -82,21 +82,21 @@ public:
     std::optional<Violation> Run() {
         const race::Race race = race::SelectedRace(m_);
         const race::RaceProfile& profile = race::ProfileOf(race);
-        const bool confirmed = !m_.Enabled(Id("Frame1"));
-        const double balance = m_.CaptionValue(Id("Label12"));
-        const double magicPoints = m_.CaptionValue(Id("LabelM"));
+        const bool confirmed = !m_.Enabled(kRaceFrame);
+        const double balance = m_.CaptionValue(kBalance);
+        const double magicPoints = m_.CaptionValue(kMagicPoints);
 
-        Expect(m_.Caption(Id("Label55")) == m_.Caption(Id("Label12")), "balance-mirror", [&] {
-            return "Label55 " + m_.Caption(Id("Label55")) + ", Label12 " +
-                   m_.Caption(Id("Label12"));
+        Expect(m_.Caption(kDemiPointsAvailable) == m_.Caption(kBalance), "balance-mirror", [&] {
+            return "Label55 " + m_.Caption(kDemiPointsAvailable) + ", Label12 " +
+                   m_.Caption(kBalance);
         });
         Expect(balance >= 0, "balance-not-negative",
-               [&] { return "Label12 " + m_.Caption(Id("Label12")); });
-        Expect(m_.Visible(Id("Frame2")) == confirmed, "sheet-shown-once-confirmed", [&] {
-            return std::string("Frame2 visible ") + (m_.Visible(Id("Frame2")) ? "yes" : "no");
+               [&] { return "Label12 " + m_.Caption(kBalance); });
+        Expect(m_.Visible(kSheetFrame) == confirmed, "sheet-shown-once-confirmed", [&] {
+            return std::string("Frame2 visible ") + (m_.Visible(kSheetFrame) ? "yes" : "no");
         });
-        Expect(m_.Enabled(Id("Frame5")) == confirmed, "magic-open-once-confirmed", [&] {
-            return std::string("Frame5 enabled ") + (m_.Enabled(Id("Frame5")) ? "yes" : "no");
+        Expect(m_.Enabled(kMagicFrame) == confirmed, "magic-open-once-confirmed", [&] {
+            return std::string("Frame5 enabled ") + (m_.Enabled(kMagicFrame) ? "yes" : "no");
         });
 
         double spent = 0;
@@ -105,7 +105,7 @@ public:
         }
         const int levels = CheckMagicGrid(balance, magicPoints);
         CheckAttackPanel(profile, confirmed);
-        spent += levels + m_.CaptionValue(Id("Label56"));
+        spent += levels + m_.CaptionValue(kHeldAttackCost);
 
         Expect(balance == profile.StartingBalance() - spent, "accounting", [&] {
             return "Label12 " + Number(balance) + ", expected starting balance " +
@@ -189,15 +189,15 @@ private:
             }
         }
         const model::Colour expected = magicPoints == 0 ? model::kRed : model::kBlue;
-        Expect(m_[Id("LabelM")].foreColor == expected, "magic-points-colour",
+        Expect(m_[kMagicPoints].foreColor == expected, "magic-points-colour",
                [&] { return "LabelM " + Number(magicPoints) + " in the wrong colour"; });
         return levels;
     }
 
     Dice PanelDice() const {
-        return Dice{Whole(m_.CaptionValue(Id("Label38"))), Whole(m_.CaptionValue(Id("Label40"))),
-                    m_.Caption(Id("Label42")).size() == 1 ? m_.Caption(Id("Label42"))[0] : '?',
-                    Whole(m_.CaptionValue(Id("Label43")))};
+        return Dice{Whole(m_.CaptionValue(kCount)), Whole(m_.CaptionValue(kFaces)),
+                    m_.Caption(kBonusSign).size() == 1 ? m_.Caption(kBonusSign)[0] : '?',
+                    Whole(m_.CaptionValue(kBonus))};
     }
 
     // The panel's dice, their copies and price at all times; its buttons while it is open; and
@@ -207,10 +207,10 @@ private:
             ControlId field;
             ControlId copy;
         };
-        static constexpr std::array<Copy, 4> kCopies{{{Id("Label38"), Id("Label44")},
-                                                      {Id("Label40"), Id("Label46")},
-                                                      {Id("Label42"), Id("Label49")},
-                                                      {Id("Label43"), Id("Label50")}}};
+        static constexpr std::array<Copy, 4> kCopies{{{kCount, kCountCopy},
+                                                      {kFaces, kFacesCopy},
+                                                      {kBonusSign, kSignCopy},
+                                                      {kBonus, kBonusCopy}}};
         for (const Copy& c : kCopies) {
             Expect(m_.Caption(c.field) == m_.Caption(c.copy), "attack-copies", [&] {
                 return NameOf(m_, c.copy) + " \"" + m_.Caption(c.copy) + "\", " +
@@ -220,32 +220,32 @@ private:
         const Dice dice = PanelDice();
         Expect(dice.WellFormed(), "attack-dice", [&] { return "panel holds " + dice.Text(); });
         const bool bonusShown = dice.bonus != 0;
-        Expect(m_.Visible(Id("Label49")) == bonusShown && m_.Visible(Id("Label50")) == bonusShown,
+        Expect(m_.Visible(kSignCopy) == bonusShown && m_.Visible(kBonusCopy) == bonusShown,
                "attack-bonus-copies-shown", [&] {
                    return std::string("Label49/Label50 ") +
-                          (m_.Visible(Id("Label49")) ? "shown" : "hidden") + "/" +
-                          (m_.Visible(Id("Label50")) ? "shown" : "hidden") + " with " + dice.Text();
+                          (m_.Visible(kSignCopy) ? "shown" : "hidden") + "/" +
+                          (m_.Visible(kBonusCopy) ? "shown" : "hidden") + " with " + dice.Text();
                });
-        const double cost = m_.CaptionValue(Id("Label52"));
+        const double cost = m_.CaptionValue(kAttackCost);
         Expect(cost == dice.Cost() && dice.Cost() > 0, "attack-cost", [&] {
             return "Label52 " + Number(cost) + " for " + dice.Text() + ", which costs " +
                    std::to_string(dice.Cost());
         });
 
-        const bool open = m_.Visible(Id("Frame6"));
+        const bool open = m_.Visible(kAttackPanel);
         Expect(!open || confirmed, "panel-after-confirmation",
                [&] { return "Frame6 shown before confirmation"; });
-        Expect(m_.Enabled(Id("Frame2")) == !open, "sheet-waits-for-panel", [&] {
-            return std::string("Frame2") + OnOff(m_.Enabled(Id("Frame2"))) + ", Frame6 " +
+        Expect(m_.Enabled(kSheetFrame) == !open, "sheet-waits-for-panel", [&] {
+            return std::string("Frame2") + OnOff(m_.Enabled(kSheetFrame)) + ", Frame6 " +
                    (open ? "shown" : "hidden");
         });
         const bool fee = confirmed && profile.race == race::Race::Fee;
-        Expect(m_.Enabled(Id("Command13")) == !fee, "attack-button-enabled", [&] {
-            return "Command13" + OnOff(m_.Enabled(Id("Command13"))) + (fee ? " for the Fee" : "");
+        Expect(m_.Enabled(kAttack) == !fee, "attack-button-enabled", [&] {
+            return "Command13" + OnOff(m_.Enabled(kAttack)) + (fee ? " for the Fee" : "");
         });
 
-        const double low = m_.CaptionValue(Id("Label30"));
-        const double high = m_.CaptionValue(Id("Label31"));
+        const double low = m_.CaptionValue(kAttackCostMinimum);
+        const double high = m_.CaptionValue(kAttackCostMaximum);
         Expect(low == profile.attackCost.minimum && high == profile.attackCost.maximum,
                "attack-bounds",
                [&] { return "Label30/Label31 " + Number(low) + "/" + Number(high); });
@@ -254,8 +254,8 @@ private:
     }
 
     void CheckHeldAttack(bool open, double cost, double low, double high) {
-        const std::string& caption = m_.Caption(Id("Command13"));
-        const double paid = m_.CaptionValue(Id("Label56"));
+        const std::string& caption = m_.Caption(kAttack);
+        const double paid = m_.CaptionValue(kHeldAttackCost);
         const std::string held = "Command13 \"" + caption + "\", Label56 " + Number(paid);
         if (open) {
             // The earlier purchase is given back while the panel is open; the button still
@@ -267,9 +267,9 @@ private:
                    "attack-caption", [&] { return held; });
             return;
         }
-        const std::string text = m_.Caption(Id("Label44")) + m_.Caption(Id("Label45")) +
-                                 m_.Caption(Id("Label46")) + m_.Caption(Id("Label49")) +
-                                 m_.Caption(Id("Label50"));
+        const std::string text = m_.Caption(kCountCopy) + m_.Caption(kLetterCopy) +
+                                 m_.Caption(kFacesCopy) + m_.Caption(kSignCopy) +
+                                 m_.Caption(kBonusCopy);
         const bool none = caption == "Attaque" && paid == 0;
         const bool bought = caption == text && paid == cost && low <= cost && cost <= high;
         Expect(none || bought, "attack-held",
@@ -284,20 +284,20 @@ private:
             bool enabled;
         };
         const std::array<Button, 7> kTable{{
-            {Id("Command17"), d.count < 4},
-            {Id("Command18"), d.count > 1 && cost > 2 && !oneDieLessFree},
-            {Id("Command19"), d.faces < 20},
-            {Id("Command20"), d.faces > 4 && cost > 2},
-            {Id("Command21"), d.Signed() < 5},
-            {Id("Command22"), cost > 2 && d.Signed() > -5},
-            {Id("Command23"),
-             low <= cost && cost <= high && cost <= m_.CaptionValue(Id("Label55"))},
+            {kCountUp, d.count < 4},
+            {kCountDown, d.count > 1 && cost > 2 && !oneDieLessFree},
+            {kFacesUp, d.faces < 20},
+            {kFacesDown, d.faces > 4 && cost > 2},
+            {kBonusUp, d.Signed() < 5},
+            {kBonusDown, cost > 2 && d.Signed() > -5},
+            {kConfirmAttack,
+             low <= cost && cost <= high && cost <= m_.CaptionValue(kDemiPointsAvailable)},
         }};
         for (const Button& b : kTable) {
             Expect(m_.Enabled(b.id) == b.enabled, "panel-button", [&] {
                 return NameOf(m_, b.id) + OnOff(m_.Enabled(b.id)) + " at " + d.Text() + ", cost " +
                        Number(cost) + ", bounds " + Number(low) + "/" + Number(high) +
-                       ", available " + m_.Caption(Id("Label55"));
+                       ", available " + m_.Caption(kDemiPointsAvailable);
             });
         }
     }

@@ -18,6 +18,10 @@ void ConfigureApplication(QApplication& app) {
         QApplication::setStyle(fusion);
         QApplication::setPalette(fusion->standardPalette());
     }
+    if (!RegisterStandInFonts()) {
+        qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
+                 "risquent d'être coupés.");
+    }
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);
     InstallOptionAccessibility();

@@ -1,8 +1,11 @@
 #include "ui/FontStandIns.h"
 
+#include <QFontDatabase>
+#include <QString>
 #include <array>
 #include <cmath>
 
+#include "forms/SheetControls.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -17,7 +20,8 @@ struct Narrowed {
 // Captions that the stand-in sets wider than the original face did: each is drawn in the
 // narrow face at the same size rather than cut off. The caption test finds any that is missing.
 constexpr std::array kNarrowed{
-    Narrowed{"Form2", "Label41"},
+    Narrowed{forms::form2::kWindow.name,
+             forms::form2::controls::NameOf(forms::form2::controls::kSentenceStart)},
 };
 
 QFont Make(std::string_view family, double points, bool bold, QFont::StyleHint hint) {
@@ -29,6 +33,19 @@ QFont Make(std::string_view family, double points, bool bold, QFont::StyleHint h
 }
 
 }  // namespace
+
+bool RegisterStandInFonts() {
+    static constexpr std::array kFaces{
+        "LiberationSans-Regular", "LiberationSans-Bold", "LiberationSansNarrow-Regular",
+        "LiberationSansNarrow-Bold", "LiberationMono-Regular", "LiberationMono-Bold",
+    };
+    bool all = true;
+    for (const char* face : kFaces) {
+        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
+        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+    }
+    return all;
+}
 
 QFont StandInFont(const model::Font& font) {
     if (font.family == "Courier") {

@@ -6,7 +6,7 @@
 #include "forms/Form1.h"
 #include "forms/MatchControl.h"
 #include "rules/shell/Program.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 #include "forms/MatchControl.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
-using testing_support::Sheet;
+using session::Sheet;
 
 // Right after it opens, every control of the sheet has the kind, frame, caption, flags, value,
 // colours, rectangle and font of the window description.
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Opening the sheet runs the dialog's "OK" and the sheet's Load, and no other handler: no race
 // handler runs for the preselected Homme.
 TEST(Form2Life, OpeningRunsOnlyOkAndLoad) {
-    testing_support::RecordingHost host;
+    session::RecordingHost host;
     rules::shell::Program program(host);
     program.SetObserver(&host);
     program.Start();

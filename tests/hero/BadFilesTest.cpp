@@ -12,6 +12,7 @@ namespace {
 
 using hero_testing::HeroSheet;
 using Json = nlohmann::ordered_json;
+using namespace std::string_literals;
 
 // A hero built by these actions, as its file holds it.
 Json FileOf(const std::vector<std::string>& actions) {
@@ -43,6 +44,22 @@ std::string Edited(const std::function<void(Json&)>& edit) {
     return Text(file);
 }
 
+// Whether a text is UTF-8 without control characters: a message that fits one line of a box or
+// of standard error.
+bool IsOneCleanLine(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7F) return false;
+        const std::size_t length = ch < 0x80 ? 1 : ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 struct BadFile {
     std::string name;
     std::string bytes;
@@ -56,7 +73,7 @@ std::vector<BadFile> BadFiles() {
     std::vector<BadFile> files{
         {"Empty", "", "le fichier est vide"},
         {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
-        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14), "n'est pas du JSON"},
+        {"Binary", "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe"s, "n'est pas du JSON"},
         {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
         {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
          "ce n'est pas un fichier de héros"},
@@ -70,6 +87,9 @@ std::vector<BadFile> BadFiles() {
         {"ActionNotText", WithActions({}), ""},  // replaced below: a number among the actions
         {"UnknownAction", WithActions({"race Elfe", "voler"}),
          "l'action n° 2 « voler » est inconnue"},
+        {"LongActionWithALineBreakAndAccents",
+         WithActions({"race Elfe", "plus\nForce " + std::string(40, 'x') + "éééééééééé"}),
+         "l'action n° 2 « plus\\x0AForce xxx"},
         {"ControlNameInsteadOfAction", WithActions({"Option6"}),
          "l'action n° 1 « Option6 » est inconnue"},
         // The Elfe's Point De Vie runs from 1 to 5: the fifth plus is past its maximum.
@@ -89,6 +109,9 @@ std::vector<BadFile> BadFiles() {
          "l'action n° 2 « valider-race » ne change rien"},
         {"SummaryDiffers", Edited([](Json& f) { f["summary"]["demiPoints"] = 12; }),
          "« demiPoints » vaut 12 dans le fichier et"},
+        {"SummaryValueOfAnotherKind",
+         Edited([](Json& f) { f["summary"]["race"] = Json::array({"Elfe", "é", std::string(60, 'y')}); }),
+         "« race » vaut [\"Elfe\",\"é\",\"yyy"},
         {"SummaryAttributeDiffers",
          Edited([](Json& f) { f["summary"]["attributes"]["Force"] = 5; }),
          "« attributes.Force » vaut 5 dans le fichier et 2 d'après les actions"},
@@ -131,6 +154,7 @@ TEST_P(Refused, SaysWhyAndChangesNothing) {
     const std::string reason = hero.session.Open(GetParam().bytes);
     EXPECT_NE(reason, "");
     EXPECT_NE(reason.find(GetParam().message), std::string::npos) << reason;
+    EXPECT_TRUE(IsOneCleanLine(reason)) << reason;
     EXPECT_EQ(hero.Records(), records);
     EXPECT_TRUE(hero.Sheet().TakeChanged().empty());
     EXPECT_EQ(hero.DoneNames(), done);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/HeroSummary.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using rules::attack::AttackDice;
 using rules::magic::MagicColour;
 using rules::race::Attribute;
 using rules::race::Race;
-using testing_support::Sheet;
+using session::Sheet;
 
 // The finished Elfe that the players' guide shows, built by clicks.
 void BuildFinishedElfe(Sheet& sheet) {

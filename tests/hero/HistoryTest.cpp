@@ -8,7 +8,7 @@ namespace {
 
 using hero_testing::HeroSheet;
 using hero_testing::RecordRandomActions;
-using Records = std::vector<testing_support::ControlSnapshot>;
+using Records = std::vector<session::ControlSnapshot>;
 
 class RandomHistory : public ::testing::TestWithParam<std::uint32_t> {};
 
@@ -175,6 +175,33 @@ TEST(History, QuitEndsAtOnce) {
     EXPECT_EQ(hero.session.Sheet(), nullptr);
     EXPECT_FALSE(hero.session.Undo());
     EXPECT_FALSE(hero.session.New());
+}
+
+}  // namespace
+
+namespace {
+
+// A hero handed over before the program shows anything opens the sheet at once, without the
+// start-up dialog; a refused one leaves the program as it was, ready to show the dialog.
+TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
+    HeroSheet source;
+    for (const char* c : {"Option7", "Command1", "Command25", "Check11"}) source.Click(c);
+    const std::string text = source.session.FileText("Arsène");
+
+    session::RecordingHost host;
+    rules::shell::Program program(host);
+    hero::HeroSession session(program);
+    EXPECT_NE(session.Open("{}"), "");
+    EXPECT_EQ(session.Sheet(), nullptr);
+    EXPECT_TRUE(host.events.empty());
+
+    ASSERT_EQ(session.Open(text), "");
+    ASSERT_NE(session.Sheet(), nullptr);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"show Form2"}));
+    EXPECT_EQ(session::SnapshotOf(*session.Sheet()), source.Records());
+    EXPECT_EQ(session.Name(), "Arsène");
+    EXPECT_TRUE(session.Undo());
+    EXPECT_EQ(session.Undone().front()->name, "magie Noir 1");
 }
 
 }  // namespace

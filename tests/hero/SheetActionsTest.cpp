@@ -26,14 +26,14 @@ TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
 TEST(SheetActions, CoverExactlyTheControlsThePlayerCanClick) {
     std::set<std::string> clickable;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        testing_support::Sheet sheet;
+        session::Sheet sheet;
         const auto collect = [&] {
-            for (const std::string& name : testing_support::ClickableControls(sheet)) {
-                clickable.insert(name);
+            for (const model::ControlId id : session::PlayerControls(sheet.Model())) {
+                if (sheet.Model().AcceptsClick(id)) clickable.emplace(sheet.Model()[id].Name());
             }
         };
         collect();
-        testing_support::RandomClicks(sheet, seed, 400, [&](const std::string&) {
+        session::RandomClicks(sheet, seed, 400, [&](std::string_view) {
             collect();
             return true;
         });

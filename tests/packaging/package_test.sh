@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player's machine gets it: CPack makes it from the built tree, its
-# control fields name what the program needs, it unpacks into the standard places, the files
-# it installs for the desktop pass their validators, and the unpacked program starts on a
+# control fields name what the program needs, lintian finds no error and no warning in it, it
+# unpacks into the standard places, the files it installs for the desktop pass their
+# validators, and the unpacked program starts on a
 # virtual X server, shows its start-up dialog and ends with status 0 on "QUITTER". Every wait
 # is bounded.
 set -euo pipefail
@@ -10,7 +11,7 @@ cpack=${1:?usage: package_test.sh CPACK CPACK_CONFIG}
 config=${2:?usage: package_test.sh CPACK CPACK_CONFIG}
 app_id=io.github.veldranox.Veldranox
 source "$(dirname "$0")/../support/x11.sh"
-require_tools dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool
+require_tools dpkg-deb desktop-file-validate appstreamcli lintian Xvfb xdotool
 
 # --- The package -------------------------------------------------------------------------
 timeout 120 "$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -20,25 +21,35 @@ packages=("$work"/out/veldranox_*.deb)
 deb=${packages[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
-              fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ ",$depends," =~ [,\ ]$needed[,\ ] ]] || fail "Depends lacks $needed: $depends"
 done
+# The program carries its own faces.
+[[ ! ",$depends," =~ [,\ ]fonts-liberation[,\ ] ]] || fail "Depends names fonts-liberation"
 [[ $(dpkg-deb -f "$deb" Package) == veldranox ]] || fail "the package is not named veldranox"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in the games section"
 
+# Debian's own checks of a package; its informational remarks are not held against it.
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian finds errors or warnings in the package"
+if grep -E '^[EW]: ' "$work/lintian.log"; then fail "lintian has remarks"; fi
+
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
-for file in usr/bin/veldranox \
+for file in usr/games/veldranox \
+            usr/share/doc/veldranox/copyright usr/share/doc/veldranox/changelog.gz \
+            usr/share/man/man6/veldranox.6.gz usr/share/man/fr/man6/veldranox.6.gz \
             "usr/share/applications/$app_id.desktop" \
             "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             "usr/share/metainfo/$app_id.metainfo.xml" \
             "usr/share/mime/packages/$app_id.xml"; do
   [[ -f $root/$file ]] || fail "the package does not hold /$file"
 done
-[[ -x $root/usr/bin/veldranox ]] || fail "/usr/bin/veldranox is not executable"
+[[ -x $root/usr/games/veldranox ]] || fail "/usr/games/veldranox is not executable"
 # The headless driver is a tool for scripts and tests, not part of the players' package.
-[[ ! -e $root/usr/bin/veldranox-script ]] || fail "the package holds the headless driver"
+for place in usr/bin usr/games; do
+  [[ ! -e $root/$place/veldranox-script ]] || fail "the package holds the headless driver"
+done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/desktop.log" 2>&1 ||
   fail "the installed desktop entry does not validate"
@@ -53,14 +64,14 @@ bash "$(dirname "$0")/mime_test.sh" "$root/usr/share/mime/packages/$app_id.xml" 
 grep -q '<svg xmlns="http://www.w3.org/2000/svg"' \
   "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is no SVG image"
 
-if ldd "$root/usr/bin/veldranox" | grep -q 'not found'; then
-  ldd "$root/usr/bin/veldranox" >"$work/ldd.log" 2>&1
+if ldd "$root/usr/games/veldranox" | grep -q 'not found'; then
+  ldd "$root/usr/games/veldranox" >"$work/ldd.log" 2>&1
   fail "the unpacked program misses libraries"
 fi
 
 # --- The unpacked program ------------------------------------------------------------------
 start_xvfb
-start_program "$root/usr/bin/veldranox"
+start_program "$root/usr/games/veldranox"
 wait_first_window VELDRANOX
 
 # "QUITTER" of the start-up dialog: Command2 at (1560, 1080) twips in Frame1 at (120, 120),

@@ -6,8 +6,8 @@
 
 #include "Catalogue.h"
 #include "Explorer.h"
+#include "ReplayScript.h"
 #include "ScriptDriver.h"
-#include "SheetSession.h"
 #include "forms/Form2.h"
 
 namespace explore {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RandomSessions.h"
-#include "SheetSession.h"
+#include "ReplayScript.h"
 #include "forms/Form2.h"
 
 namespace {

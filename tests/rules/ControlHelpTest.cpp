@@ -3,12 +3,12 @@
 #include <string>
 
 #include "rules/ControlHelp.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using rules::HelpFor;
-using testing_support::Sheet;
+using session::Sheet;
 
 std::string NameOf(Sheet& s, const char* control) {
     return HelpFor(s.Model(), s.Id(control)).name;
@@ -80,7 +80,7 @@ TEST(ControlHelp, EveryInputControlOfTheSheetIsNamed) {
 
 // The start-up dialog's captions say everything; it gets no help of its own.
 TEST(ControlHelp, TheStartUpDialogNeedsNone) {
-    testing_support::RecordingHost host;
+    session::RecordingHost host;
     rules::shell::Program program{host};
     program.Start();
     const model::FormModel& form1 = *program.Window(model::WindowId::Form1);

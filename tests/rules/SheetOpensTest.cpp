@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
 // "OK" shows the loaded sheet before the start-up dialog is unloaded.
 TEST(Program, OkLoadsAndShowsTheSheetThenUnloadsTheDialog) {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     EXPECT_EQ(sheet.host.events,
               (std::vector<std::string>{"show Form1", "show Form2", "unload Form1"}));
     EXPECT_EQ(sheet.program.Window(model::WindowId::Form1), nullptr);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RunTool.h"
 
 namespace {
@@ -143,6 +145,24 @@ TEST_F(HeroCommands, BadFilesAndFailedSavesChangeNothing) {
                                      "chemin n'est pas un dossier"));
     EXPECT_EQ(run.OutLines().back(), R"({"actions":["race Elfe"],"undone":[]})");
     EXPECT_EQ(Contents(Path("folder-is-a-file")), "keep me");
+}
+
+// The summary opens with the hero's name once a save or a file has given it one, even a name
+// whose bytes are not UTF-8.
+TEST_F(HeroCommands, SummaryNamesTheHero) {
+    const ToolRun run = Run(
+        "click Command1\nsummary\nsave @/Gimli.veldranox\nsummary\nnew\n"
+        "save @/\xff\xfe.veldranox\nsummary\n");
+    ASSERT_EQ(run.err, "");
+    const auto lines = run.OutLines();
+    ASSERT_EQ(lines.size(), 6u);
+    const auto title = [](const std::string& line) {
+        const std::string text = nlohmann::json::parse(line).at("summary").get<std::string>();
+        return text.substr(0, text.find('\n'));
+    };
+    EXPECT_EQ(title(lines[3]), "Héros sans nom");
+    EXPECT_EQ(title(lines[4]), "Gimli");
+    EXPECT_EQ(title(lines[5]), "\uFFFD\uFFFD");
 }
 
 }  // namespace

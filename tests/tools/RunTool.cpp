@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -56,24 +57,51 @@ ToolRun RunTool(const std::string& path, std::string_view input, const RunOption
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // A pipe whose reader is gone before the program writes a byte.
+    int gone[2];
+    MakePipe(gone);
+    CloseFd(gone[0]);
+    if (options.stdinIs == Input::NonBlockingPipe) fcntl(in[0], F_SETFL, O_NONBLOCK);
+
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
+        switch (options.stdinIs) {
+            case Input::Pipe:
+            case Input::NonBlockingPipe: dup2(in[0], STDIN_FILENO); break;
+            case Input::Closed: close(STDIN_FILENO); break;
+            case Input::Folder:
+                dup2(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), STDIN_FILENO);
+                break;
+        }
+        switch (options.stdoutIs) {
+            case Output::Pipe: dup2(out[1], STDOUT_FILENO); break;
+            case Output::Closed: close(STDOUT_FILENO); break;
+            case Output::Full:
+                dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+                break;
+            case Output::ReaderGone: dup2(gone[1], STDOUT_FILENO); break;
+        }
         dup2(err[1], STDERR_FILENO);
+        if (options.defaultSigpipe) signal(SIGPIPE, SIG_DFL);
         execv(path.c_str(), argv.data());
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    CloseFd(gone[1]);
     int toChild = in[1], fromOut = out[0], fromErr = err[0];
     fcntl(toChild, F_SETFL, O_NONBLOCK);
+    if (options.stdinIs != Input::Pipe && options.stdinIs != Input::NonBlockingPipe) {
+        CloseFd(toChild);
+    }
+    if (options.stdoutIs != Output::Pipe) CloseFd(fromOut);
 
     ToolRun run;
     std::size_t written = 0;
     if (input.empty() && !options.keepInputOpen) CloseFd(toChild);
+    const auto feedFrom = std::chrono::steady_clock::now() + options.inputDelay;
     const auto deadline = std::chrono::steady_clock::now() + options.timeout;
     char buffer[65536];
     while (fromOut >= 0 || fromErr >= 0) {
@@ -86,13 +114,16 @@ ToolRun RunTool(const std::string& path, std::string_view input, const RunOption
         }
         pollfd fds[3];
         nfds_t n = 0;
-        const bool feeding = toChild >= 0 && written < input.size();
+        const bool held = std::chrono::steady_clock::now() < feedFrom;
+        const bool feeding = toChild >= 0 && written < input.size() && !held;
         if (feeding) fds[n++] = {toChild, POLLOUT, 0};
         const nfds_t outAt = n;
         if (fromOut >= 0) fds[n++] = {fromOut, POLLIN, 0};
         const nfds_t errAt = n;
         if (fromErr >= 0) fds[n++] = {fromErr, POLLIN, 0};
-        if (poll(fds, n, static_cast<int>(left.count())) < 0) {
+        const auto wait = held ? std::min<std::chrono::milliseconds>(left, std::chrono::milliseconds(10))
+                               : left;
+        if (poll(fds, n, static_cast<int>(wait.count())) < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");
         }

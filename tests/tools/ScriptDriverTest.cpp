@@ -87,6 +87,37 @@ TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
     EXPECT_EQ(run.exitCode, c.exit);
 }
 
+// The hero that a Barbare confirmed with one step of Force makes, as the driver prints it.
+const std::string kBarbareSummary = Json{{"summary",
+    "Héros sans nom\n"
+    "Race : Barbare\n"
+    "\n"
+    "Description : Il agit sans réfléchir, aime les combats et maîtrise parfaitement n'importe "
+    "quelle arme. Un barbare ne contrôle pas sa force et peut tuer involontairement des "
+    "innocents dans une bagarre.\n"
+    "Capacité : Combativité\n"
+    "Vice : Inconscience\n"
+    "\n"
+    "Attributs (minimum et maximum de la race) :\n"
+    "- Point De Vie : 3 (3 à 9)\n"
+    "- Force : 3 (2 à 8)\n"
+    "- Endurance : 3 (3 à 9)\n"
+    "- Initiative : 0 (0 à 30)\n"
+    "- Vitesse : 1 (1 à 6)\n"
+    "- Chance : 0 (0 à 30)\n"
+    "Attaque : aucune\n"
+    "\n"
+    "Magie :\n"
+    "- Blanc : 0 niveau sur 5\n"
+    "- Bleu : 0 niveau sur 5\n"
+    "- Noir : 0 niveau sur 5\n"
+    "- Rouge : 0 niveau sur 5\n"
+    "- Vert : 0 niveau sur 5\n"
+    "\n"
+    "Demi-points restants : 62\n"
+    "Points de magie restants : 5\n"
+    "Héros inachevé : 62 demi-points à dépenser.\n"}}.dump();
+
 const std::vector<ScriptCase> kScripts = {
     {"EmptyInputShowsTheDialog", "", {kShow1}},
     {"QuitStopsReading", "quit\nbogus\nclick Command2\n", {kShow1}},
@@ -145,6 +176,20 @@ const std::vector<ScriptCase> kScripts = {
      "# a comment\r\n\r\n \t \r\n\t# an indented one\n#\nget\tForm1  \t Caption \r\n"
      "   click   Command2\r\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"ByteOrderMarkAtTheStartIsSkipped", "\xEF\xBB\xBFget Form1 Caption\nclick Command2\n",
+     {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
+    {"ByteOrderMarkAloneIsAnEmptyInput", "\xEF\xBB\xBF", {kShow1}},
+    {"PartOfAByteOrderMarkIsRefused", "\xEF\xBBget Form1 Caption\n\xEF\nclick Command2\n",
+     {kShow1, kEnd}, {{1, "\\xEF\\xBBget"}, {2, "\\xEF"}}, 1},
+    {"ByteOrderMarkAfterTheStartIsRefused", "\n\xEF\xBB\xBFget Form1 Caption\n", {kShow1},
+     {{2, "\\xEF\\xBB\\xBFget"}}, 1},
+    {"CommentsOfAnyLengthAreIgnored",
+     "#" + std::string(5000, 'c') + "\n  \t# " + std::string(1 << 20, '#') + "\r\n" +
+         "#\xff" + std::string(10000, '\0') + "\nclick Command2\n",
+     {kShow1, kEnd}},
+    {"LongLinesThatAreNoCommentsAreStillRefused",
+     "get" + std::string(5000, 'x') + "\nclick Command2 #" + std::string(5000, 'c') + "\n",
+     {kShow1}, {{1, "4096"}, {2, "4096"}}, 1},
     {"BlankPaddingOfAnyLengthSeparatesWords",
      std::string(6000, ' ') + "get" + std::string(6000, '\t') + "Form1" + std::string(6000, ' ') +
          "Caption" + std::string(6000, ' ') + "\r\n",
@@ -161,6 +206,11 @@ const std::vector<ScriptCase> kScripts = {
      "trace on\nclick Command1\ntrace off\nclick Command15\n",
      {kShow1, R"({"event":"run","control":"Command1","handler":"Click"})",
       R"({"event":"run","control":"Form2","handler":"Load"})", kShow2, kUnload1, kEnd}},
+    {"SummaryPrintsTheHeroAsOneText",
+     "click Command1\nclick Option3\nclick Command1\nclick Command5\nsummary\n",
+     {kShow1, kShow2, kUnload1, kBarbareSummary}},
+    {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
+     {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
     {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
      "click Command1\nclick Option4\nclick Command1\nget Frame2 Visible\n",
      {kShow1, kShow2, kUnload1,

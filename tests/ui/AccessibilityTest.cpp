@@ -4,11 +4,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 
 #include "WindowsFixture.h"
 #include "rules/ControlHelp.h"
+#include "session/RandomClicker.h"
 
 namespace ui_test {
 namespace {
@@ -81,20 +82,14 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
 // records give it now, though only a text that differs from the one shown is handed on.
 TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
     OpenSheet();
-    std::mt19937 random(7);
+    // The Troll aside: its refusal's message box would wait for an answer.
+    session::RandomClicker player(7, {.leaveOut = {"Option4"}});
     const model::FormModel& m = Sheet();
     for (int click = 0; click < 400; ++click) {
-        std::vector<QAbstractButton*> live;
-        for (std::size_t i = 0; i < m.Controls().size(); ++i) {
-            const model::ControlId id{static_cast<std::uint16_t>(i)};
-            auto* b = qobject_cast<QAbstractButton*>(Form2()->ControlWidget(id));
-            if (b && m.AcceptsClick(id) && m.Controls()[i].Name() != "Command15" &&
-                m.Controls()[i].Name() != "Option4") {
-                live.push_back(b);
-            }
-        }
-        ASSERT_FALSE(live.empty());
-        QAbstractButton* pressed = live[random() % live.size()];
+        const std::optional<model::ControlId> next = player.Next(m);
+        ASSERT_TRUE(next);
+        auto* pressed = qobject_cast<QAbstractButton*>(Form2()->ControlWidget(*next));
+        ASSERT_NE(pressed, nullptr) << m[*next].Name();
         pressed->click();
         for (std::size_t i = 0; i < m.Controls().size(); ++i) {
             const model::ControlId id{static_cast<std::uint16_t>(i)};

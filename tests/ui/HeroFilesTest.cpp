@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"DashAlone", {"-"}, "-", false, ""},
         ArgsCase{"FileAfterDashes", {"--", "--help"}, "--help", false, ""},
         ArgsCase{"Help", {"--help"}, "", true, ""},
-        ArgsCase{"UnknownOption", {"--pdf"}, "", false, "option inconnue « --pdf »"},
+        ArgsCase{"UnknownOption", {"--imprimer"}, "", false, "option inconnue « --imprimer »"},
         ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", false,
                  "un seul fichier"},
         ArgsCase{"EmptyName", {""}, "", false, "vide"}),

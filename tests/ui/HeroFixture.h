@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WindowsFixture.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 #include "ui/FileChooser.h"
 #include "ui/SheetMenu.h"
 
@@ -82,8 +82,8 @@ protected:
         QTest::keySequence(target, keys);
     }
 
-    std::vector<testing_support::ControlSnapshot> Records() {
-        return testing_support::SnapshotOf(Sheet());
+    std::vector<session::ControlSnapshot> Records() {
+        return session::SnapshotOf(Sheet());
     }
     std::vector<std::string> DoneNames() {
         std::vector<std::string> names;

@@ -1,11 +1,11 @@
 #include <QTest>
+#include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "MessageAnswerer.h"
 #include "WindowsFixture.h"
-#include "model/ControlKind.h"
+#include "session/RandomClicker.h"
 
 namespace ui_test {
 namespace {
@@ -17,25 +17,16 @@ using SessionTest = WindowsTest;
 TEST_F(SessionTest, EveryWidgetMirrorsItsRecordAfterEveryAction) {
     OpenSheet();
     MessageAnswerer user;
-    const auto controls = Sheet().Controls();
-    std::vector<std::string> clickable;
-    for (const model::ControlState& c : controls) {
-        if (model::TakesClicks(c.Kind()) && c.Name() != "Command15") {
-            clickable.emplace_back(c.Name());
-        }
-    }
-    std::mt19937 random(20240611);
+    // Mostly controls that would take the click, so that the session gets somewhere.
+    session::RandomClicker player(20240611, {.refusedOneIn = 8});
+    std::mt19937 way(20240611);  // how each click is given: mouse, click() or a key
     int taken = 0;
     for (int step = 0; step < 400; ++step) {
-        // Mostly controls that would take the click, so that the session gets somewhere.
-        std::vector<std::string> pool;
-        for (const std::string& name : clickable) {
-            if (Sheet().AcceptsClick(Id(name)) || random() % 8 == 0) pool.push_back(name);
-        }
-        if (pool.empty()) pool = clickable;
-        const std::string& name = pool[random() % pool.size()];
+        const std::optional<model::ControlId> id = player.Next(Sheet());
+        ASSERT_TRUE(id) << "nothing to click at step " << step;
+        const std::string name(Sheet()[*id].Name());
         const std::string caption = Sheet().Caption(Id("Label12"));
-        const std::string action = ActAtRandom(name, random);
+        const std::string action = ActAtRandom(name, way);
         taken += Sheet().Caption(Id("Label12")) != caption;
         ASSERT_TRUE(MirrorsRecords(*Form2()))
             << "after step " << step << ": " << action << " on " << name;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "SheetSession.h"
 #include "StateCodec.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 namespace explore {
 
@@ -24,10 +25,10 @@ struct Pending {
 
 class Exploration {
 public:
-    explicit Exploration(const ExplorePlan& plan) : plan_(plan), codec_(session_.Sheet()) {
+    explicit Exploration(const ExplorePlan& plan) : plan_(plan), codec_(session_.Model()) {
         result_.name = plan.name;
         if (plan.actions.empty()) {
-            actions_ = PlayerControls(session_.Sheet());
+            actions_ = session::PlayerControls(session_.Model());
         } else {
             for (const std::string& name : plan.actions) actions_.push_back(session_.Id(name));
         }
@@ -38,18 +39,18 @@ public:
         for (const std::string& name : plan_.setup) {
             session_.Click(name);
             done.push_back(name);
-            if (auto broken = plan_.check(session_.Sheet())) {
+            if (auto broken = plan_.check(session_.Model())) {
                 result_.broken = BrokenState{*broken, done};
                 return result_;
             }
         }
-        if (auto broken = plan_.check(session_.Sheet())) {
+        if (auto broken = plan_.check(session_.Model())) {
             result_.broken = BrokenState{*broken, done};
             return result_;
         }
         std::vector<Pending> level(1);
         level[0].index = Discover(kRoot, 0);
-        codec_.Pack(session_.Sheet(), level[0].state);
+        codec_.Pack(session_.Model(), level[0].state);
         seen_.Insert(StateCodec::Hash(level[0].state));
 
         bool bounded = false;
@@ -84,7 +85,7 @@ private:
 
     // Returns false when the state bound stopped the expansion.
     bool Expand(const Pending& from, std::vector<Pending>& next) {
-        model::FormModel& sheet = session_.Sheet();
+        model::FormModel& sheet = session_.Model();
         codec_.Restore(from.state, sheet);
         sheet.TakeChanged();
         for (std::size_t a = 0; a < actions_.size(); ++a) {
@@ -118,7 +119,7 @@ private:
     std::vector<std::string> PathTo(std::uint32_t index) {
         std::vector<std::string> clicks;
         for (std::uint32_t i = index; arrivals_[i].parent != kRoot; i = arrivals_[i].parent) {
-            clicks.emplace_back(session_.Sheet()[actions_[arrivals_[i].action]].Name());
+            clicks.emplace_back(session_.Model()[actions_[arrivals_[i].action]].Name());
         }
         std::reverse(clicks.begin(), clicks.end());
         clicks.insert(clicks.begin(), plan_.setup.begin(), plan_.setup.end());
@@ -126,7 +127,7 @@ private:
     }
 
     const ExplorePlan& plan_;
-    SheetSession session_;
+    session::Sheet session_{session::Recording::Off};
     StateCodec codec_;
     std::vector<model::ControlId> actions_;
     SeenStates seen_;

@@ -1,36 +1,15 @@
 #include "RandomSessions.h"
 
 #include <algorithm>
-#include <array>
 #include <random>
-#include <string_view>
 
-#include "SheetSession.h"
 #include "forms/Form2.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 namespace explore {
 
 namespace {
-
-enum class Mood { Even, Buying, Selling };
-enum class Leaning { Neither, Buys, Sells };
-
-constexpr int kLeaningWeight = 12;
-constexpr int kMoodLength = 40;  // a mood changes once in this many clicks, on average
-
-// What a click does to the purse, by the control's name; a box leans by its own value.
-Leaning LeaningOf(const model::ControlState& c) {
-    static constexpr std::array<std::string_view, 10> kBuys{
-        "Command3", "Command5", "Command7", "Command9", "Command25",
-        "Command11", "Command17", "Command19", "Command21", "Command23"};
-    static constexpr std::array<std::string_view, 11> kSells{
-        "Command2", "Command4", "Command6", "Command8", "Command12", "Command10",
-        "Command18", "Command20", "Command22", "Command13", "Command27"};
-    if (c.Kind() == model::ControlKind::CheckBox) return c.value ? Leaning::Sells : Leaning::Buys;
-    if (std::find(kBuys.begin(), kBuys.end(), c.Name()) != kBuys.end()) return Leaning::Buys;
-    if (std::find(kSells.begin(), kSells.end(), c.Name()) != kSells.end()) return Leaning::Sells;
-    return Leaning::Neither;
-}
 
 using forms::form2::Id;
 
@@ -68,20 +47,14 @@ private:
     model::ControlId clicked_;
 };
 
-int Weight(Mood mood, Leaning leaning) {
-    if (mood == Mood::Buying && leaning == Leaning::Buys) return kLeaningWeight;
-    if (mood == Mood::Selling && leaning == Leaning::Sells) return kLeaningWeight;
-    return 1;
-}
-
 }  // namespace
 
 std::optional<rules::Violation> FirstBreak(const std::vector<std::string>& clicks,
                                            const SheetCheck& check) {
-    SheetSession session;
+    session::Sheet sheet(session::Recording::Off);
     for (const std::string& name : clicks) {
-        session.Click(name);
-        if (auto broken = check(session.Sheet())) return broken;
+        sheet.Click(name);
+        if (auto broken = check(sheet.Model())) return broken;
     }
     return std::nullopt;
 }
@@ -110,43 +83,26 @@ std::vector<std::string> Shrink(std::vector<std::string> clicks, const SheetChec
 
 RandomResult RunRandomSessions(const RandomOptions& options) {
     RandomResult result;
-    std::mt19937_64 random(options.seed);
-    std::vector<model::ControlId> clickable;
-    std::vector<int> weights;
+    session::RandomClicker clicker(options.seed, {.moods = true});
     ReachCounter counter;
     while (result.actions < options.actions) {
-        SheetSession session;
-        model::FormModel& sheet = session.Sheet();
-        const std::vector<model::ControlId> controls = PlayerControls(sheet);
+        session::Sheet opened(session::Recording::Off);
+        model::FormModel& sheet = opened.Model();
+        clicker.NewSheet();
         ++result.sessions;
         const std::uint64_t length = std::min<std::uint64_t>(
             options.actions - result.actions,
-            std::uniform_int_distribution<std::uint32_t>(1, options.longestSession)(random));
+            std::uniform_int_distribution<std::uint32_t>(1, options.longestSession)(
+                clicker.Random()));
         std::vector<std::string> clicks;
-        Mood mood = Mood::Even;
         for (std::uint64_t i = 0; i < length; ++i) {
-            if (std::uniform_int_distribution<int>(0, kMoodLength - 1)(random) == 0) {
-                mood = static_cast<Mood>(std::uniform_int_distribution<int>(0, 2)(random));
-            }
-            clickable.clear();
-            weights.clear();
-            int total = 0;
-            for (model::ControlId id : controls) {
-                if (!sheet.AcceptsClick(id)) continue;
-                clickable.push_back(id);
-                total += Weight(mood, LeaningOf(sheet[id]));
-                weights.push_back(total);
-            }
-            if (clickable.empty()) break;
-            const int pick = std::uniform_int_distribution<int>(0, total - 1)(random);
-            const model::ControlId id =
-                clickable[static_cast<std::size_t>(
-                    std::upper_bound(weights.begin(), weights.end(), pick) - weights.begin())];
-            counter.Before(sheet, id);
-            session.Click(id);
+            const std::optional<model::ControlId> id = clicker.Next(sheet);
+            if (!id) break;
+            counter.Before(sheet, *id);
+            opened.Click(*id);
             counter.After(sheet, result.reach);
             ++result.actions;
-            clicks.emplace_back(sheet[id].Name());
+            clicks.emplace_back(sheet[*id].Name());
             if (auto broken = options.check(sheet)) {
                 FailingSession failure{*broken, Shrink(clicks, options.check), clicks.size()};
                 if (auto shrunk = FirstBreak(failure.clicks, options.check)) {

@@ -41,10 +41,9 @@ struct RandomResult {
 };
 
 // Opens sheet after sheet and clicks at random among the controls that take a click, checking
-// every invariant after every click. The clicker has moods that last a few dozen clicks:
-// playing evenly, buying (plus buttons, boxes to tick, the panel's raises, "Valider") or
-// selling (minus buttons, ticked boxes, the panel's lowering, reopening), so that sheets are
-// spent to zero and sold back. A failing session is shrunk to a short reproducer.
+// every invariant after every click. The random player plays in moods (ClickerOptions), so
+// that sheets are spent to zero and sold back. A failing session is shrunk to a short
+// reproducer.
 RandomResult RunRandomSessions(const RandomOptions& options);
 
 // Replays clicks on a fresh sheet and returns the first invariant broken after any of them.

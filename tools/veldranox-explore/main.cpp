@@ -4,10 +4,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Catalogue.h"
 #include "RandomSessions.h"
-#include "SheetSession.h"
+#include "ReplayScript.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ whole; the whole sheet within the bounds below.
   --no-attributes      leave out the attributes over each race's budget (millions of states)
 
 With --random, runs ACTIONS random clicks over fresh sheets instead, checking every invariant
-after every click.
+after every click. The options of either mode are refused in the other, and an --only that
+matches no part is refused: status 2.
 
 On a broken invariant it prints the shortest path to it as a script for veldranox-script
 and exits 1.
@@ -74,6 +76,11 @@ int RunRandom(std::uint64_t actions, std::uint64_t seed, std::uint64_t longest) 
     return 0;
 }
 
+int Refuse(const std::string& why) {
+    std::cerr << "veldranox-explore: " << why << "\n";
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +89,11 @@ int main(int argc, char** argv) {
     std::uint64_t random = 0;
     std::uint64_t seed = 1;
     std::uint64_t longest = 4000;
+    // The options given that belong to one mode only: a run of the other mode would drop them
+    // unheard, so they are refused instead.
+    std::string_view searchOption;
+    std::string_view randomOption;
+    bool randomGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -91,33 +103,53 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--only" && hasValue) {
             only = argv[++i];
+            searchOption = arg;
         } else if (arg == "--sheet-depth" && hasValue && Count(argv[++i], n)) {
             options.sheetDepth = n;
+            searchOption = arg;
         } else if (arg == "--sheet-states" && hasValue && Count(argv[++i], n) && n > 0) {
             options.sheetStates = n;
+            searchOption = arg;
         } else if (arg == "--every-balance") {
             options.everyBalance = true;
+            searchOption = arg;
         } else if (arg == "--no-attributes") {
             options.attributes = false;
+            searchOption = arg;
         } else if (arg == "--random" && hasValue && Count(argv[++i], n)) {
+            if (n == 0) return Refuse("--random needs a positive count of actions, not 0");
             random = n;
+            randomGiven = true;
         } else if (arg == "--seed" && hasValue && Count(argv[++i], n)) {
             seed = n;
+            randomOption = arg;
         } else if (arg == "--longest-session" && hasValue && Count(argv[++i], n) && n > 0 &&
                    n < (1u << 31)) {
             longest = n;
+            randomOption = arg;
         } else {
             std::cerr << "veldranox-explore: bad argument '" << arg << "'\n" << kUsage;
             return 2;
         }
     }
-    if (random > 0) return RunRandom(random, seed, longest);
+    if (randomGiven && !searchOption.empty()) {
+        return Refuse(std::string(searchOption) + " does not apply with --random");
+    }
+    if (!randomGiven && !randomOption.empty()) {
+        return Refuse(std::string(randomOption) + " applies only with --random");
+    }
+    if (randomGiven) return RunRandom(random, seed, longest);
+
+    std::vector<explore::ExplorePlan> plans = explore::Catalogue(options);
+    std::erase_if(plans, [&](const explore::ExplorePlan& plan) {
+        return plan.name.find(only) == std::string::npos;
+    });
+    if (plans.empty()) return Refuse("no part's name contains '" + only + "'");
 
     std::size_t states = 0;
     std::size_t transitions = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const explore::ExplorePlan& plan : explore::Catalogue(options)) {
-        if (plan.name.find(only) == std::string::npos) continue;
+    for (const explore::ExplorePlan& plan : plans) {
         const explore::ExploreResult r = explore::Explore(plan);
         std::printf("%-40s %9zu states %10zu transitions  depth %3zu%s\n", r.name.c_str(),
                     r.states, r.transitions, r.depth,

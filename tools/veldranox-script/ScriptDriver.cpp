@@ -5,7 +5,9 @@
 
 #include "StateJson.h"
 #include "hero/FileIo.h"
+#include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/SheetText.h"
 
 namespace script {
 
@@ -15,13 +17,13 @@ enum class LineRead { Line, TooLong, End };
 
 bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
 
-// Reads up to the next newline, keeping at most `limit` characters: a line of any length,
-// binary or not, costs bounded memory. A run of blanks is kept as its first blank, since it
-// separates words just the same; so a command padded with any number of blanks still fits.
+// Reads up to the next newline onto what `line` holds already, keeping at most `limit`
+// characters: a line of any length, binary or not, costs bounded memory. A run of blanks is
+// kept as its first blank, since it separates words just the same; so a command padded with
+// any number of blanks still fits.
 LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
-    line.clear();
     bool tooLong = false;
-    bool any = false;
+    bool any = !line.empty();
     for (;;) {
         const auto ch = in.sbumpc();
         if (ch == std::char_traits<char>::eof()) {
@@ -38,6 +40,18 @@ LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
         }
     }
     return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+// Editors that save UTF-8 with a byte-order mark put it before the first command. It is
+// consumed only when whole; the bytes of a partial one are left in `line`, where they belong to
+// the first line and get it refused as they would any other stray bytes.
+void SkipByteOrderMark(std::streambuf& in, std::string& line) {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    for (const char byte : kMark) {
+        if (in.sgetc() != std::char_traits<char>::to_int_type(byte)) return;
+        line.push_back(static_cast<char>(in.sbumpc()));
+    }
+    line.clear();
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -96,6 +110,9 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   save PATH          write the hero to the file PATH, atomically
   open PATH          replace the hero by the one in the file PATH
   history            print the hero's actions, and those that redo would take again
+  code               print the hero's code
+  load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
+  summary            print the hero on the sheet as plain French text
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -110,30 +127,38 @@ ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err)
 int ScriptDriver::Run(std::istream& in) {
     program_.SetObserver(this);
     program_.Start();
-    out_.flush();
+    // Output that cannot be written is not output that nobody wanted: once a write has failed
+    // the run stops at once, whatever input is left.
+    if (!out_.flush()) return 1;
     bool refused = false;
     std::string line;
     std::size_t number = 0;
     std::streambuf& source = *in.rdbuf();
+    SkipByteOrderMark(source, line);
     while (!quit_ && !program_.Ended()) {
         const LineRead read = ReadLine(source, line, kMaxLine);
         if (read == LineRead::End) break;
         ++number;
+        // A comment is known by its first word, which the kept part of a long line still holds.
+        const auto words = Words(line);
+        if (words.empty() || words.front().front() == '#') {
+            line.clear();
+            continue;
+        }
         std::string reason;
         if (read == LineRead::TooLong) {
             reason = "line longer than " + std::to_string(kMaxLine) + " characters";
         } else {
-            const auto words = Words(line);
-            if (words.empty() || words.front().front() == '#') continue;
             reason = Execute(words);
         }
+        line.clear();
         if (!reason.empty()) {
             refused = true;
             err_ << "veldranox-script: line " << number << ": " << reason << '\n';
         }
-        out_.flush();
+        if (!out_.flush()) return 1;
     }
-    out_.flush();
+    if (!out_.flush()) return 1;
     return refused ? 1 : 0;
 }
 
@@ -160,6 +185,16 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         if (args != 2) return "usage: get NAME PROPERTY";
         return Get(words[1], words[2]);
     }
+    if (command == "summary") {
+        if (args != 0) return "usage: summary";
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        // A name that a file's path gave may hold bytes that are not UTF-8; they are shown as
+        // U+FFFD, as the hero file writes them.
+        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name())}}.dump(
+                    -1, ' ', false, Json::error_handler_t::replace)
+             << '\n';
+        return {};
+    }
     if (command == "trace") {
         if (args != 1 || (words[1] != "on" && words[1] != "off")) return "usage: trace on|off";
         tracing_ = words[1] == "on";
@@ -173,6 +208,17 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         if (args != 1) return "usage: " + std::string(command) + " PATH";
         if (!filesAllowed_) return "files are off";
         return command == "save" ? Save(words[1]) : Open(words[1]);
+    }
+    if (command == "code") {
+        if (args != 0) return "usage: code";
+        return PrintCode();
+    }
+    if (command == "load-code") {
+        if (args == 0) return "usage: load-code CODE";
+        // A code copied with its groups apart comes as several words.
+        std::string code;
+        for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
+        return LoadCode(code);
     }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
@@ -231,6 +277,22 @@ std::string ScriptDriver::Open(std::string_view path) {
     }
     if (std::string reason = session_.Open(bytes); !reason.empty()) {
         return "refused " + QuotedPath(path) + ": " + reason;
+    }
+    return {};
+}
+
+std::string ScriptDriver::PrintCode() {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto code = hero::EncodeCode(session_.Summary());
+    if (!code) return "the sheet holds a hero that no code can spell";
+    Print(out_, Json{{"code", *code}});
+    return {};
+}
+
+// Before "OK" a code opens the sheet straight away, as a file does.
+std::string ScriptDriver::LoadCode(std::string_view code) {
+    if (std::string reason = session_.LoadCode(code); !reason.empty()) {
+        return "refused code " + Quoted(code) + ": " + reason;
     }
     return {};
 }

@@ -26,7 +26,8 @@ public:
     void AllowFiles(bool allow) { filesAllowed_ = allow; }
 
     // Starts the program and runs every line of `in`. Returns 0 when every line was taken,
-    // 1 when any was refused.
+    // 1 when any was refused or when `out` failed, which stops the run at once. A failed read
+    // of `in` ends it as the end of the input would; the caller tells the two apart.
     int Run(std::istream& in);
 
     // rules::shell::Host
@@ -47,6 +48,9 @@ private:
     std::string Save(std::string_view path);
     std::string Open(std::string_view path);
     void PrintHistory();
+    // The hero's code, and a hero from its code.
+    std::string PrintCode();
+    std::string LoadCode(std::string_view code);
 
     std::ostream& out_;
     std::ostream& err_;

@@ -5,17 +5,17 @@
 
 namespace rules::attack {
 
-// The dice as the panel's big labels show them (Label38, Label40, Label42, Label43).
+// The dice as the panel's big labels show them (kCount, kFaces, kBonusSign, kBonus).
 AttackDice PanelDice(const model::FormModel& form2);
 
-// Writes the price of the dice into Label52 from the summary's copies of count, faces and
+// Writes the price of the dice into kAttackCost from the summary's copies of count, faces and
 // bonus and from the sign: first the bare dice, then, when the bonus adds or saves anything,
 // the full price. Each write that changes the price runs the panel's guard.
 void RecomputeAttackCost(model::FormModel& form2);
 
-// What stands between the panel's price (Label52) and its purchase: the race's bounds
-// Label30..Label31, inclusive, and the demi-points available (Label55). None holds exactly
-// when "Valider" may be offered.
+// What stands between the panel's price (kAttackCost) and its purchase: the race's bounds
+// kAttackCostMinimum..kAttackCostMaximum, inclusive, and the demi-points available
+// (kDemiPointsAvailable). None holds exactly when "Valider" may be offered.
 struct ConfirmationObstacles {
     bool belowMinimum = false;
     bool aboveMaximum = false;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "model/ControlDef.h"
 #include "rules/race/RaceProfiles.h"
 
@@ -23,16 +24,28 @@ struct AttributeRow {
     int price;
 };
 
+// What one step of each attribute gains and costs, in the order of the sheet's rows.
+struct Step {
+    int gain;
+    int price;
+};
+inline constexpr std::array<Step, race::kAttributeCount> kSteps{{
+    {1, 4},  // Point De Vie
+    {1, 2},  // Force
+    {1, 1},  // Endurance
+    {2, 1},  // Initiative
+    {1, 2},  // Vitesse
+    {2, 1},  // Chance
+}};
+
 inline constexpr std::array<AttributeRow, race::kAttributeCount> kAttributeRows = [] {
-    using forms::form2::Id;
-    return std::array<AttributeRow, race::kAttributeCount>{{
-        {Attribute::PointDeVie, Id("Label13"), Id("Label18"), Id("Label19"), Id("Command2"), Id("Command3"), 1, 4},
-        {Attribute::Force, Id("Label14"), Id("Label20"), Id("Label21"), Id("Command4"), Id("Command5"), 1, 2},
-        {Attribute::Endurance, Id("Label15"), Id("Label22"), Id("Label23"), Id("Command6"), Id("Command7"), 1, 1},
-        {Attribute::Initiative, Id("Label16"), Id("Label24"), Id("Label25"), Id("Command8"), Id("Command9"), 2, 1},
-        {Attribute::Vitesse, Id("Label53"), Id("Label26"), Id("Label27"), Id("Command12"), Id("Command25"), 1, 2},
-        {Attribute::Chance, Id("Label17"), Id("Label28"), Id("Label29"), Id("Command10"), Id("Command11"), 2, 1},
-    }};
+    std::array<AttributeRow, race::kAttributeCount> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& controls = forms::form2::controls::kAttributeControls[i];
+        rows[i] = {static_cast<Attribute>(i), controls.value, controls.minimum, controls.maximum,
+                   controls.minus, controls.plus, kSteps[i].gain, kSteps[i].price};
+    }
+    return rows;
 }();
 
 }  // namespace rules::attributes

@@ -1,6 +1,6 @@
 #include "rules/attributes/AttributeRules.h"
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/Balance.h"
 #include "rules/attributes/RowLimits.h"
@@ -9,7 +9,7 @@ namespace rules::attributes {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 using model::Event;
 using model::FormModel;
 
@@ -18,7 +18,7 @@ using model::FormModel;
 void BuyStep(FormModel& m, std::size_t index) {
     const AttributeRow& row = kAttributeRows[index];
     m.SetCaptionValue(row.value, m.CaptionValue(row.value) + row.step);
-    m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) - row.price);
+    m.SetCaptionValue(kBalance, m.CaptionValue(kBalance) - row.price);
     m.SetEnabled(row.minus, true);
     if (AtMaximum(m, row)) m.SetEnabled(row.plus, false);
 }
@@ -27,7 +27,7 @@ void BuyStep(FormModel& m, std::size_t index) {
 void SellStep(FormModel& m, std::size_t index) {
     const AttributeRow& row = kAttributeRows[index];
     m.SetCaptionValue(row.value, m.CaptionValue(row.value) - row.step);
-    m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) + row.price);
+    m.SetCaptionValue(kBalance, m.CaptionValue(kBalance) + row.price);
     m.SetEnabled(row.plus, true);
     if (AtMinimum(m, row)) m.SetEnabled(row.minus, false);
 }
@@ -44,7 +44,7 @@ void MaximumChanged(FormModel& m, std::size_t index) {
     if (m.CaptionValue(row.maximum) > 0) m.SetEnabled(row.plus, true);
 }
 
-void SetBalanceToTen(FormModel& m, std::size_t) { m.SetCaptionValue(Id("Label12"), 10); }
+void SetBalanceToTen(FormModel& m, std::size_t) { m.SetCaptionValue(kBalance, 10); }
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void BindAttributeRules(FormModel& form2) {
         form2.Bind(row.minimum, Event::Change, MinimumChanged, i);
         form2.Bind(row.maximum, Event::Change, MaximumChanged, i);
     }
-    form2.Bind(Id("Label12"), Event::Change, BalanceChanged);
-    form2.Bind(Id("Command16"), Event::Click, SetBalanceToTen);
+    form2.Bind(kBalance, Event::Change, BalanceChanged);
+    form2.Bind(kBalanceToTen, Event::Click, SetBalanceToTen);
 }
 
 }  // namespace rules::attributes

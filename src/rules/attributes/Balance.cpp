@@ -1,25 +1,25 @@
 #include "rules/attributes/Balance.h"
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/RowLimits.h"
 #include "rules/magic/MagicGrid.h"
 
 namespace rules::attributes {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 
 void BalanceChanged(model::FormModel& m, std::size_t) {
-    const double balance = m.CaptionValue(Id("Label12"));
+    const double balance = m.CaptionValue(kBalance);
 
     // The copy first: the panel's "Valider" follows the demi-points available at once.
-    m.SetCaptionValue(Id("Label55"), balance);
+    m.SetCaptionValue(kDemiPointsAvailable, balance);
 
     for (const AttributeRow& row : kAttributeRows) m.SetEnabled(row.plus, Affords(balance, row));
 
     // With no magic point left the grid is already closed, and a balance that merely moves
     // leaves it so; an empty balance closes it; otherwise it is offered again.
-    const double magicPoints = m.CaptionValue(Id("LabelM"));
+    const double magicPoints = m.CaptionValue(kMagicPoints);
     if (balance > 0 && magicPoints == 0) {
         // unchanged
     } else if (balance == 0) {

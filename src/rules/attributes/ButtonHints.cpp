@@ -1,6 +1,6 @@
 #include "rules/attributes/ButtonHints.h"
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/Wording.h"
 #include "rules/attributes/RowLimits.h"
 
@@ -8,7 +8,7 @@ namespace rules::attributes {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 
 std::string Signed(char sign, int step) { return sign + std::to_string(step); }
 
@@ -33,7 +33,7 @@ std::string PlusHint(const model::FormModel& m, const AttributeRow& row) {
     if (m.Enabled(row.plus)) return offer;
     // At the maximum no balance would help, so that reason comes first and alone.
     if (AtMaximum(m, row)) return WithReason(std::move(offer), "Maximum de la race atteint");
-    const double balance = m.CaptionValue(Id("Label12"));
+    const double balance = m.CaptionValue(kBalance);
     if (!Affords(balance, row)) {
         return WithReason(std::move(offer), "Il vous reste " + DemiPoints(balance));
     }

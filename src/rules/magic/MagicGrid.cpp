@@ -14,7 +14,7 @@ void OpenMagicGrid(model::FormModel& m) {
 }
 
 void CloseMagicGrid(model::FormModel& m) {
-    for (model::ControlId box : kBoxes) {
+    for (model::ControlId box : forms::form2::controls::kMagicGridBoxes) {
         if (!m.Checked(box)) m.SetVisible(box, false);
     }
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "forms/Form2.h"
 #include "forms/MagicGridShape.h"
+#include "forms/SheetControls.h"
 #include "model/FormModel.h"
 
 namespace rules::magic {
@@ -18,18 +18,10 @@ inline constexpr std::array<MagicColour, forms::kMagicRows> kMagicColours{
 
 constexpr int RowOf(MagicColour colour) { return static_cast<int>(colour); }
 
-inline constexpr std::array<model::ControlId, forms::kMagicBoxes> kBoxes = [] {
-    std::array<model::ControlId, forms::kMagicBoxes> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = model::FindControlIn(forms::form2::kControls,
-                                        forms::form2::layout::kBoxNames[i]);
-    }
-    return boxes;
-}();
-
 // The box of a colour's row and a column (1 to 5).
 constexpr model::ControlId Box(MagicColour colour, int column) {
-    return kBoxes[static_cast<std::size_t>(forms::MagicBoxNumber(RowOf(colour), column) - 1)];
+    const int number = forms::MagicBoxNumber(RowOf(colour), column);
+    return forms::form2::controls::kMagicGridBoxes[static_cast<std::size_t>(number - 1)];
 }
 
 // Offers the next box of every row: the first box of each row, and the box after each

@@ -1,13 +1,13 @@
 #include "rules/magic/MagicRules.h"
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/magic/MagicGrid.h"
 
 namespace rules::magic {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
 using forms::kMagicColumns;
 using model::Event;
 using model::FormModel;
@@ -26,8 +26,8 @@ void ToggleBox(FormModel& m, std::size_t index) {
     // The magic point first, the demi-point last: the balance's handler runs after the magic
     // points' and may close the grid that the other just opened.
     const double spent = checked ? 1 : -1;
-    m.SetCaptionValue(Id("LabelM"), m.CaptionValue(Id("LabelM")) - spent);
-    m.SetCaptionValue(Id("Label12"), m.CaptionValue(Id("Label12")) - spent);
+    m.SetCaptionValue(kMagicPoints, m.CaptionValue(kMagicPoints) - spent);
+    m.SetCaptionValue(kBalance, m.CaptionValue(kBalance) - spent);
 
     if (column > 1 && !last) m.SetEnabled(Box(colour, column - 1), !checked);
 }
@@ -35,22 +35,22 @@ void ToggleBox(FormModel& m, std::size_t index) {
 // The magic points: blue while some remain and the grid is offered, red at 0 with the grid
 // closed.
 void MagicPointsChanged(FormModel& m, std::size_t) {
-    if (m.CaptionValue(Id("LabelM")) == 0) {
-        m.SetForeColor(Id("LabelM"), model::kRed);
+    if (m.CaptionValue(kMagicPoints) == 0) {
+        m.SetForeColor(kMagicPoints, model::kRed);
         CloseMagicGrid(m);
     } else {
         OpenMagicGrid(m);
-        m.SetForeColor(Id("LabelM"), model::kBlue);
+        m.SetForeColor(kMagicPoints, model::kBlue);
     }
 }
 
 }  // namespace
 
 void BindMagicRules(FormModel& form2) {
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        form2.Bind(kBoxes[i], Event::Click, ToggleBox, i);
+    for (std::size_t i = 0; i < kMagicGridBoxes.size(); ++i) {
+        form2.Bind(kMagicGridBoxes[i], Event::Click, ToggleBox, i);
     }
-    form2.Bind(Id("LabelM"), Event::Change, MagicPointsChanged);
+    form2.Bind(kMagicPoints, Event::Change, MagicPointsChanged);
 }
 
 }  // namespace rules::magic

@@ -11,6 +11,8 @@ namespace rules::shell {
 
 // What a front end shows of the program's life: the Qt windows and the headless driver each
 // implement it.
+// Apart from model::Platform because a front end is told of a window once its model exists and
+// its rules are bound, so that no front end creates a model or binds a rule.
 class Host {
 public:
     virtual ~Host() = default;

@@ -1,13 +1,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "MessageAnswerer.h"
 #include "WindowsFixture.h"
-#include "model/ControlKind.h"
 #include "rules/SheetInvariants.h"
+#include "session/RandomClicker.h"
 
 namespace ui_test {
 namespace {
@@ -22,7 +22,9 @@ class WidgetClicker : public WindowsTest, public ::testing::WithParamInterface<i
 // click() and keys, mostly on controls that would take them and sometimes on others. After
 // every action every widget mirrors its record and the sheet keeps its invariants.
 TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
-    std::mt19937 random(1000u + static_cast<unsigned>(GetParam()));
+    const unsigned seed = 1000u + static_cast<unsigned>(GetParam());
+    session::RandomClicker player(seed, {.refusedOneIn = 16});
+    std::mt19937 way(seed);  // how each click is given: mouse, click() or a key
     int actions = 0;
     int balanceMoves = 0;
     int panelOpenings = 0;
@@ -30,21 +32,13 @@ TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
         if (sheet > 0) SetUp();
         OpenSheet();
         MessageAnswerer user;
-        std::vector<std::string> names;
-        for (const model::ControlState& c : Sheet().Controls()) {
-            if (model::TakesClicks(c.Kind()) && c.Name() != "Command15") {
-                names.emplace_back(c.Name());
-            }
-        }
         for (int step = 0; step < kActionsPerSheet; ++step) {
-            std::vector<const std::string*> pool;
-            for (const std::string& name : names) {
-                if (Sheet().AcceptsClick(Id(name)) || random() % 16 == 0) pool.push_back(&name);
-            }
-            const std::string& name = *pool[random() % pool.size()];
+            const std::optional<model::ControlId> id = player.Next(Sheet());
+            ASSERT_TRUE(id) << "nothing to click at step " << step;
+            const std::string name(Sheet()[*id].Name());
             const std::string balance = Sheet().Caption(Id("Label12"));
             const bool panelOpen = Sheet().Visible(Id("Frame6"));
-            const std::string action = ActAtRandom(name, random);
+            const std::string action = ActAtRandom(name, way);
             ++actions;
             balanceMoves += Sheet().Caption(Id("Label12")) != balance;
             panelOpenings += !panelOpen && Sheet().Visible(Id("Frame6"));

@@ -36,7 +36,7 @@ TEST_P(AttackCost, PanelShowsThePriceOfItsDice) {
                                          std::abs(c.dice.bonus)};
     EXPECT_EQ(rules::attack::AttackCost(dice), c.cost);
 
-    testing_support::Sheet s;
+    session::Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ASSERT_TRUE(attack_test::Dial(s, c.dice)) << "reached " << attack_test::ShownDice(s).Text();
     EXPECT_EQ(s.Number("Label52"), c.cost);
@@ -70,7 +70,7 @@ class AttackBonusStep : public testing::TestWithParam<BonusStep> {};
 // One press of a bonus button moves the price by the step of the bonus table.
 TEST_P(AttackBonusStep, MovesThePriceByTheTermsDifference) {
     const BonusStep& step = GetParam();
-    testing_support::Sheet s;
+    session::Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ASSERT_TRUE(attack_test::Dial(s, step.from));
     const double before = s.Number("Label52");

@@ -48,18 +48,18 @@ std::string Dice::TestName() const {
     return name;
 }
 
-Dice ShownDice(testing_support::Sheet& s) {
+Dice ShownDice(session::Sheet& s) {
     const int size = static_cast<int>(s.Number("Label43"));
     return Dice{static_cast<int>(s.Number("Label38")), static_cast<int>(s.Number("Label40")),
                 s.Caption("Label42") == "-" ? -size : size};
 }
 
-bool OpenPanel(testing_support::Sheet& s, std::string_view option) {
+bool OpenPanel(session::Sheet& s, std::string_view option) {
     s.ConfirmRace(option);
     return s.Click("Command13") && s.Visible("Frame6");
 }
 
-bool Dial(testing_support::Sheet& s, const Dice& dice) {
+bool Dial(session::Sheet& s, const Dice& dice) {
     bool taken = true;
     for (int n = 1; n < dice.count; ++n) taken = s.Click("Command17") && taken;
     for (std::size_t i = 0; i < kLadder.size() && kLadder[i] < dice.faces; ++i) {
@@ -71,7 +71,7 @@ bool Dial(testing_support::Sheet& s, const Dice& dice) {
     return taken && ShownDice(s) == dice;
 }
 
-void SpendDownTo(testing_support::Sheet& s, double target) {
+void SpendDownTo(session::Sheet& s, double target) {
     struct Plus {
         std::string_view button;
         double price;
@@ -84,13 +84,13 @@ void SpendDownTo(testing_support::Sheet& s, double target) {
     }
 }
 
-std::string PanelButtons(testing_support::Sheet& s) {
+std::string PanelButtons(session::Sheet& s) {
     std::array<bool, 7> enabled{};
     for (std::size_t i = 0; i < kPanelButtons.size(); ++i) enabled[i] = s.Enabled(kPanelButtons[i]);
     return Describe(enabled);
 }
 
-std::string ExpectedPanelButtons(testing_support::Sheet& s) {
+std::string ExpectedPanelButtons(session::Sheet& s) {
     const Dice d = ShownDice(s);
     const double c = s.Number("Label52");
     return Describe({

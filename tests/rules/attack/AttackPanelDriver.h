@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace attack_test {
 
@@ -19,24 +19,24 @@ struct Dice {
 };
 
 // The dice that the panel's big labels show.
-Dice ShownDice(testing_support::Sheet& s);
+Dice ShownDice(session::Sheet& s);
 
 // Confirms the race of `option` and opens the attack panel; returns whether it opened.
-bool OpenPanel(testing_support::Sheet& s, std::string_view option = "Option2");
+bool OpenPanel(session::Sheet& s, std::string_view option = "Option2");
 
 // From the panel as it opens (1D4+0), sets the dice by their buttons: count, then faces, then
 // bonus, which reaches every dice the panel can hold. Returns whether every click was taken.
-bool Dial(testing_support::Sheet& s, const Dice& dice);
+bool Dial(session::Sheet& s, const Dice& dice);
 
 // Buys attribute steps, dearest first, until the balance is `target`.
-void SpendDownTo(testing_support::Sheet& s, double target);
+void SpendDownTo(session::Sheet& s, double target);
 
 // The seven buttons of the panel as "+17 -18 +19 ..." ('+' enabled, '-' disabled).
-std::string PanelButtons(testing_support::Sheet& s);
+std::string PanelButtons(session::Sheet& s);
 
 // The same, as the panel promises them for the dice it shows, the price in Label52, the race's
 // bounds and the demi-points available.
-std::string ExpectedPanelButtons(testing_support::Sheet& s);
+std::string ExpectedPanelButtons(session::Sheet& s);
 
 
 }  // namespace attack_test

@@ -14,7 +14,7 @@
 namespace {
 
 using attack_test::Dice;
-using testing_support::Sheet;
+using session::Sheet;
 
 constexpr std::array<std::string_view, 6> kDiceButtons{"Command17", "Command18", "Command19",
                                                        "Command20", "Command21", "Command22"};
@@ -48,7 +48,7 @@ void ExpectPanelInvariants(Sheet& s, const std::string& where) {
                                          d.bonus < 0 ? -d.bonus : d.bonus};
     EXPECT_EQ(s.Number("Label52"), rules::attack::AttackCost(dice));
     EXPECT_EQ(attack_test::PanelButtons(s), attack_test::ExpectedPanelButtons(s));
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // Every press of every dice button, from every dice the panel can reach, keeps the panel's

@@ -8,7 +8,7 @@
 namespace {
 
 using attack_test::Dice;
-using testing_support::Sheet;
+using session::Sheet;
 
 // The panel as every opening leaves it, whatever it held before.
 void ExpectOpeningPanel(Sheet& s) {
@@ -25,7 +25,7 @@ void ExpectOpeningPanel(Sheet& s) {
     EXPECT_FALSE(s.Visible("Label50"));
     EXPECT_EQ(s.Caption("Label56"), "0");
     EXPECT_EQ(attack_test::PanelButtons(s), attack_test::ExpectedPanelButtons(s));
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // The first opening gives nothing back and shows 1D4+0 at 5, which an Homme may not buy.
@@ -111,7 +111,7 @@ TEST_P(AttackBounds, ValiderWithinTheRacesBoundsOnly) {
     EXPECT_EQ(s.Enabled("Command23"), c.offered) << c.dice.Text() << " at " << cost;
     EXPECT_EQ(s.Click("Command23"), c.offered);
     EXPECT_EQ(s.Number("Label12"), c.offered ? balance - cost : balance);
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackBounds, testing::ValuesIn(kBounds),
@@ -138,7 +138,7 @@ TEST(AttackPurchase, PriceUpToTheDemiPointsAvailable) {
     ASSERT_TRUE(s.Click("Command23"));
     EXPECT_EQ(s.Caption("Label12"), "0");
     EXPECT_FALSE(s.Visible("Check1")) << "nothing left to spend on magic";
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 class AttackBought : public testing::Test {
@@ -153,7 +153,7 @@ protected:
         ASSERT_EQ(s.Caption("Command13"), "2D6+3");
         ASSERT_FALSE(s.Visible("Frame6"));
         ASSERT_TRUE(s.Enabled("Frame2"));
-        ASSERT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+        ASSERT_EQ(session::BrokenInvariant(s.Model()), "");
         ASSERT_TRUE(s.Click("Command13"));
     }
 
@@ -177,7 +177,7 @@ TEST_F(AttackBought, CancelLeavesNoAttack) {
     EXPECT_EQ(s.Caption("Label56"), "0");
     EXPECT_FALSE(s.Visible("Frame6"));
     EXPECT_TRUE(s.Enabled("Frame2"));
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // "Valider" after reopening charges the new price only; a zero bonus is written +0.
@@ -188,7 +188,7 @@ TEST_F(AttackBought, ConfirmChargesTheNewPrice) {
     EXPECT_EQ(s.Caption("Command13"), "1D10+0");
     EXPECT_EQ(s.Caption("Label12"), "69");
     EXPECT_EQ(s.Caption("Label56"), "11");
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // A malus is written with its minus sign on the sheet's attack button.
@@ -237,7 +237,7 @@ TEST_P(AttackMagicTick, ValiderFollowsTheBoundsAndTheDemiPoints) {
     ASSERT_EQ(s.Number("Label55"), c.balance - 1);
     EXPECT_EQ(s.Enabled("Command23"), c.offeredTicked);
     EXPECT_EQ(s.Click("Command23"), c.offeredTicked);
-    EXPECT_EQ(testing_support::BrokenInvariant(s.Model()), "");
+    EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
     if (c.offeredTicked) return;
 
     ASSERT_TRUE(s.Click("Check1"));

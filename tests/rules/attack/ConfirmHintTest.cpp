@@ -9,7 +9,7 @@
 namespace {
 
 using attack_test::Dice;
-using testing_support::Sheet;
+using session::Sheet;
 
 struct HintCase {
     const char* name;

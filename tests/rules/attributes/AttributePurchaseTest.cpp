@@ -4,15 +4,15 @@
 
 #include "rules/attributes/AttributeRow.h"
 #include "rules/race/RaceProfiles.h"
-#include "support/RandomClicks.h"
-#include "support/Sheet.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using rules::attributes::AttributeRow;
 using rules::attributes::kAttributeRows;
 using rules::race::kRaceProfiles;
-using testing_support::Sheet;
+using session::Sheet;
 
 const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4",
                                 "Option5", "Option6", "Option7", "Option8"};
@@ -23,7 +23,7 @@ std::string NameOf(Sheet& sheet, model::ControlId id) {
 }
 
 void ExpectSheetHolds(Sheet& sheet, const std::string& after) {
-    EXPECT_EQ(testing_support::BrokenInvariant(sheet.Model()), "") << "after " << after;
+    EXPECT_EQ(session::BrokenInvariant(sheet.Model()), "") << "after " << after;
 }
 
 class EveryAcceptedRace : public ::testing::TestWithParam<std::size_t> {};
@@ -64,7 +64,7 @@ TEST_P(EveryAcceptedRace, InvariantsHoldThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         Sheet sheet;
         sheet.ConfirmRace(kOptions[GetParam()]);
-        EXPECT_EQ(testing_support::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
+        EXPECT_EQ(session::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
             << "seed " << seed;
     }
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
-using testing_support::Sheet;
+using session::Sheet;
 
 const std::array<const char*, 6> kPlus = {"Command3", "Command5", "Command7",
                                           "Command9", "Command25", "Command11"};

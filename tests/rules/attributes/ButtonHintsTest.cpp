@@ -4,14 +4,14 @@
 
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
-#include "support/RandomClicks.h"
-#include "support/Sheet.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using rules::attributes::ButtonHint;
 using rules::attributes::kAttributeRows;
-using testing_support::Sheet;
+using session::Sheet;
 
 std::string FirstLine(const std::string& hint) { return hint.substr(0, hint.find('\n')); }
 
@@ -104,7 +104,7 @@ TEST(ButtonHintReasons, TheFeesLockedRowsStandAtTheirMaximum) {
 TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Sheet s;
-        testing_support::RandomClicks(s, seed, 300, [&](const std::string& clicked) {
+        session::RandomClicks(s, seed, 300, [&](std::string_view clicked) {
             const model::FormModel& m = s.Model();
             const double balance = m.CaptionValue(s.Id("Label12"));
             for (const auto& row : kAttributeRows) {
@@ -112,8 +112,8 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                     const std::string hint = ButtonHint(m, button);
                     const std::string reason = Reason(hint);
                     const std::string where =
-                        std::string(m[button].Name()) + " after " + clicked + ", seed " +
-                        std::to_string(seed);
+                        std::string(m[button].Name()) + " after " + std::string(clicked) +
+                        ", seed " + std::to_string(seed);
                     EXPECT_FALSE(FirstLine(hint).empty()) << where;
                     if (m.Enabled(button)) {
                         EXPECT_EQ(reason, "") << where;

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "support/RandomClicks.h"
-#include "support/Sheet.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
 
 namespace {
 
-using testing_support::Sheet;
+using session::Sheet;
 
 std::string BoxName(int row, int column) { return "Check" + std::to_string(5 * row + column); }
 
 void ExpectSheetHolds(Sheet& sheet, const std::string& after) {
-    EXPECT_EQ(testing_support::BrokenInvariant(sheet.Model()), "") << "after " << after;
+    EXPECT_EQ(session::BrokenInvariant(sheet.Model()), "") << "after " << after;
 }
 
 // Checking the first box offers the second and spends a magic point and a demi-point; the
@@ -136,7 +136,7 @@ TEST(MagicGrid, InvariantsHoldThroughRandomSessions) {
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             Sheet sheet;
             sheet.ConfirmRace(race);
-            EXPECT_EQ(testing_support::RandomSessionBreaks(sheet, seed, 400), "")
+            EXPECT_EQ(session::RandomSessionBreaks(sheet, seed, 400), "")
                 << race << " seed " << seed;
         }
     }

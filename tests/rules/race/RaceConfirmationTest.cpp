@@ -3,11 +3,11 @@
 #include <string>
 
 #include "rules/race/RaceConfirmation.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
-using testing_support::Sheet;
+using session::Sheet;
 
 struct Accepted {
     const char* option;

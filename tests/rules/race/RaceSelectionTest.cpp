@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "rules/race/RaceProfiles.h"
-#include "support/Sheet.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using rules::race::kRaceProfiles;
 using rules::race::RaceProfile;
-using testing_support::Sheet;
+using session::Sheet;
 
 const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4",
                                 "Option5", "Option6", "Option7", "Option8"};

@@ -1,0 +1,132 @@
+#include "HeroKeeping.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/Form1.h"
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
+#include "hero/HeroSession.h"
+#include "support/OpenSheet.h"
+
+namespace bench {
+
+namespace {
+
+constexpr std::size_t kActions = 1'000;
+constexpr std::uint32_t kSeed = 20240616;
+
+// The sheet with its history, as a front end holds them, opened by "OK".
+struct Hero {
+    QuietHost host;
+    rules::shell::Program program{host};
+    hero::HeroSession session{program};
+    Hero() {
+        program.Start();
+        program.Click(forms::form1::Id("Command1"));
+    }
+};
+
+// A player who clicks at random until the history holds `actions` actions.
+void Build(Hero& hero, std::size_t actions) {
+    std::mt19937 random(kSeed);
+    std::vector<model::ControlId> offered;
+    while (hero.session.Done().size() < actions) {
+        model::FormModel& sheet = *hero.session.Sheet();
+        offered.clear();
+        for (const hero::SheetAction& a : hero::SheetActions()) {
+            if (sheet.AcceptsClick(a.control)) offered.push_back(a.control);
+        }
+        hero.session.Click(
+            offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)]);
+    }
+}
+
+// A folder of its own for the benchmark's files, removed at the end.
+struct Scratch {
+    std::filesystem::path dir;
+    Scratch() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "veldranox-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        dir = pattern;
+    }
+    ~Scratch() { std::filesystem::remove_all(dir); }
+};
+
+// From the path to the hero on the sheet: the read, the checks, the replay of every action on
+// a sheet out of sight, the summary's comparison, and the records put on the sheet.
+void Open(benchmark::State& state) {
+    Hero source;
+    Build(source, kActions);
+    Scratch scratch;
+    const std::string path = scratch.dir / "hero.veldranox";
+    hero::WriteFileAtomically(path, source.session.FileText("Aelis"));
+    Hero target;
+    for (auto _ : state) {
+        std::string bytes;
+        if (!hero::ReadFileBounded(path, hero::kMaxFileBytes, bytes).empty() ||
+            !target.session.Open(bytes).empty()) {
+            state.SkipWithError("the hero file was refused");
+            return;
+        }
+        target.session.Sheet()->TakeChanged();
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+// One undo with 1,000 actions done: the sheet rebuilt and 999 actions replayed out of sight.
+// The redo that puts the last action back between two undos is not timed.
+void Undo(benchmark::State& state) {
+    Hero hero;
+    Build(hero, kActions);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!hero.session.Undo()) {
+            state.SkipWithError("nothing to undo");
+            return;
+        }
+        hero.session.Sheet()->TakeChanged();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        hero.session.Redo();
+    }
+}
+
+// A save of that hero: its text, written to a new file, flushed to the disk and renamed over
+// the old one.
+void Save(benchmark::State& state) {
+    Hero hero;
+    Build(hero, kActions);
+    Scratch scratch;
+    const std::string path = scratch.dir / "hero.veldranox";
+    for (auto _ : state) {
+        if (!hero::WriteFileAtomically(path, hero.session.FileText("Aelis")).empty()) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterHeroKeeping() {
+    benchmark::RegisterBenchmark("hero/open a file of 1,000 actions", Open)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("hero/undo at 1,000 actions", Undo)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("hero/save of 1,000 actions", Save)
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace bench

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bench {
+
+// A hero of 1,000 actions opened from its file, undone once, and saved: "hero/...".
+void RegisterHeroKeeping();
+
+}  // namespace bench

@@ -1,0 +1,71 @@
+#include "app/PdfCommand.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
+#include "hero/ReplaySheet.h"
+#include "hero/SheetText.h"
+#include "print/PdfExport.h"
+
+namespace app {
+
+namespace {
+
+// Standard error is for the one line that says why no PDF was written; Qt's own notes about
+// the session it finds (no runtime folder under cron or ssh, say) would bury it.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
+    }
+}
+
+int Refuse(std::string_view path, const std::string& reason) {
+    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(path.size()), path.data(),
+                 reason.c_str());
+    return 1;
+}
+
+}  // namespace
+
+std::optional<int> RunPdfCommand(int argc, char** argv) {
+    if (argc < 2 || std::string_view(argv[1]) != "--pdf") return std::nullopt;
+    if (argc != 4) {
+        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
+                   "veldranox --pdf HÉROS.veldranox FICHE.pdf\n",
+                   stderr);
+        return 1;
+    }
+    const std::string heroPath = argv[2];
+    const std::string pdfPath = argv[3];
+
+    // The hero is read and checked exactly as the sheet opens a file, before Qt starts.
+    std::string bytes;
+    if (std::string reason = hero::ReadFileBounded(heroPath, hero::kMaxFileBytes, bytes);
+        !reason.empty()) {
+        return Refuse(heroPath, reason);
+    }
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
+        return Refuse(heroPath, reason);
+    }
+    const hero::SheetContent content = hero::ContentOf(hero::Summarise(replay.Model()), read.name);
+
+    // Fonts need Qt's application object, which needs a platform: the offscreen one asks for
+    // no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtNotes);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    if (std::string reason = print::ExportPdf(pdfPath, content); !reason.empty()) {
+        return Refuse(pdfPath, reason);
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// `veldranox --pdf HERO.veldranox OUT.pdf` writes the hero's page as a PDF and ends, with no
+// window and no display. Returns the exit status when the command line asks for that: 0 once
+// the PDF is written, 1 after saying why not on standard error. Returns nothing when the
+// program is to start as usual.
+std::optional<int> RunPdfCommand(int argc, char** argv);
+
+}  // namespace app

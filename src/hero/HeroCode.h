@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "hero/HeroContent.h"
+#include "hero/HeroSummary.h"
+
+namespace hero {
+
+// The code of this version: its first symbol, then the hero in nine symbols, then the check;
+// eleven symbols in all, written in groups of four joined by hyphens: "1K3Q-9TM2-D7X".
+inline constexpr char kCodeVersion = '1';
+inline constexpr std::size_t kPayloadSymbols = 9;
+inline constexpr std::size_t kCodeSymbolCount = 1 + kPayloadSymbols + 1;
+inline constexpr std::size_t kCodeGroup = 4;
+
+// The code of a hero. Empty for a content that no sheet holds and the code cannot spell: an
+// unconfirmed race with anything bought, a value below its race's minimum or between two of
+// its steps, a value above the maximum of any attribute but the last, dice the panel never
+// shows. Every hero of a sheet has one.
+std::optional<std::string> EncodeContent(const HeroContent& hero);
+std::optional<std::string> EncodeCode(const HeroSummary& summary);
+
+// A code read back: the hero it spells, or why it spells none, in French ("code mal recopié :
+// …"). Hyphens and blanks are passed over, lower case and look-alikes are read as in
+// CodeAlphabet.h. A hero read here is only what the code spells; whether the rules allow it is
+// for the sheet to say (HeroRoad.h).
+struct CodeRead {
+    std::optional<HeroContent> hero;
+    std::string error;
+};
+CodeRead DecodeCode(std::string_view text);
+
+}  // namespace hero

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "hero/HeroSummary.h"
+
+namespace hero {
+
+// The hero as a reader finds it on paper or in a message: every figure already written as the
+// reader sees it, in French. The printed page and the plain text are both laid out from this,
+// so that they can never tell two different stories.
+struct SheetContent {
+    struct Attribute {
+        std::string name;  // "Point De Vie"
+        std::string value;
+        std::string minimum;
+        std::string maximum;
+    };
+    struct Colour {
+        std::string name;  // "Blanc"
+        int level = 0;     // 0 to kMagicLevels
+        std::string levelText;  // "2 niveaux sur 5"
+    };
+
+    std::string title;  // the hero's name, or "Héros sans nom"
+    std::string race;   // as its option button names it: "Magicien/Magicienne"
+    std::string description;
+    std::string capacity;  // "Sagesse", without the sheet's "CAPACITE :" heading
+    std::string vice;      // "Peur"
+    std::array<Attribute, rules::race::kAttributeCount> attributes;
+    std::string attack;  // "2D6+3", or "aucune"
+    std::array<Colour, 5> magic;
+    std::string demiPoints;
+    std::string magicPoints;
+    bool finished = false;
+    std::string verdict;  // whether the hero is finished, and if not what is left to do
+};
+
+inline constexpr int kMagicLevels = 5;
+inline constexpr std::string_view kNoName = "Héros sans nom";
+inline constexpr std::string_view kNoAttack = "aucune";
+
+// `name` is the hero's own, empty for a hero that has none yet.
+SheetContent ContentOf(const HeroSummary& summary, std::string_view name);
+
+// The same content as plain text, a line per item, ending with a newline: what "Copier la
+// fiche" puts on the clipboard and the driver's `summary` prints.
+std::string SheetText(const SheetContent& content);
+std::string SheetText(const HeroSummary& summary, std::string_view name);
+
+}  // namespace hero

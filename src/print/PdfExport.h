@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+#include "hero/SheetText.h"
+
+namespace print {
+
+// The resolution of the PDF's coordinates: fine enough that no position on the page is
+// rounded to anything a reader could see.
+inline constexpr int kPdfDotsPerInch = 1200;
+
+// The hero's page as a PDF of one page, titled with the hero's name, made by "Veldranox".
+// Empty when Qt could not paint it.
+QByteArray SheetPdf(const hero::SheetContent& content);
+
+// Writes the hero's page as a PDF at `path` (bytes as the system names files), as a hero file
+// is saved: whole or not at all, never a part of one. Returns an empty text when written, else
+// the reason in French; no file is left behind then.
+std::string ExportPdf(const std::string& path, const hero::SheetContent& content);
+
+}  // namespace print

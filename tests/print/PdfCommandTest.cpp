@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PdfReader.h"
+#include "RunTool.h"
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
+#include "hero/HeroSession.h"
+#include "hero/ReplaySheet.h"
+#include "support/Heroes.h"
+
+namespace {
+
+using print_test::TempFolder;
+
+const std::string kProgram = VELDRANOX_PROGRAM_PATH;
+constexpr std::string_view kName = "Aëlys l'Elfe";
+
+// The file that saving the finished Elfe under kName writes.
+std::string ElfeFile() {
+    testing_support::Sheet sheet;
+    hero::HeroSession session(sheet.program);
+    for (const testing_support::HeroRecipe& r : testing_support::SampleHeroes()) {
+        if (r.label != "FinishedElfe") continue;
+        testing_support::Build(r, sheet, [&](model::ControlId id) { session.Click(id); });
+    }
+    return session.FileText(kName);
+}
+
+// The reason that opening the file on the sheet gives, for the bytes at `path`.
+std::string OpenReason(const std::string& path) {
+    std::string bytes;
+    if (std::string reason = hero::ReadFileBounded(path, hero::kMaxFileBytes, bytes);
+        !reason.empty()) {
+        return reason;
+    }
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    return hero::ReadHeroFile(bytes, replay, read);
+}
+
+// The program's environment without any display or platform, restored afterwards.
+class NoDisplay {
+public:
+    NoDisplay() {
+        for (const char* name : kNames) {
+            if (const char* value = std::getenv(name)) saved_.push_back({name, value});
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+struct CommandCase {
+    std::string label;
+    // Puts what the case needs in the folder; returns the arguments after the program's name.
+    std::function<std::vector<std::string>(const TempFolder&)> arrange;
+    bool written;         // the PDF is there afterwards
+    std::string mention;  // what standard error must say when it is not; empty: the open reason
+};
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.label; }
+
+std::vector<std::string> PdfOf(const TempFolder& f, const std::string& heroBytes) {
+    print_test::WriteFile(f.File("hero.veldranox"), heroBytes);
+    return {"--pdf", f.File("hero.veldranox"), f.File("fiche.pdf")};
+}
+
+class PdfCommand : public testing::TestWithParam<CommandCase> {};
+
+// `veldranox --pdf HERO OUT` runs with no display at all: it writes the hero's page and exits
+// 0, or exits 1 with the reason in French on standard error and no PDF; a refused hero file
+// gets the very reason that opening it on the sheet gives.
+TEST_P(PdfCommand, WritesThePageOrSaysWhyNot) {
+    const CommandCase& c = GetParam();
+    TempFolder folder;
+    const std::vector<std::string> args = c.arrange(folder);
+    const std::vector<std::string> before = folder.Names();
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "", {.args = args});
+    }
+    ASSERT_FALSE(run.timedOut);
+    ASSERT_EQ(run.signal, 0) << run.err;
+    std::vector<std::string> after = before;
+    if (c.written) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        after.push_back("fiche.pdf");
+        std::sort(after.begin(), after.end());
+        const print_test::PdfReading pdf = print_test::ReadPdf(folder.File("fiche.pdf"));
+        EXPECT_EQ(pdf.error, "");
+        EXPECT_EQ(pdf.Info("Pages"), "1");
+        EXPECT_EQ(pdf.Info("Title"), kName);
+        EXPECT_NE(pdf.text.find("Héros terminé"), std::string::npos);
+        EXPECT_EQ(folder.Names(), after);
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string mention = c.mention.empty() ? OpenReason(args[1]) : c.mention;
+    ASSERT_FALSE(mention.empty());
+    EXPECT_NE(run.err.find(mention), std::string::npos) << run.err << "\nshould say: " << mention;
+    EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
+    EXPECT_EQ(run.ErrLines().size(), 1u) << run.err;
+    EXPECT_EQ(folder.Names(), after) << "a file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfCommand,
+    testing::Values(
+        CommandCase{"SavedHero", [](const TempFolder& f) { return PdfOf(f, ElfeFile()); }, true},
+        CommandCase{"MissingHeroFile",
+                    [](const TempFolder& f) {
+                        return std::vector<std::string>{"--pdf", f.File("none.veldranox"),
+                                                        f.File("fiche.pdf")};
+                    },
+                    false},
+        CommandCase{"HeroFileIsAFolder",
+                    [](const TempFolder& f) {
+                        return std::vector<std::string>{"--pdf", f.Path(), f.File("fiche.pdf")};
+                    },
+                    false},
+        CommandCase{"NotJson", [](const TempFolder& f) { return PdfOf(f, "{\"format\":"); },
+                    false},
+        CommandCase{"SummaryTamperedWith",
+                    [](const TempFolder& f) {
+                        std::string text = ElfeFile();
+                        const auto at = text.find("\"demiPoints\": 0");
+                        text.replace(at, 15, "\"demiPoints\": 9");
+                        return PdfOf(f, text);
+                    },
+                    false},
+        CommandCase{"OutputFolderIsAFile",
+                    [](const TempFolder& f) {
+                        print_test::WriteFile(f.File("plain"), "");
+                        auto args = PdfOf(f, ElfeFile());
+                        args[2] = f.File("plain/fiche.pdf");
+                        return args;
+                    },
+                    false, "n'est pas un dossier"},
+        CommandCase{"MissingOutput",
+                    [](const TempFolder& f) {
+                        auto args = PdfOf(f, ElfeFile());
+                        args.pop_back();
+                        return args;
+                    },
+                    false, "veldranox --pdf HÉROS.veldranox FICHE.pdf"}),
+    [](const auto& info) { return info.param.label; });
+
+}  // namespace

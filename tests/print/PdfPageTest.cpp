@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PdfReader.h"
+#include "hero/SheetText.h"
+#include "print/PdfExport.h"
+#include "print/SheetPage.h"
+#include "support/Heroes.h"
+
+namespace {
+
+using print_test::Flatten;
+using print_test::PdfReading;
+using print_test::ReadPdf;
+using print_test::TempFolder;
+using testing_support::HeroRecipe;
+
+hero::SheetContent ContentOf(const HeroRecipe& recipe, std::string_view name) {
+    testing_support::Sheet sheet;
+    testing_support::Build(recipe, sheet);
+    return hero::ContentOf(hero::Summarise(sheet.Model()), name);
+}
+
+// The lines of pdftotext -layout, each flattened: a row of a table reads "Force 5 1 5".
+std::vector<std::string> LayoutLines(const PdfReading& pdf) {
+    std::vector<std::string> lines;
+    std::istringstream in(pdf.layoutText);
+    for (std::string line; std::getline(in, line);) lines.push_back(Flatten(line));
+    return lines;
+}
+
+bool SomeLineHolds(const std::vector<std::string>& lines, const std::string& words) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return (" " + line + " ").find(" " + words + " ") != std::string::npos;
+    });
+}
+
+// Every figure and word of the hero, as a reader of the PDF finds it; the attributes and the
+// colours each on the row that names them.
+void ExpectEveryValue(const PdfReading& pdf, const hero::SheetContent& c) {
+    const std::string text = Flatten(pdf.text);
+    for (const std::string* value :
+         {&c.title, &c.race, &c.description, &c.capacity, &c.vice, &c.attack, &c.verdict}) {
+        EXPECT_NE(text.find(Flatten(*value)), std::string::npos) << *value;
+    }
+    const auto lines = LayoutLines(pdf);
+    for (const hero::SheetContent::Attribute& a : c.attributes) {
+        const std::string row = a.name + " " + a.value + " " + a.minimum + " " + a.maximum;
+        EXPECT_TRUE(SomeLineHolds(lines, row)) << row << "\n" << pdf.layoutText;
+    }
+    for (const hero::SheetContent::Colour& m : c.magic) {
+        EXPECT_TRUE(SomeLineHolds(lines, m.name + " " + m.levelText)) << m.name;
+    }
+    EXPECT_TRUE(SomeLineHolds(lines, "Demi-points restants " + c.demiPoints));
+    EXPECT_TRUE(SomeLineHolds(lines, "Points de magie restants " + c.magicPoints));
+}
+
+// pdffonts prints "name type encoding emb sub uni object-id generation" a row.
+void ExpectFontsEmbedded(const PdfReading& pdf) {
+    ASSERT_FALSE(pdf.fonts.empty()) << "the page holds no text";
+    for (const std::string& row : pdf.fonts) {
+        std::istringstream in(row);
+        std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+        ASSERT_GE(words.size(), 6u) << row;
+        EXPECT_EQ(words[words.size() - 5], "yes") << "not embedded: " << row;
+        EXPECT_EQ(row.rfind("Liberation", 0), 0u) << "not a stand-in font: " << row;
+    }
+}
+
+class PdfOfHero : public testing::TestWithParam<HeroRecipe> {};
+
+// The exported PDF is one portrait A4 page titled with the hero's name, made by Veldranox,
+// whose text holds every value of the hero, set in embedded fonts.
+TEST_P(PdfOfHero, IsOneA4PageWithEveryValueAsText) {
+    const HeroRecipe& recipe = GetParam();
+    const std::string name = recipe.raceOption.empty() ? "" : "Héros " + std::string(recipe.label);
+    const hero::SheetContent content = ContentOf(recipe, name);
+    TempFolder folder;
+    const std::string path = folder.File("fiche.pdf");
+    ASSERT_EQ(print::ExportPdf(path, content), "");
+    const PdfReading pdf = ReadPdf(path);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.Info("Pages"), "1");
+    EXPECT_EQ(pdf.Info("Page size"), "595 x 842 pts (A4)");
+    EXPECT_EQ(pdf.Info("Page rot"), "0");
+    EXPECT_EQ(pdf.Info("Title"), name.empty() ? "Héros sans nom" : name);
+    EXPECT_EQ(pdf.Info("Creator"), "Veldranox");
+    ExpectEveryValue(pdf, content);
+    ExpectFontsEmbedded(pdf);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"fiche.pdf"}) << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, PdfOfHero, testing::ValuesIn(testing_support::SampleHeroes()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// On Letter paper, as a printer set up for it asks, the page keeps that size and still holds
+// all of the longest hero there is: the Troll's description under a name too long for a line.
+TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
+    testing_support::Sheet sheet;
+    sheet.Click("Option4");
+    const std::string name(120, 'W');
+    const hero::SheetContent content = hero::ContentOf(hero::Summarise(sheet.Model()), name);
+    TempFolder folder;
+    const std::string path = folder.File("letter.pdf");
+    {
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setResolution(print::kPdfDotsPerInch);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        print::SetUpSheetPage(writer);
+        ASSERT_TRUE(print::PaintSheet(writer, content));
+    }
+    const PdfReading pdf = ReadPdf(path);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.Info("Pages"), "1");
+    EXPECT_EQ(pdf.Info("Page size"), "612 x 792 pts (letter)");
+    const std::string text = Flatten(pdf.text);
+    EXPECT_NE(text.find(Flatten(content.description)), std::string::npos) << text;
+    EXPECT_NE(text.find(content.verdict), std::string::npos) << text;
+    EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos) << "the name was not cut short: " << text;
+}
+
+// Any paper but Letter is taken as A4, which the page is laid out for.
+TEST(SheetPage, PaperIsA4UnlessLetter) {
+    EXPECT_EQ(print::SheetPageSize(QPageSize::Letter), QPageSize::Letter);
+    for (const auto other : {QPageSize::A4, QPageSize::A5, QPageSize::Legal, QPageSize::A3}) {
+        EXPECT_EQ(print::SheetPageSize(other), QPageSize::A4) << other;
+    }
+}
+
+// An export into a "folder" that is a file says why in French and leaves nothing behind.
+TEST(PdfExport, FolderThatIsAFileIsRefusedAndLeavesNoFile) {
+    TempFolder folder;
+    print_test::WriteFile(folder.File("plain"), "not a folder");
+    const hero::SheetContent content = ContentOf(testing_support::SampleHeroes().front(), "");
+    const std::string reason = print::ExportPdf(folder.File("plain/fiche.pdf"), content);
+    EXPECT_NE(reason.find("dossier"), std::string::npos) << reason;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain"});
+}
+
+// An export over an older file replaces it whole, with no temporary file left beside it.
+TEST(PdfExport, ReplacesAnOlderFileWhole) {
+    TempFolder folder;
+    const std::string path = folder.File("fiche.pdf");
+    print_test::WriteFile(path, "an older file");
+    ASSERT_EQ(print::ExportPdf(path, ContentOf(testing_support::SampleHeroes().back(), "Arn")), "");
+    const PdfReading pdf = ReadPdf(path);
+    EXPECT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.Info("Title"), "Arn");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"fiche.pdf"});
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "PdfReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "RunTool.h"
+
+namespace print_test {
+
+namespace {
+
+std::string Run(const std::string& tool, const std::vector<std::string>& args,
+                std::string& error) {
+    const tool_test::ToolRun run = tool_test::RunTool("/usr/bin/" + tool, "", {.args = args});
+    if (run.timedOut || run.signal != 0 || run.exitCode != 0) {
+        error += tool + " failed (" + std::to_string(run.exitCode) + "): " + run.err + "\n";
+    }
+    return run.out;
+}
+
+}  // namespace
+
+std::string PdfReading::Info(const std::string& field) const {
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        std::string value = line.substr(field.size() + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        return value;
+    }
+    return {};
+}
+
+PdfReading ReadPdf(const std::string& path) {
+    PdfReading r;
+    r.info = Run("pdfinfo", {path}, r.error);
+    r.text = Run("pdftotext", {"-enc", "UTF-8", path, "-"}, r.error);
+    r.layoutText = Run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}, r.error);
+    std::istringstream lines(Run("pdffonts", {path}, r.error));
+    std::string line;
+    // Two lines of headings, then one line per font.
+    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {}
+    while (std::getline(lines, line)) {
+        if (!line.empty()) r.fonts.push_back(line);
+    }
+    return r;
+}
+
+std::string Flatten(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const bool blank = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r' || ch == '\f';
+        if (blank) {
+            if (!out.empty() && out.back() != ' ') out.push_back(' ');
+        } else {
+            out.push_back(ch);
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "veldranox-print-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace print_test

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+#include <functional>
+
+#include "PdfReader.h"
+#include "hero/SheetText.h"
+#include "print/PrintActions.h"
+#include "support/Heroes.h"
+
+namespace {
+
+hero::HeroSummary SampleSummary(std::string_view label) {
+    testing_support::Sheet sheet;
+    for (const testing_support::HeroRecipe& r : testing_support::SampleHeroes()) {
+        if (r.label == label) testing_support::Build(r, sheet);
+    }
+    return hero::Summarise(sheet.Model());
+}
+
+// Once the modal window of type W shows, hands it to `act`, which must close it; gives up
+// after a few seconds, closing every modal window, so that a test can never hang.
+template <class W>
+void WhenShown(std::function<void(W&)> act, bool& seen) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries, &seen] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            seen = true;
+            act(*window);
+            return;
+        }
+        if (++*tries > 200) {
+            timer->stop();
+            timer->deleteLater();
+            while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        }
+    });
+    timer->start(20);
+}
+
+// Imprimer… shows Qt's print preview of one page, with no printer set up and off screen,
+// and returns once the preview is closed.
+TEST(PrintActions, PreviewShowsOnePageAndCloses) {
+    bool seen = false;
+    int pages = -1;
+    WhenShown<QPrintPreviewDialog>(
+        [&pages](QPrintPreviewDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (preview) {
+                preview->updatePreview();
+                pages = preview->pageCount();
+            }
+            dialog.reject();
+        },
+        seen);
+    print::ShowPreview(nullptr, SampleSummary("FinishedElfe"), "Aëlys");
+    EXPECT_TRUE(seen) << "no preview was shown";
+    EXPECT_EQ(pages, 1);
+}
+
+// Copier la fiche puts the same text on the clipboard as the driver's summary holds.
+TEST(PrintActions, CopyPutsTheSheetTextOnTheClipboard) {
+    const hero::HeroSummary summary = SampleSummary("FinishedFeeWithoutAttack");
+    print::CopySheet(summary, "Lys");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), hero::SheetText(summary, "Lys"));
+}
+
+// Exporter en PDF… writes where Qt's own save dialog says, adding the suffix; a place that
+// cannot be written gets a message in French and leaves no file.
+TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
+    print_test::TempFolder folder;
+    print_test::WriteFile(folder.File("plain"), "");
+    const hero::HeroSummary summary = SampleSummary("FinishedNain");
+    const auto saveAs = [](QString path) {
+        return [path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+        };
+    };
+    bool seen = false;
+    WhenShown<QFileDialog>(saveAs(QString::fromStdString(folder.File("Gimli"))), seen);
+    EXPECT_TRUE(print::ExportPdfWithDialog(nullptr, summary, "Gimli"));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(print_test::ReadPdf(folder.File("Gimli.pdf")).Info("Title"), "Gimli");
+
+    bool dialogSeen = false;
+    bool messageSeen = false;
+    QString message;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            WhenShown<QMessageBox>(
+                [&message](QMessageBox& box) {
+                    message = box.text();
+                    box.accept();
+                },
+                messageSeen);
+            saveAs(QString::fromStdString(folder.File("plain/Gimli.pdf")))(dialog);
+        },
+        dialogSeen);
+    EXPECT_FALSE(print::ExportPdfWithDialog(nullptr, summary, "Gimli"));
+    EXPECT_TRUE(dialogSeen && messageSeen);
+    EXPECT_TRUE(message.contains(QStringLiteral("dossier"))) << message.toStdString();
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Gimli.pdf", "plain"}));
+}
+
+}  // namespace
