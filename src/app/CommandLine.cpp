@@ -40,14 +40,22 @@ std::string LocalPath(std::string_view arg) {
 StartRequest ParseCommandLine(std::span<char* const> args) {
     StartRequest request;
     bool options = true;
-    for (const char* raw : args) {
-        const std::string_view arg(raw);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg(args[i]);
         if (options && arg == "--") {
             options = false;
             continue;
         }
         if (options && (arg == "--help" || arg == "-h")) {
             request.help = true;
+            continue;
+        }
+        if (options && arg == "--code") {
+            if (i + 1 == args.size() || std::string_view(args[i + 1]).empty()) {
+                request.error = "--code attend le code du héros";
+                return request;
+            }
+            request.code = args[++i];
             continue;
         }
         if (options && arg.size() > 1 && arg.front() == '-') {
@@ -64,14 +72,19 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
             return request;
         }
     }
+    if (!request.code.empty() && !request.heroFile.empty()) {
+        request.error = "un fichier de héros ou un code, pas les deux";
+    }
     return request;
 }
 
 const char* Usage() {
     return "Usage : veldranox [FICHIER]\n"
+           "       veldranox --code CODE\n"
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
+           "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
            "--pdf : écrit la fiche du héros en PDF, sans fenêtre.\n";
 }
 

@@ -32,10 +32,12 @@ int main(int argc, char** argv) {
     ui::FrontEnd front;
     app::WindowsDestroyedFromOutside destroyed(front);
     app->installNativeEventFilter(&destroyed);
-    if (request.heroFile.empty()) {
-        front.Start();
-    } else {
+    if (!request.heroFile.empty()) {
         front.StartWith(QFile::decodeName(request.heroFile.c_str()));
+    } else if (!request.code.empty()) {
+        front.StartWithCode(QString::fromLocal8Bit(request.code.c_str()));
+    } else {
+        front.Start();
     }
     return QApplication::exec();
 }

@@ -1,12 +1,16 @@
 #include "ui/FrontEnd.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
 
+#include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
 
@@ -19,7 +23,7 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
 FrontEnd::FrontEnd(QString heroFolder)
-    : recent_(std::move(heroFolder)), chooser_(std::make_unique<QtFileChooser>(recent_.Folder())) {}
+    : recent_(std::move(heroFolder)), answers_(std::make_unique<QtPlayerQuestions>(recent_.Folder())) {}
 
 FrontEnd::~FrontEnd() {
     for (const QPointer<FormWindow>& w : windows_) delete w.data();
@@ -33,6 +37,12 @@ void FrontEnd::Start() {
 void FrontEnd::StartWith(const QString& heroFile) {
     recent_.Prune();
     if (OpenHero(heroFile, false)) return;
+    program_.Start();
+}
+
+void FrontEnd::StartWithCode(const QString& code) {
+    recent_.Prune();
+    if (LoadCode(code)) return;
     program_.Start();
 }
 
@@ -115,8 +125,13 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::NewHero:
             return session_.CanUndo() || session_.CanRedo() || !session_.Name().empty();
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
+        case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
         case SheetCommand::Open:
-        case SheetCommand::SaveAs: return true;
+        case SheetCommand::SaveAs:
+        case SheetCommand::Print:
+        case SheetCommand::ExportPdf:
+        case SheetCommand::CopySheet:
+        case SheetCommand::LoadCode: return true;
     }
     return false;
 }
@@ -137,12 +152,31 @@ void FrontEnd::Run(SheetCommand command) {
             HeroChanged();
             return;
         case SheetCommand::Open:
-            if (const QString path = chooser_->OpenPath(SheetWindow()); !path.isEmpty()) {
+            if (const QString path = answers_->OpenPath(SheetWindow()); !path.isEmpty()) {
                 OpenHero(path, false);
             }
             return;
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
+        case SheetCommand::Print:
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            return;
+        case SheetCommand::ExportPdf:
+            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name());
+            return;
+        case SheetCommand::CopySheet:
+            print::CopySheet(session_.Summary(), session_.Name());
+            return;
+        case SheetCommand::CopyCode:
+            if (const auto code = hero::EncodeCode(session_.Summary())) {
+                QGuiApplication::clipboard()->setText(ToQString(*code));
+            }
+            return;
+        case SheetCommand::LoadCode:
+            if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
+                LoadCode(code);
+            }
+            return;
     }
 }
 
@@ -194,7 +228,7 @@ void FrontEnd::Save(bool askPath) {
         const QString suggested =
             session_.Name().empty() ? QString()
                                     : ToQString(session_.Name()) + ToQString(hero::kFileSuffix);
-        path = chooser_->SavePath(sheet, suggested);
+        path = answers_->SavePath(sheet, suggested);
         if (path.isEmpty()) return;
     }
     const std::string name = session_.NameForSave(path.toStdString());
@@ -224,17 +258,37 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
                         .arg(Shown(path), reason));
         return false;
     }
-    // A recent hero goes on in its own file; any other starts a file of its own at its first
-    // change, and the hero it replaced stays among the recent heroes.
     if (fromRecent) {
+        // A recent hero goes on in its own file.
         recent_.ContinueIn(path);
+        heroPath_.clear();
+        RedrawAll();
+        if (menu_) menu_->Refresh();
     } else {
-        recent_.StartNext();
+        HeroReplaced();
+        heroPath_ = path;
     }
-    heroPath_ = fromRecent ? QString() : path;
+    return true;
+}
+
+bool FrontEnd::LoadCode(const QString& code) {
+    if (const std::string reason = session_.LoadCode(code.toStdString()); !reason.empty()) {
+        ShowProblem(QStringLiteral("Code refusé"),
+                    QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
+                        .arg(code, ToQString(reason)));
+        return false;
+    }
+    HeroReplaced();
+    // A code is saved nowhere: its hero is kept at once, as after any change.
+    KeepHero();
+    return true;
+}
+
+void FrontEnd::HeroReplaced() {
+    recent_.StartNext();
+    heroPath_.clear();
     RedrawAll();
     if (menu_) menu_->Refresh();
-    return true;
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {

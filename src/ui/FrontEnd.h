@@ -8,7 +8,7 @@
 #include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
-#include "ui/FileChooser.h"
+#include "ui/PlayerQuestions.h"
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
@@ -32,6 +32,8 @@ public:
     // Opens the sheet at once with the hero of that file; a file that holds none is refused
     // with its reason, and the start-up dialog comes as usual.
     void StartWith(const QString& heroFile);
+    // The same with the hero of a code.
+    void StartWithCode(const QString& code);
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }
@@ -42,7 +44,7 @@ public:
     SheetMenu* Menu() { return menu_; }
     // The file the hero was last saved to or opened from; empty for a hero that has none.
     const QString& HeroPath() const { return heroPath_; }
-    void SetFileChooser(std::unique_ptr<FileChooser> chooser) { chooser_ = std::move(chooser); }
+    void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
 
     // Opens the hero file at `path` on the sheet, or shows why not and changes nothing.
     bool OpenFile(const QString& path);
@@ -74,6 +76,10 @@ private:
     void KeepHero();
     void Save(bool askPath);
     bool OpenHero(const QString& path, bool fromRecent);
+    bool LoadCode(const QString& code);
+    // The hero on the sheet took the place of another, from a code or a file that is not one
+    // of the recent heroes: it gets a file of its own among them at its first change.
+    void HeroReplaced();
     void ShowProblem(const QString& title, const QString& text);
     // Hides the window at once; Qt deletes it once the running event is done with it.
     void Discard(FormWindow& window);
@@ -81,7 +87,7 @@ private:
     rules::shell::Program program_{*this};
     hero::HeroSession session_{program_};
     RecentHeroes recent_;
-    std::unique_ptr<FileChooser> chooser_;
+    std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
     QString heroPath_;

@@ -28,6 +28,14 @@ const std::vector<Entry>& Entries() {
         {SheetCommand::Save, "&Enregistrer", {QKeySequence(Qt::CTRL | Qt::Key_S)}, true},
         {SheetCommand::SaveAs, "Enregistrer &sous…",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false},
+        {SheetCommand::Print, "&Imprimer…", {QKeySequence(Qt::CTRL | Qt::Key_P)}, true},
+        {SheetCommand::ExportPdf, "Exporter en &PDF…", {QKeySequence(Qt::CTRL | Qt::Key_E)}, false},
+        // The sheet has no text field that Ctrl+C would copy from.
+        {SheetCommand::CopySheet, "Copier la &fiche", {QKeySequence(Qt::CTRL | Qt::Key_C)}, false},
+        {SheetCommand::CopyCode, "Copier le co&de du héros",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, true},
+        {SheetCommand::LoadCode, "Char&ger un code…",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, false},
     };
     return entries;
 }

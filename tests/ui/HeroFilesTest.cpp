@@ -29,7 +29,7 @@ TEST_F(HeroFilesTest, SaveThenOpenGivesTheSameHero) {
     const auto built = Records();
     const auto history = DoneNames();
     const QString path = Path("Lirael.veldranox");
-    chooser_->savePaths << path;
+    answers_->savePaths << path;
     Type(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_FALSE(front_->Session().Unsaved());
@@ -37,7 +37,7 @@ TEST_F(HeroFilesTest, SaveThenOpenGivesTheSameHero) {
 
     Type(QKeySequence(QStringLiteral("Ctrl+N")));
     ASSERT_NE(Records(), built);
-    chooser_->openPaths << path;
+    answers_->openPaths << path;
     Type(QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Records(), built);
     EXPECT_EQ(DoneNames(), history);
@@ -53,18 +53,18 @@ TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
     OpenActiveSheet();
     DoAll({"Option6", "Command1"});
     const QString first = Path("Lirael.veldranox");
-    chooser_->savePaths << first;
+    answers_->savePaths << first;
     Run(SheetCommand::Save);
     MouseClick("Command5");
     Run(SheetCommand::Save);
-    EXPECT_EQ(chooser_->saveAsked, 1);
+    EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(Contents(first).contains("plus Force"));
 
     const QString second = Path("copie.veldranox");
-    chooser_->savePaths << second;
+    answers_->savePaths << second;
     Run(SheetCommand::SaveAs);
-    EXPECT_EQ(chooser_->saveAsked, 2);
-    EXPECT_EQ(chooser_->suggested.back(), QStringLiteral("Lirael.veldranox"));
+    EXPECT_EQ(answers_->saveAsked, 2);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("Lirael.veldranox"));
     EXPECT_EQ(front_->HeroPath(), second);
     // The hero keeps the name its first file gave it.
     EXPECT_TRUE(Contents(second).contains("\"name\": \"Lirael\""));
@@ -75,7 +75,7 @@ TEST_F(HeroFilesTest, GivingUpSavesNothing) {
     OpenActiveSheet();
     MouseClick("Option6");
     Run(SheetCommand::Save);
-    EXPECT_EQ(chooser_->saveAsked, 1);
+    EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(front_->Session().Unsaved());
     EXPECT_TRUE(front_->HeroPath().isEmpty());
     EXPECT_TRUE(QDir(scratch_.path()).entryList({"*.veldranox"}).isEmpty());
@@ -97,14 +97,14 @@ TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
     Write(Path("fichier"), "pas un dossier");
     DoAll({"Option6", "Command1"});
     const QString good = Path("Lirael.veldranox");
-    chooser_->savePaths << good;
+    answers_->savePaths << good;
     Run(SheetCommand::Save);
     const QByteArray saved = Contents(good);
     MouseClick("Command5");
     const QStringList before = QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QString bad = Path(QString::fromUtf8(GetParam().path));
-    chooser_->savePaths << bad;
+    answers_->savePaths << bad;
     QString title, text;
     MessageAnswerer user([&](QMessageBox& box) {
         title = box.windowTitle();
@@ -157,7 +157,7 @@ TEST_P(RefusedFileTest, SaysWhyAndChangesNothing) {
         title = box.windowTitle();
         text = box.text();
     });
-    chooser_->openPaths << path;
+    answers_->openPaths << path;
     Run(SheetCommand::Open);
     ASSERT_EQ(user.Answered(), 1);
     EXPECT_EQ(title, QStringLiteral("Ouverture impossible"));
@@ -235,7 +235,7 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
     const ScopedEnv config("XDG_CONFIG_HOME", scratch_.path().toUtf8());
     ASSERT_EQ(ui::StartFolder(), documents);
 
-    ui::QtFileChooser chooser(HeroFolder());
+    ui::QtPlayerQuestions chooser(HeroFolder());
     bool looked = false;
     AnswerFileDialog([&](QFileDialog& dialog) {
         looked = true;
@@ -276,7 +276,7 @@ TEST_F(HeroFilesTest, StartWithAFile) {
     BuildElfe();
     const auto built = Records();
     const QString path = Path("Lirael.veldranox");
-    chooser_->savePaths << path;
+    answers_->savePaths << path;
     Run(SheetCommand::Save);
     front_.reset();
     DeleteDiscarded();
@@ -312,6 +312,7 @@ struct ArgsCase {
     const char* name;
     std::vector<const char*> args;
     const char* file;
+    const char* code;
     bool help;
     const char* error;  // a part of it; empty when none
 };
@@ -319,13 +320,14 @@ void PrintTo(const ArgsCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandLineTest : public ::testing::TestWithParam<ArgsCase> {};
 
-// The arguments: none, one hero file as a path or a file:// address, or --help; anything
-// else is an error that names it.
+// The arguments: none, one hero file as a path or a file:// address, a code after --code, or
+// --help; anything else is an error that names it.
 TEST_P(CommandLineTest, Reads) {
     std::vector<char*> args;
     for (const char* a : GetParam().args) args.push_back(const_cast<char*>(a));
     const app::StartRequest r = app::ParseCommandLine(args);
     EXPECT_EQ(r.heroFile, GetParam().file);
+    EXPECT_EQ(r.code, GetParam().code);
     EXPECT_EQ(r.help, GetParam().help);
     if (*GetParam().error == '\0') {
         EXPECT_EQ(r.error, "");
@@ -337,20 +339,24 @@ TEST_P(CommandLineTest, Reads) {
 INSTANTIATE_TEST_SUITE_P(
     Args, CommandLineTest,
     ::testing::Values(
-        ArgsCase{"None", {}, "", false, ""},
-        ArgsCase{"File", {"/tmp/Lirael.veldranox"}, "/tmp/Lirael.veldranox", false, ""},
-        ArgsCase{"RelativeFile", {"Lirael.veldranox"}, "Lirael.veldranox", false, ""},
+        ArgsCase{"None", {}, "", "", false, ""},
+        ArgsCase{"File", {"/tmp/Lirael.veldranox"}, "/tmp/Lirael.veldranox", "", false, ""},
+        ArgsCase{"RelativeFile", {"Lirael.veldranox"}, "Lirael.veldranox", "", false, ""},
         ArgsCase{"FileAddress", {"file:///tmp/Mon%20h%C3%A9ros.veldranox"},
-                 "/tmp/Mon héros.veldranox", false, ""},
-        ArgsCase{"LocalhostAddress", {"file://localhost/tmp/a.veldranox"}, "/tmp/a.veldranox",
+                 "/tmp/Mon héros.veldranox", "", false, ""},
+        ArgsCase{"LocalhostAddress", {"file://localhost/tmp/a.veldranox"}, "/tmp/a.veldranox", "",
                  false, ""},
-        ArgsCase{"DashAlone", {"-"}, "-", false, ""},
-        ArgsCase{"FileAfterDashes", {"--", "--help"}, "--help", false, ""},
-        ArgsCase{"Help", {"--help"}, "", true, ""},
-        ArgsCase{"UnknownOption", {"--imprimer"}, "", false, "option inconnue « --imprimer »"},
-        ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", false,
+        ArgsCase{"DashAlone", {"-"}, "-", "", false, ""},
+        ArgsCase{"FileAfterDashes", {"--", "--help"}, "--help", "", false, ""},
+        ArgsCase{"Help", {"--help"}, "", "", true, ""},
+        ArgsCase{"Code", {"--code", "1K3Q-9TM2-D7X"}, "", "1K3Q-9TM2-D7X", false, ""},
+        ArgsCase{"CodeMissing", {"--code"}, "", "", false, "--code attend le code"},
+        ArgsCase{"CodeAndFile", {"--code", "1K3Q", "a.veldranox"}, "a.veldranox", "1K3Q", false,
+                 "pas les deux"},
+        ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
+        ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", "", false,
                  "un seul fichier"},
-        ArgsCase{"EmptyName", {""}, "", false, "vide"}),
+        ArgsCase{"EmptyName", {""}, "", "", false, "vide"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,14 +9,14 @@
 
 #include "WindowsFixture.h"
 #include "session/Sheet.h"
-#include "ui/FileChooser.h"
+#include "ui/PlayerQuestions.h"
 #include "ui/SheetMenu.h"
 
 namespace ui_test {
 
-// Answers the file dialogs in place of the player, from lists of answers given beforehand; an
+// Answers the dialogs in place of the player, from lists of answers given beforehand; an
 // empty list is the player giving up.
-class ScriptedChooser final : public ui::FileChooser {
+class ScriptedAnswers final : public ui::PlayerQuestions {
 public:
     QString SavePath(QWidget*, const QString& suggested) override {
         ++saveAsked;
@@ -27,9 +27,11 @@ public:
         ++openAsked;
         return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
     }
+    QString CodeToLoad(QWidget*) override { return codes.isEmpty() ? QString() : codes.takeFirst(); }
 
     QStringList savePaths;
     QStringList openPaths;
+    QStringList codes;
     QStringList suggested;
     int saveAsked = 0;
     int openAsked = 0;
@@ -45,9 +47,9 @@ protected:
     }
 
     void AnswerDialogs() {
-        auto chooser = std::make_unique<ScriptedChooser>();
-        chooser_ = chooser.get();
-        front_->SetFileChooser(std::move(chooser));
+        auto chooser = std::make_unique<ScriptedAnswers>();
+        answers_ = chooser.get();
+        front_->SetQuestions(std::move(chooser));
     }
 
     void OpenActiveSheet() {
@@ -63,7 +65,7 @@ protected:
         if (step == "redo") return Run(ui::SheetCommand::Redo);
         if (step == "new") return Run(ui::SheetCommand::NewHero);
         if (step == "save") {
-            chooser_->savePaths << Path("hero.veldranox");
+            answers_->savePaths << Path("hero.veldranox");
             return Run(ui::SheetCommand::Save);
         }
         MouseClick(step);
@@ -101,7 +103,7 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    ScriptedChooser* chooser_ = nullptr;
+    ScriptedAnswers* answers_ = nullptr;
 };
 
 }  // namespace ui_test

@@ -34,7 +34,9 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
     OpenActiveSheet();
     EXPECT_EQ(Shown(Menu().Menu()),
               (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
-                           "-", "Enregistrer", "Enregistrer sous…"}));
+                           "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
+                           "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
+                           "Charger un code…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -46,6 +48,11 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}},
         {SheetCommand::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}},
         {SheetCommand::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
+        {SheetCommand::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}},
+        {SheetCommand::ExportPdf, {QKeySequence(QStringLiteral("Ctrl+E"))}},
+        {SheetCommand::CopySheet, {QKeySequence(QStringLiteral("Ctrl+C"))}},
+        {SheetCommand::CopyCode, {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}},
+        {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);
@@ -79,8 +86,12 @@ TEST_P(MenuStatesTest, GreyedWhenItCannotApply) {
     EXPECT_EQ(Menu().Action(SheetCommand::Redo).isEnabled(), GetParam().redo);
     EXPECT_EQ(Menu().Action(SheetCommand::NewHero).isEnabled(), GetParam().newHero);
     EXPECT_EQ(Menu().Action(SheetCommand::Save).isEnabled(), GetParam().save);
-    EXPECT_TRUE(Menu().Action(SheetCommand::Open).isEnabled());
-    EXPECT_TRUE(Menu().Action(SheetCommand::SaveAs).isEnabled());
+    // These work on the hero at any point, finished or not.
+    for (SheetCommand always : {SheetCommand::Open, SheetCommand::SaveAs, SheetCommand::Print,
+                                SheetCommand::ExportPdf, SheetCommand::CopySheet,
+                                SheetCommand::CopyCode, SheetCommand::LoadCode}) {
+        EXPECT_TRUE(Menu().Action(always).isEnabled()) << Menu().Action(always).text().toStdString();
+    }
     EXPECT_EQ(user.Answered(), 0);
 }
 
@@ -238,7 +249,7 @@ TEST_F(HeroMenuTest, QuitEndsAtOnceWithAnUnsavedHero) {
     MouseClick("Command15");
     EXPECT_TRUE(front_->Program().Ended());
     EXPECT_EQ(user.Answered(), 0);
-    EXPECT_EQ(chooser_->saveAsked, 0);
+    EXPECT_EQ(answers_->saveAsked, 0);
 }
 
 }  // namespace

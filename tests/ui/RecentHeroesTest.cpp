@@ -51,7 +51,7 @@ TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     EXPECT_EQ(Kept(), HeroText());
     EXPECT_TRUE(Kept().contains("magie Blanc 1"));
     // Saving names the hero there too.
-    chooser_->savePaths << Path("Lirael.veldranox");
+    answers_->savePaths << Path("Lirael.veldranox");
     Run(SheetCommand::Save);
     EXPECT_TRUE(Kept().contains("\"name\": \"Lirael\""));
     for (int i = 0; i < 4; ++i) Run(SheetCommand::Undo);
@@ -132,7 +132,7 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
 TEST_F(RecentHeroesTest, NamesAreShownLiterally) {
     OpenActiveSheet();
     MouseClick("Option6");
-    chooser_->savePaths << Path("Tom & Jerry.veldranox");
+    answers_->savePaths << Path("Tom & Jerry.veldranox");
     Run(SheetCommand::Save);
     Run(SheetCommand::NewHero);
     emit Menu().Menu().aboutToShow();

@@ -1,7 +1,8 @@
-#include "ui/FileChooser.h"
+#include "ui/PlayerQuestions.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -40,7 +41,7 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
-QString QtFileChooser::SavePath(QWidget* parent, const QString& suggested) {
+QString QtPlayerQuestions::SavePath(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Enregistrer le héros"), StartFolder());
     Prepare(dialog, recentFolder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -49,12 +50,21 @@ QString QtFileChooser::SavePath(QWidget* parent, const QString& suggested) {
     return Chosen(dialog);
 }
 
-QString QtFileChooser::OpenPath(QWidget* parent) {
+QString QtPlayerQuestions::OpenPath(QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Ouvrir un héros"), StartFolder());
     Prepare(dialog, recentFolder_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return Chosen(dialog);
+}
+
+QString QtPlayerQuestions::CodeToLoad(QWidget* parent) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Charger un code"));
+    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().trimmed();
 }
 
 }  // namespace ui
