@@ -26,8 +26,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto app = app::OpenGraphicalSession(qtArgc, qtArgv);
-    // The user's data folder, where the recent heroes are kept, is named after this.
-    QCoreApplication::setApplicationName(QStringLiteral("veldranox"));
     ui::ConfigureApplication(*app);
     ui::FrontEnd front;
     app::WindowsDestroyedFromOutside destroyed(front);

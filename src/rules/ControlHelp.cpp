@@ -9,10 +9,12 @@
 #include "rules/Wording.h"
 #include "rules/attack/AttackPanel.h"
 #include "rules/attack/ConfirmHint.h"
+#include "rules/attack/DiceHints.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
 #include "rules/magic/MagicGrid.h"
 #include "rules/race/RaceProfiles.h"
+#include "rules/race/RaceRules.h"
 
 namespace rules {
 
@@ -43,6 +45,10 @@ enum class Topic : std::uint8_t {
     AttackHeading,
     ConfirmRace,
     Quit,
+    Dice,        // the first piece of the dice as the panel shows them large
+    SaidWithAnother,  // a piece of the dice or of the panel's sentence, read in another's text
+    SheetFrame,  // FICHE
+    PanelFrame,  // the attack panel
 };
 
 struct Slot {
@@ -60,10 +66,6 @@ struct Named {
 constexpr std::array kFigures{
     Named{kBalance, "Demi-points restants"},
     Named{kMagicPoints, "Points de magie restants"},
-    Named{kCount, "Nombre de dés"},
-    Named{kFaces, "Faces des dés"},
-    Named{kBonusSign, "Signe du bonus"},
-    Named{kBonus, "Bonus"},
     Named{kAttackCost, "Coût en demi-points"},
     Named{kDemiPointsAvailable, "Demi-points disponibles"},
     Named{kAttackCostMinimum, "Coût minimum de l'attaque"},
@@ -79,6 +81,10 @@ constexpr std::array kDiceButtons{
     Named{kBonusUp, "Augmenter le bonus"},
     Named{kBonusDown, "Diminuer le bonus"},
 };
+
+// The dice as the panel shows them large, piece by piece: count, "D", faces, sign, bonus.
+constexpr std::array kLargeDice{kCount, forms::form2::Id("Label39"), kFaces, kBonusSign,
+                                kBonus};
 
 // Every control's topic, found once from the tables when the program is built, so that asking
 // for the help of every control after each click costs a look-up each.
@@ -117,11 +123,20 @@ constexpr Slots BuildSlots() {
     set(kAttackHeading, Topic::AttackHeading);
     set(kConfirmRace, Topic::ConfirmRace);
     set(kQuit, Topic::Quit);
+    set(kLargeDice.front(), Topic::Dice);
+    for (std::size_t i = 1; i < kLargeDice.size(); ++i) set(kLargeDice[i], Topic::SaidWithAnother);
+    // The summary's copies of the dice and the rest of its sentence, which it reads whole.
+    for (ControlId piece : {kCountCopy, kLetterCopy, kFacesCopy, kSignCopy, kBonusCopy,
+                            kSentenceMiddle, kRaceWord}) {
+        set(piece, Topic::SaidWithAnother);
+    }
+    set(kSheetFrame, Topic::SheetFrame);
+    set(kAttackPanel, Topic::PanelFrame);
     return slots;
 }
 constexpr Slots kSlots = BuildSlots();
 
-// The dice as the panel shows them, piece by piece.
+// The dice as the panel's sentence shows them, piece by piece.
 constexpr std::array kDicePieces{kCountCopy, kLetterCopy, kFacesCopy, kSignCopy, kBonusCopy};
 
 std::string Join(std::string_view name, std::string_view value) {
@@ -140,6 +155,18 @@ std::string Summary(const FormModel& m) {
     }
     return m.Caption(kSentenceStart) + " " + dice + " " + m.Caption(kSentenceMiddle) + " " +
            m.Caption(kRaceWord);
+}
+
+// What changed for the player, and on a line of its own why the control is off.
+std::string WithReason(std::string status, const std::string& reason) {
+    if (reason.empty()) return status;
+    status += '\n';
+    status += reason;
+    return status;
+}
+
+std::string Remaining(const FormModel& m) {
+    return CountOf(m.CaptionValue(kBalance), "demi-point restant", "demi-points restants");
 }
 
 std::string AttributeName(std::size_t row) {
@@ -165,7 +192,10 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
                         AttributeName(slot.row);
             help.toolTip = attributes::ButtonHint(m, id);
-            help.description = help.toolTip;
+            // Said again after each press on the button that has the focus.
+            help.description =
+                WithReason(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
+                           attributes::ButtonOffReason(m, id));
             break;
         case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
         case Topic::Minimum:
@@ -186,13 +216,31 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
                                              : "Cocher coûte 1 point de magie et 1 demi-point";
             break;
         }
-        case Topic::DiceButton: help.name = kDiceButtons[slot.row].name; break;
+        case Topic::DiceButton:
+            help.name = kDiceButtons[slot.row].name;
+            help.toolTip = attack::DiceButtonHint(m, id);
+            help.description =
+                WithReason(attack::DiceStatus(m), attack::DiceButtonOffReason(m, id));
+            break;
         case Topic::Attack: {
             const std::string& caption = m.Caption(id);
             help.name = caption == "Attaque" ? caption : Join("Attaque", caption);
             help.description = "Ouvre le panneau d'achat de l'attaque";
+            if (!m.Enabled(id) && race::TakenByTheFee(m, id)) {
+                help.toolTip = "Une fée ne peut pas attaquer";
+                help.description = help.toolTip;
+            }
             break;
         }
+        case Topic::Dice: {
+            std::string dice;
+            for (ControlId piece : kLargeDice) dice += m.Caption(piece);
+            help.name = Join("Attaque", dice);
+            break;
+        }
+        case Topic::SaidWithAnother: help.partOfAnother = true; break;
+        case Topic::SheetFrame: help.description = Remaining(m); break;
+        case Topic::PanelFrame: help.description = Summary(m); break;
         case Topic::Valider:
             help.toolTip = attack::ConfirmHint(m);
             help.description = help.toolTip;
@@ -209,6 +257,11 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             break;
     }
     return help;
+}
+
+std::string WindowName(const FormModel& m) {
+    if (m.Window().Name() == forms::form2::kWindow.name) return "Fiche de héros";
+    return {};
 }
 
 }  // namespace rules

@@ -12,10 +12,16 @@ namespace rules {
 struct ControlHelp {
     std::string name;         // "Augmenter Force", "Force : 3", "Blanc, niveau 3"
     std::string description;  // what the control does, or why it is off
-    std::string toolTip;      // the plus, minus and "Valider" buttons' hints
+    std::string toolTip;      // the hints of the buttons that can be off
+    // Read as part of another control's text ("1", "D" and "6" are the one "1D6"): a screen
+    // reader passes over it.
+    bool partOfAnother = false;
 };
 
 // The help of a control of `window`; the start-up dialog's captions need none.
 ControlHelp HelpFor(const model::FormModel& window, model::ControlId id);
+
+// The name a screen reader gives the window itself; empty where its title says it.
+std::string WindowName(const model::FormModel& window);
 
 }  // namespace rules

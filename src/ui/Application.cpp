@@ -9,7 +9,9 @@
 
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
+#include "ui/ContainerAccessible.h"
 #include "ui/OptionAccessible.h"
+#include "ui/ProgramIcon.h"
 
 namespace ui {
 
@@ -25,6 +27,12 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);
     InstallOptionAccessibility();
+    InstallContainerAccessibility();
+    // Task bars find the program's desktop entry by these: the desktop file's name, and on
+    // X11 the class of the windows, which Qt takes from the application's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.veldranox.Veldranox"));
+    QCoreApplication::setApplicationName(QStringLiteral("io.github.veldranox.Veldranox"));
+    QApplication::setWindowIcon(ProgramIcon());
     app.setQuitOnLastWindowClosed(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/ControlDef.h"
 #include "model/ControlState.h"
+#include "rules/focus/ArrowKeys.h"
 
 namespace ui {
 
@@ -14,8 +15,11 @@ public:
     virtual ~ControlActions() = default;
     // A click, or its keyboard equivalent, on the control.
     virtual void Activate(model::ControlId id) = 0;
-    // An arrow key on an option button: the next (+1) or previous (-1) option of its group.
-    virtual void StepInGroup(model::ControlId id, int step) = 0;
+    // An arrow key on an option button: the option of its group that way, as drawn.
+    virtual void StepInGroup(model::ControlId id, rules::focus::Arrow arrow) = 0;
+    // Enter on an option or a check box: the window's default button when it has one, else
+    // the control itself.
+    virtual void Enter(model::ControlId id) = 0;
 };
 
 // The widget of one control record.

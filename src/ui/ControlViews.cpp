@@ -13,7 +13,19 @@ QColor ToQColor(model::Colour c) {
     return QColor(c.red, c.green, c.blue);
 }
 
+constexpr int kFrameFocusWidth = 2;
+
 }  // namespace
+
+std::optional<rules::focus::Arrow> ArrowOf(int key) {
+    switch (key) {
+        case Qt::Key_Left: return rules::focus::Arrow::Left;
+        case Qt::Key_Right: return rules::focus::Arrow::Right;
+        case Qt::Key_Up: return rules::focus::Arrow::Up;
+        case Qt::Key_Down: return rules::focus::Arrow::Down;
+        default: return std::nullopt;
+    }
+}
 
 LabelView::LabelView(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -58,6 +70,12 @@ void FrameView::paintEvent(QPaintEvent*) {
     painter.fillRect(caption, palette().window());
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
                           isEnabled(), title(), QPalette::WindowText);
+    if (hasFocus()) {
+        // The same frame in the highlight colour as a focused button wears, round the caption.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFrameFocusWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(caption).adjusted(1, 1, -1, -1));
+    }
 }
 
 void FrameView::Show(const model::ControlState& record) {

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <type_traits>
 
 #include "model/ControlDef.h"
@@ -36,12 +37,21 @@ public:
     // Where the caption is drawn: on the frame's top line, near its left end.
     QRect CaptionRect() const;
 
+    // The frame takes the focus only when the play gives it (a control of it is put out of
+    // reach by its own press, or the play goes on here), never by Tab or the mouse; Tab goes
+    // on from it to the controls inside. Space and Enter do nothing on it.
+
 protected:
+    // Qt's group box hands a focus it is given on to its first control; this one keeps it.
+    void focusInEvent(QFocusEvent* event) override { QWidget::focusInEvent(event); }
     // The controls sit at fixed places measured from the frame's corner, caption line included,
     // so the frame draws its line through the caption instead of below it as styles do, and
     // leaves its inside the window's own colour, like the labels on it.
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The arrow that a key is, if it is one.
+std::optional<rules::focus::Arrow> ArrowOf(int key);
 
 // A command button, option button or check box. Qt never changes its state: a click only
 // reaches the model, and the record is then shown again.
@@ -85,16 +95,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!event->isAutoRepeat()) this->click();
+            if (event->isAutoRepeat()) return;
+            // A command button is pressed by Enter itself; on an option or a box, Enter is
+            // the window's answer, as in any dialog.
+            if (std::is_same_v<Button, QPushButton>) {
+                this->click();
+            } else {
+                actions_.Enter(id_);
+            }
             return;
         }
-        if (kArrowsStep && !event->isAutoRepeat()) {
-            if (key == Qt::Key_Down || key == Qt::Key_Right) {
-                actions_.StepInGroup(id_, +1);
-                return;
-            }
-            if (key == Qt::Key_Up || key == Qt::Key_Left) {
-                actions_.StepInGroup(id_, -1);
+        if (kArrowsStep) {
+            if (const auto arrow = ArrowOf(key)) {
+                if (!event->isAutoRepeat()) actions_.StepInGroup(id_, *arrow);
                 return;
             }
         }

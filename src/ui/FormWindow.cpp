@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QScreen>
 
 #include "rules/ControlHelp.h"
+#include "rules/focus/FocusRule.h"
 #include "ui/ControlViews.h"
 #include "ui/FontStandIns.h"
 #include "ui/ReadingOrder.h"
 #include "ui/Text.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -31,6 +35,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     const model::WindowDef& def = *model.Window().def;
     setObjectName(ToQString(def.name));
     setWindowTitle(ToQString(def.caption));
+    setAccessibleName(ToQString(rules::WindowName(model)));
     setFont(StandInFont(def.defaultFont));
     if (def.fixedDialog) {
         // A title and nothing else: no system menu, no close, minimise or maximise button; as
@@ -60,6 +65,11 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             w.setFont(ControlFont(def, c));
             w.setGeometry(ToPixels(c.rect));
             view->Show(controls[i]);
+        }
+    }
+    if (const auto button = rules::focus::DefaultButton(model)) {
+        if (auto* command = qobject_cast<QPushButton*>(ControlWidget(*button))) {
+            command->setDefault(true);
         }
     }
     ChainFocus();
@@ -101,6 +111,28 @@ QWidget* FormWindow::ControlWidget(model::ControlId id) const {
     return &views_[id.index]->Widget();
 }
 
+void FormWindow::FocusOn(model::ControlId id) {
+    if (QWidget* w = ControlWidget(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::FocusAtOpening() {
+    if (!model_) return;
+    if (const auto id = rules::focus::FocusAtOpening(*model_)) FocusOn(*id);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // What no control took: Enter on a frame, or with nothing focused, answers the window by
+    // its default button, if it has one.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_) {
+        if (const auto button = rules::focus::DefaultButton(*model_)) {
+            if (!event->isAutoRepeat()) Activate(*button);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     // Whether the program ends is the program's decision; the window never closes by itself.
     event->ignore();
@@ -134,38 +166,56 @@ void FormWindow::Activate(model::ControlId id) {
     actions_.Activate(*this, id);
 }
 
-void FormWindow::StepInGroup(model::ControlId id, int step) {
+void FormWindow::StepInGroup(model::ControlId id, rules::focus::Arrow arrow) {
     if (!model_) return;
-    // The options of one frame, in the order of the window's table, form the group; the arrow
-    // goes to the next one that would take a click, round the end if need be.
-    const auto controls = model_->Controls();
-    std::vector<model::ControlId> group;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].Kind() != model::ControlKind::OptionButton) continue;
-        if (controls[i].container != controls[id.index].container) continue;
-        if (i == id.index) at = group.size();
-        group.push_back(model::ControlId{static_cast<std::uint16_t>(i)});
-    }
-    const auto n = static_cast<long>(group.size());
-    for (long k = 1; k < n; ++k) {
-        const auto next =
-            group[static_cast<std::size_t>(((static_cast<long>(at) + step * k) % n + n) % n)];
-        if (!model_->AcceptsClick(next)) continue;
-        if (QWidget* w = ControlWidget(next)) w->setFocus(Qt::TabFocusReason);
-        actions_.Activate(*this, next);
-        return;
-    }
+    const auto next = rules::focus::OptionToward(*model_, id, arrow);
+    if (!next) return;
+    FocusOn(*next);
+    actions_.Activate(*this, *next);
+}
+
+void FormWindow::Enter(model::ControlId id) {
+    if (!model_) return;
+    const auto button = rules::focus::DefaultButton(*model_);
+    actions_.Activate(*this, button ? *button : id);
 }
 
 void FormWindow::ChainFocus() {
+    const auto controls = model_->Controls();
+    // Qt leaves a widget without any focus out of the chain it is asked to build: the frames
+    // take one just long enough to find their places there. Tab then passes over them, since
+    // they take the focus only when the play gives it.
+    std::vector<QWidget*> frames;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind() != model::ControlKind::Frame) continue;
+        if (QWidget* frame = ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)})) {
+            frame->setFocusPolicy(Qt::ClickFocus);
+            frames.push_back(frame);
+        }
+    }
+    std::vector<bool> placed(controls.size(), false);
     QWidget* previous = nullptr;
+    const auto append = [&](QWidget* w) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    };
     for (model::ControlId id : ReadingOrder(*model_)) {
         QWidget* w = ControlWidget(id);
         if (!w) continue;
-        if (previous) setTabOrder(previous, w);
-        previous = w;
+        // The frames around the control, outermost first, the first time one of theirs comes.
+        std::vector<std::uint16_t> around;
+        for (std::uint16_t at = controls[id.index].container; at != model::kNoContainer;
+             at = controls[at].container) {
+            around.push_back(at);
+        }
+        for (auto it = around.rbegin(); it != around.rend(); ++it) {
+            if (placed[*it]) continue;
+            placed[*it] = true;
+            if (QWidget* frame = ControlWidget(model::ControlId{*it})) append(frame);
+        }
+        append(w);
     }
+    for (QWidget* frame : frames) frame->setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::ShowHelp() {
@@ -186,6 +236,9 @@ void FormWindow::ShowHelpOf(model::ControlId id) {
         w.setAccessibleDescription(ToQString(help.description));
     }
     if (help.toolTip != shown.toolTip) w.setToolTip(ToQString(help.toolTip));
+    if (help.partOfAnother != shown.partOfAnother) {
+        w.setProperty(kSaidWithAnother, help.partOfAnother);
+    }
     shown = std::move(help);
 }
 
@@ -194,7 +247,7 @@ void FormWindow::Place() {
     const QRect r = ToPixels(w.rect);
     if (!w.rectIsOuter) {
         fitting_ = false;
-        setGeometry(r);
+        setGeometry(FitInto(r, AvailableArea()));
         if (w.def->fixedDialog) setFixedSize(r.size());
         return;
     }
@@ -202,12 +255,17 @@ void FormWindow::Place() {
     FitOuterRect();
 }
 
+QRect FormWindow::AvailableArea() const {
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 void FormWindow::FitOuterRect() {
     if (!model_ ||
         (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;
     }
-    const QRect outer = ToPixels(model_->Window().rect);
+    const QRect outer = FitInto(ToPixels(model_->Window().rect), AvailableArea());
     fittedMargins_ = FrameMargins(*this);
     // For a window, move() places the frame's corner, and resize() sizes the client area.
     move(outer.topLeft());

@@ -14,6 +14,9 @@ namespace ui {
 
 class FormWindow;
 
+// The widget property that marks a control read as part of another's text.
+inline constexpr char kSaidWithAnother[] = "veldranoxSaidWithAnother";
+
 // What a window hands on to the front end that owns the program.
 class WindowActions {
 public:
@@ -46,15 +49,23 @@ public:
 
     QWidget* ControlWidget(model::ControlId id) const;
 
+    // Gives the keyboard's focus to that control's widget.
+    void FocusOn(model::ControlId id);
+    // The focus the window opens with.
+    void FocusAtOpening();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Activate(model::ControlId id) override;
-    void StepInGroup(model::ControlId id, int step) override;
-    // Tab follows the order a reader goes through the window.
+    void StepInGroup(model::ControlId id, rules::focus::Arrow arrow) override;
+    void Enter(model::ControlId id) override;
+    // Tab follows the order a reader goes through the window; each frame stands just before
+    // the first of its controls, so that Tab goes on from a frame that holds the focus into it.
     void ChainFocus();
     // Gives the controls what the records say of them beyond their captions: their spoken names
     // and descriptions and their tooltips. Every control is asked again, since a help may read
@@ -63,11 +74,12 @@ private:
     void ShowHelp();
     void ShowHelpOf(model::ControlId id);
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
-    // a rule has set that.
+    // a rule has set that; moved as little as it takes to fit the screen's available area.
     void Place();
     // The outer rectangle includes the frame, whose size is known only once the window manager
     // has decorated the window; the client size follows whenever the frame changes.
     void FitOuterRect();
+    QRect AvailableArea() const;
 
     model::FormModel* model_;
     WindowActions& actions_;

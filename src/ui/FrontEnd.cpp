@@ -7,12 +7,15 @@
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
+#include "ui/X11Decorations.h"
 
 namespace ui {
 
@@ -61,7 +64,9 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
     if (&window == program_.Window(model::WindowId::Form2)) menu_ = new SheetMenu(*w, *this);
+    if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
+    w->FocusAtOpening();
 }
 
 void FrontEnd::WindowUnloaded(model::FormModel& window) {
@@ -97,9 +102,20 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     bool recorded = false;
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
     if (program_.Ended()) return;
+    // A window that the click closed has no focus to give.
+    const std::optional<model::ControlId> focus =
+        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
+    // Where the focus can go before the redraw it goes first: a control put out of reach
+    // while it holds the focus would make Qt pass it on to the next one in the chain.
+    if (focus) {
+        if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
+            window.FocusOn(*focus);
+        }
+    }
     RedrawAll();
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
+    if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
     if (menu_) menu_->Refresh();
 }

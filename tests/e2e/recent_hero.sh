@@ -18,7 +18,7 @@ require_tools Xvfb xdotool
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
 echo "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-recent=$XDG_DATA_HOME/veldranox/heros-recents
+recent=$XDG_DATA_HOME/io.github.veldranox.Veldranox/heros-recents
 
 # Twips to screen pixels: 15 twips a pixel at 96 dots to the inch.
 px() { echo $((($1 + 7) / 15)); }

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kImpossible + "Homme/Femme avec l'attaque 1D4-3, la fiche ne descend pas "
                               "jusqu'à ces dés, qui ne coûteraient rien"},
         Refusal{"ChancePastTheMaximum", CodeOf(Confirmed(Race::Elfe, {1, 1, 1, 0, 2, 52})),
-                kImpossible + "Elfe avec Chance au-delà de 50, maximum de la race atteint"},
+                kImpossible + "Elfe avec Chance au-delà de 50, maximum de la race atteint : 50"},
         Refusal{"MoreThanTheBalance", CodeOf(Confirmed(Race::Homme, {7, 8, 8, 46, 8, 42})),
                 kImpossible + "Homme/Femme avec Vitesse au-delà de 7, il vous reste 0 "
                               "demi-point"},

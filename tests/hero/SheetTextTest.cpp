@@ -23,7 +23,7 @@ const HeroRecipe& Recipe(std::string_view label) {
 }
 
 hero::HeroSummary SummaryOf(std::string_view label) {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     testing_support::Build(Recipe(label), sheet);
     return hero::Summarise(sheet.Model());
 }

@@ -24,7 +24,7 @@ constexpr std::string_view kName = "Aëlys l'Elfe";
 
 // The file that saving the finished Elfe under kName writes.
 std::string ElfeFile() {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     hero::HeroSession session(sheet.program);
     for (const testing_support::HeroRecipe& r : testing_support::SampleHeroes()) {
         if (r.label != "FinishedElfe") continue;

@@ -21,7 +21,7 @@ using print_test::TempFolder;
 using testing_support::HeroRecipe;
 
 hero::SheetContent ContentOf(const HeroRecipe& recipe, std::string_view name) {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     testing_support::Build(recipe, sheet);
     return hero::ContentOf(hero::Summarise(sheet.Model()), name);
 }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PdfOfHero, testing::ValuesIn(testing_support::S
 // On Letter paper, as a printer set up for it asks, the page keeps that size and still holds
 // all of the longest hero there is: the Troll's description under a name too long for a line.
 TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     sheet.Click("Option4");
     const std::string name(120, 'W');
     const hero::SheetContent content = hero::ContentOf(hero::Summarise(sheet.Model()), name);

@@ -17,7 +17,7 @@
 namespace {
 
 hero::HeroSummary SampleSummary(std::string_view label) {
-    testing_support::Sheet sheet;
+    session::Sheet sheet;
     for (const testing_support::HeroRecipe& r : testing_support::SampleHeroes()) {
         if (r.label == label) testing_support::Build(r, sheet);
     }

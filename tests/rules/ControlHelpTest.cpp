@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "rules/ControlHelp.h"
 #include "session/Sheet.h"
@@ -61,21 +63,28 @@ TEST(ControlHelp, TheAttackPanelSaysWhatItsButtonsChange) {
 }
 
 // Every control that takes input on the sheet has something to say, its caption or a name, and
-// only the twelve attribute buttons and "Valider" carry a tooltip.
+// every button that a rule can turn off carries a tooltip: the twelve attribute buttons, the
+// six dice buttons and "Valider".
 TEST(ControlHelp, EveryInputControlOfTheSheetIsNamed) {
     Sheet s;
     const model::FormModel& m = s.Model();
-    int toolTips = 0;
+    std::vector<std::string> withToolTips;
     for (std::size_t i = 0; i < m.Controls().size(); ++i) {
         const model::ControlId id{static_cast<std::uint16_t>(i)};
         const rules::ControlHelp help = HelpFor(m, id);
-        if (!help.toolTip.empty()) ++toolTips;
+        if (!help.toolTip.empty()) withToolTips.emplace_back(m[id].Name());
         const model::ControlKind kind = m[id].Kind();
         if (kind == model::ControlKind::Label || kind == model::ControlKind::Frame) continue;
         EXPECT_FALSE(help.name.empty() && m.Caption(id).empty()) << m[id].Name();
         EXPECT_NE(help.name, "+") << m[id].Name();
     }
-    EXPECT_EQ(toolTips, 13);
+    std::sort(withToolTips.begin(), withToolTips.end());
+    EXPECT_EQ(withToolTips,
+              (std::vector<std::string>{"Command10", "Command11", "Command12", "Command17",
+                                        "Command18", "Command19", "Command2", "Command20",
+                                        "Command21", "Command22", "Command23", "Command25",
+                                        "Command3", "Command4", "Command5", "Command6",
+                                        "Command7", "Command8", "Command9"}));
 }
 
 // The start-up dialog's captions say everything; it gets no help of its own.
@@ -89,6 +98,77 @@ TEST(ControlHelp, TheStartUpDialogNeedsNone) {
             HelpFor(form1, model::ControlId{static_cast<std::uint16_t>(i)});
         EXPECT_TRUE(help.name.empty() && help.description.empty() && help.toolTip.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// After a press, the button that has the focus says what changed for the player: the value and
+// the balance on an attribute's buttons, the dice and their price on the panel's; an off
+// button adds why on a line of its own.
+TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
+    Sheet s;
+    s.ConfirmRace("Option2");
+    ASSERT_TRUE(s.Click("Command5"));
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command5")).description,
+              "Force : 2, 78 demi-points restants");
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command4")).description,
+              "Force : 2, 78 demi-points restants");
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command2")).description,
+              "Point De Vie : 1, 78 demi-points restants\nMinimum de la race atteint : 1");
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Frame2")).description, "78 demi-points restants");
+    ASSERT_TRUE(s.Click("Command13"));
+    ASSERT_TRUE(s.Click("Command17"));
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command17")).description,
+              "Attaque : 2D4+0, coût 10 demi-points");
+    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command20")).description,
+              "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
+}
+
+// The dice that the panel shows large are read as one text on their first piece, sign and
+// bonus always said; the other pieces, and the summary's copies and words, which the summary
+// reads whole, are passed over.
+TEST(ControlHelp, TheDiceAreReadAsOneText) {
+    Sheet s;
+    s.ConfirmRace("Option2");
+    ASSERT_TRUE(s.Click("Command13"));
+    ASSERT_TRUE(s.Click("Command19"));
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6+0");
+    ASSERT_TRUE(s.Click("Command22"));
+    ASSERT_TRUE(s.Click("Command22"));
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6-2");
+    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label38")).partOfAnother);
+    for (const char* piece : {"Label39", "Label40", "Label42", "Label43", "Label44", "Label45",
+                              "Label46", "Label49", "Label50", "Label47", "Label48"}) {
+        EXPECT_TRUE(HelpFor(s.Model(), s.Id(piece)).partOfAnother) << piece;
+    }
+    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label41")).partOfAnother);
+}
+
+// The confirmed Fee's attack button says that a fée cannot attack, as tooltip and description;
+// another race's says nothing of the kind.
+TEST(ControlHelp, TheFeesAttackSaysWhyItIsOff) {
+    Sheet fee;
+    fee.ConfirmRace("Option8");
+    ASSERT_FALSE(fee.Enabled("Command13"));
+    EXPECT_EQ(HelpFor(fee.Model(), fee.Id("Command13")).toolTip, "Une fée ne peut pas attaquer");
+    EXPECT_EQ(HelpFor(fee.Model(), fee.Id("Command13")).description,
+              "Une fée ne peut pas attaquer");
+    Sheet homme;
+    homme.ConfirmRace("Option2");
+    EXPECT_EQ(HelpFor(homme.Model(), homme.Id("Command13")).toolTip, "");
+}
+
+// The sheet is named for what it is, whatever its title; the dialog's title says it all.
+TEST(ControlHelp, TheSheetIsNamedForWhatItIs) {
+    Sheet s;
+    EXPECT_EQ(rules::WindowName(s.Model()), "Fiche de héros");
+    EXPECT_EQ(s.Model().Window().Caption(), "Form2");
+    session::RecordingHost host;
+    rules::shell::Program program{host};
+    program.Start();
+    EXPECT_EQ(rules::WindowName(*program.Window(model::WindowId::Form1)), "");
 }
 
 }  // namespace

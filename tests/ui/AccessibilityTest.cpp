@@ -47,7 +47,7 @@ TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
     EXPECT_EQ(Name(Widget("Check3")), QStringLiteral("Blanc, niveau 3"));
     EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
     EXPECT_EQ(Spoken(Widget("Command5"), QAccessible::Description),
-              QStringLiteral("+1 Force pour 2 demi-points"));
+              QStringLiteral("Force : 3, 76 demi-points restants"));
     EXPECT_EQ(Name(Widget("Option2")), QStringLiteral("Homme/Femme")) << "the caption speaks";
     EXPECT_EQ(Spoken(Widget("Option2"), QAccessible::Description),
               QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));
@@ -147,9 +147,11 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     EXPECT_EQ(Widget("Command5")->toolTip(),
               QStringLiteral("+1 Force pour 2 demi-points\nIl vous reste 1 demi-point"));
     EXPECT_EQ(Widget("Command3")->toolTip(),
-              QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint"));
+              QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7"));
     EXPECT_EQ(Widget("Command2")->toolTip(),
-              QStringLiteral("-1 Point De Vie, 4 demi-points rendus"));
+              QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
+    EXPECT_EQ(Spoken(Widget("Command3"), QAccessible::Description),
+              QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and

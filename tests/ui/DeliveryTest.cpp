@@ -159,7 +159,8 @@ TEST_F(DeliveryTest, ConfirmedRaceOpensTheSheetAndLocksTheRace) {
 }
 
 // The keyboard takes the same road as the mouse: Space or Enter on a focused button, option or
-// box, and the arrow keys in the race group, which select the next option that takes a click.
+// box, and the arrow keys in the race group, which select the option that way as the group is
+// drawn (two columns of four) and stop at its edges.
 struct KeyCase {
     const char* name;
     std::vector<const char*> prelude;  // clicks before the key, on the sheet
@@ -190,9 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"SpaceOnOption", {}, "Option5", Qt::Key_Space, "Option5"},
                       KeyCase{"EnterOnOption", {}, "Option7", Qt::Key_Return, "Option7"},
                       KeyCase{"DownToNext", {}, "Option2", Qt::Key_Down, "Option3"},
-                      KeyCase{"RightToNext", {}, "Option2", Qt::Key_Right, "Option3"},
-                      KeyCase{"UpRoundToLast", {"Option1"}, "Option1", Qt::Key_Up, "Option8"},
-                      KeyCase{"DownRoundToFirst", {"Option8"}, "Option8", Qt::Key_Down, "Option1"},
+                      KeyCase{"RightToTheRaceBeside", {}, "Option2", Qt::Key_Right, "Option6"},
+                      KeyCase{"LeftToTheRaceBeside", {"Option7"}, "Option7", Qt::Key_Left,
+                              "Option3"},
+                      KeyCase{"UpStopsAtTheTopOfItsColumn", {"Option1"}, "Option1", Qt::Key_Up,
+                              "Option1"},
+                      KeyCase{"DownStopsAtTheFootOfItsColumn", {"Option8"}, "Option8",
+                              Qt::Key_Down, "Option8"},
+                      KeyCase{"RightStopsAtTheRightColumn", {"Option5"}, "Option5",
+                              Qt::Key_Right, "Option5"},
                       KeyCase{"SpaceOnBox", {"Command1"}, "Check6", Qt::Key_Space, "Check6"},
                       KeyCase{"EnterOnBox", {"Command1"}, "Check11", Qt::Key_Enter, "Check11"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,36 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ui/Application.h"
 
+// A screen that holds every window at its place, unless the build asks for another.
+#ifndef VELDRANOX_TEST_SCREEN_WIDTH
+#define VELDRANOX_TEST_SCREEN_WIDTH 1920
+#define VELDRANOX_TEST_SCREEN_HEIGHT 1200
+#endif
+
 // One application for every test of the windows, drawn off screen unless told otherwise.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The off-screen platform's screen is 800 x 600 unless told otherwise, smaller than the
+    // sheet, which would then be moved to fit; the tests get a screen of their own size.
+    QTemporaryDir screenDir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = screenDir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (screenDir.isValid() && file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0,
+                "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(VELDRANOX_TEST_SCREEN_WIDTH)
+                           .arg(VELDRANOX_TEST_SCREEN_HEIGHT)
+                           .toUtf8());
+            file.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
 #ifdef VELDRANOX_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", VELDRANOX_TEST_SCALE_FACTOR);  // as on a high-density screen
 #endif

@@ -1,5 +1,6 @@
 #include "rules/race/RaceRules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "forms/SheetControls.h"
@@ -74,6 +75,12 @@ Race SelectedRace(const FormModel& m) {
         if (m.Selected(kRaceOptions[i])) return kRaceProfiles[i].race;
     }
     return Race::Homme;  // one option of the group is always selected
+}
+
+bool TakenByTheFee(const FormModel& m, ControlId button) {
+    // The race frame goes off at the confirmation and never comes back.
+    if (m.Enabled(kRaceFrame) || SelectedRace(m) != Race::Fee) return false;
+    return std::find(kFeeLocked.begin(), kFeeLocked.end(), button) != kFeeLocked.end();
 }
 
 void BindRaceRules(FormModel& form2) {

@@ -12,6 +12,10 @@ void ApplyRaceProfile(model::FormModel& form2, const RaceProfile& profile);
 // The race options that the player sees, in the order of kRaceProfiles.
 Race SelectedRace(const model::FormModel& form2);
 
+// Whether the Fee, once confirmed, has taken this button away: the attack and the plus buttons
+// of the four attributes that a fée cannot raise.
+bool TakenByTheFee(const model::FormModel& form2, model::ControlId button);
+
 void BindRaceRules(model::FormModel& form2);
 
 }  // namespace rules::race

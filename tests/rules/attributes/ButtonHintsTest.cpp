@@ -10,6 +10,7 @@
 namespace {
 
 using rules::attributes::ButtonHint;
+using rules::attributes::ButtonOffReason;
 using rules::attributes::kAttributeRows;
 using session::Sheet;
 
@@ -25,39 +26,44 @@ struct Offer {
     const char* minus;
     const char* plusOffer;
     const char* minusOffer;
+    const char* minimum;  // the Homme's
+    const char* maximum;
 };
 
 class EveryRowsOffer : public testing::TestWithParam<Offer> {};
 
-// Each row's buttons say its own step and price, with the singular for one demi-point; the
-// minus of a fresh sheet says that it stands at the race's minimum.
-TEST_P(EveryRowsOffer, SaysTheStepAndItsPrice) {
+// Each row's buttons say its own step and price, with the singular for one demi-point, and
+// the race's limit that they go towards; the minus of a fresh sheet says that it stands at the
+// race's minimum, with the number.
+TEST_P(EveryRowsOffer, SaysTheStepItsPriceAndTheRacesLimit) {
+    const Offer& o = GetParam();
     Sheet s;
     s.ConfirmRace("Option2");
-    const std::string plus = ButtonHint(s.Model(), s.Id(GetParam().plus));
-    const std::string minus = ButtonHint(s.Model(), s.Id(GetParam().minus));
-    EXPECT_EQ(plus, GetParam().plusOffer);
-    EXPECT_EQ(minus, std::string(GetParam().minusOffer) + "\nMinimum de la race atteint");
-    ASSERT_TRUE(s.Click(GetParam().plus));
-    EXPECT_EQ(ButtonHint(s.Model(), s.Id(GetParam().minus)), GetParam().minusOffer)
-        << "an enabled minus gives no reason";
+    const std::string plus = ButtonHint(s.Model(), s.Id(o.plus));
+    const std::string minus = ButtonHint(s.Model(), s.Id(o.minus));
+    EXPECT_EQ(plus, std::string(o.plusOffer) + "\nMaximum de la race : " + o.maximum);
+    EXPECT_EQ(minus, std::string(o.minusOffer) + "\nMinimum de la race atteint : " + o.minimum);
+    ASSERT_TRUE(s.Click(o.plus));
+    EXPECT_EQ(ButtonHint(s.Model(), s.Id(o.minus)),
+              std::string(o.minusOffer) + "\nMinimum de la race : " + o.minimum)
+        << "an enabled minus gives its limit, not a reason";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EveryRowsOffer,
     testing::Values(
         Offer{"Command3", "Command2", "+1 Point De Vie pour 4 demi-points",
-              "-1 Point De Vie, 4 demi-points rendus"},
+              "-1 Point De Vie, 4 demi-points rendus", "1", "7"},
         Offer{"Command5", "Command4", "+1 Force pour 2 demi-points",
-              "-1 Force, 2 demi-points rendus"},
+              "-1 Force, 2 demi-points rendus", "1", "8"},
         Offer{"Command7", "Command6", "+1 Endurance pour 1 demi-point",
-              "-1 Endurance, 1 demi-point rendu"},
+              "-1 Endurance, 1 demi-point rendu", "1", "8"},
         Offer{"Command9", "Command8", "+2 Initiative pour 1 demi-point",
-              "-2 Initiative, 1 demi-point rendu"},
+              "-2 Initiative, 1 demi-point rendu", "0", "46"},
         Offer{"Command25", "Command12", "+1 Vitesse pour 2 demi-points",
-              "-1 Vitesse, 2 demi-points rendus"},
+              "-1 Vitesse, 2 demi-points rendus", "1", "8"},
         Offer{"Command11", "Command10", "+2 Chance pour 1 demi-point",
-              "-2 Chance, 1 demi-point rendu"}),
+              "-2 Chance, 1 demi-point rendu", "0", "42"}),
     [](const testing::TestParamInfo<Offer>& info) { return std::string(info.param.plus); });
 
 // Spending an Homme's 80 down to 1 and then 0: the dear buttons say what is left, in the
@@ -76,8 +82,8 @@ TEST(ButtonHintReasons, SayWhatIsLeftAndWhereTheMaximumStands) {
     EXPECT_EQ(hint("Command5"), "+1 Force pour 2 demi-points\nIl vous reste 1 demi-point");
     EXPECT_EQ(hint("Command25"), "+1 Vitesse pour 2 demi-points\nIl vous reste 1 demi-point");
     EXPECT_EQ(hint("Command3"),
-              "+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint");
-    EXPECT_EQ(hint("Command11"), "+2 Chance pour 1 demi-point\nMaximum de la race atteint");
+              "+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7");
+    EXPECT_EQ(hint("Command11"), "+2 Chance pour 1 demi-point\nMaximum de la race atteint : 42");
 
     ASSERT_TRUE(s.Click("Command8"));  // Initiative 44: 2 left
     ASSERT_TRUE(s.Click("Command8"));  // Initiative 42: 3 left
@@ -88,15 +94,31 @@ TEST(ButtonHintReasons, SayWhatIsLeftAndWhereTheMaximumStands) {
     EXPECT_EQ(hint("Command5"), "+1 Force pour 2 demi-points\nIl vous reste 0 demi-point");
 }
 
-// The Fee's locked rows give the maximum as their reason, since their minimum is their maximum.
-TEST(ButtonHintReasons, TheFeesLockedRowsStandAtTheirMaximum) {
+// The Fee's locked rows give the fée's own reason, not the maximum that no balance would lift;
+// its free rows still go by the balance and the maximum.
+TEST(ButtonHintReasons, TheFeesLockedRowsSayTheFeeCannotRaiseThem) {
     Sheet s;
     s.ConfirmRace("Option8");
-    for (const char* plus : {"Command3", "Command5", "Command9", "Command25"}) {
+    const std::pair<const char*, const char*> locked[] = {{"Command3", "Point De Vie"},
+                                                          {"Command5", "Force"},
+                                                          {"Command9", "Initiative"},
+                                                          {"Command25", "Vitesse"}};
+    for (const auto& [plus, attribute] : locked) {
         ASSERT_FALSE(s.Enabled(plus));
-        EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id(plus))), "Maximum de la race atteint")
+        EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id(plus))),
+                  std::string("Une fée ne peut pas augmenter ") + attribute)
             << plus;
     }
+    ASSERT_TRUE(s.Enabled("Command7"));
+    EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id("Command7"))).rfind("Maximum de la race : ", 0),
+              0u);
+}
+
+// Before its confirmation the Fee is one race among others: nothing is the fée's doing.
+TEST(ButtonHintReasons, TheFeeOnlySelectedTakesNothingAway) {
+    Sheet s;
+    ASSERT_TRUE(s.Click("Option8"));
+    EXPECT_EQ(ButtonOffReason(s.Model(), s.Id("Command5")), "");
 }
 
 // Over random sessions, a button that is on gives no reason, one that is off gives one, and
@@ -115,15 +137,24 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                         std::string(m[button].Name()) + " after " + std::string(clicked) +
                         ", seed " + std::to_string(seed);
                     EXPECT_FALSE(FirstLine(hint).empty()) << where;
+                    const std::string limit =
+                        button == row.plus ? "Maximum de la race : " + m.Caption(row.maximum)
+                                           : "Minimum de la race : " + m.Caption(row.minimum);
                     if (m.Enabled(button)) {
-                        EXPECT_EQ(reason, "") << where;
+                        EXPECT_EQ(reason, limit) << where;
+                        EXPECT_EQ(ButtonOffReason(m, button), "") << where;
                         continue;
                     }
-                    if (reason == "Maximum de la race atteint") {
+                    EXPECT_EQ(ButtonOffReason(m, button), reason == limit ? "" : reason)
+                        << where;
+                    if (reason == "Maximum de la race atteint : " + m.Caption(row.maximum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.maximum)) << where;
-                    } else if (reason == "Minimum de la race atteint") {
+                    } else if (reason ==
+                               "Minimum de la race atteint : " + m.Caption(row.minimum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.minimum)) << where;
-                    } else if (!reason.empty()) {
+                    } else if (reason.rfind("Une fée ne peut pas augmenter ", 0) == 0) {
+                        EXPECT_EQ(button, row.plus) << where;
+                    } else if (reason != limit) {
                         EXPECT_EQ(button, row.plus) << where;
                         EXPECT_LT(balance, row.price) << where;
                         EXPECT_EQ(reason.rfind("Il vous reste " + m.Caption(s.Id("Label12")) +

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real program on a virtual X server, under a light window manager (openbox) or under
+# none, as the first argument says. It checks what a desktop makes of the windows: the class
+# and icon that task bars match with the desktop entry; a start-up dialog that asks the window
+# manager for a title and a border, and no close, minimise or maximise button (openbox keeps
+# its close and minimise buttons whatever a window asks, and takes maximising away; Alt+F4
+# does nothing); "OK" pressed by Enter; and a sheet played by keyboard where repeated keys
+# never reach "QUITTER". Every wait is bounded. That the keys confirm the race and move the
+# focus is read over AT-SPI by screen_reader.sh; here, that the keys after it reach nothing.
+set -euo pipefail
+
+manager=${1:?usage: desktop.sh openbox|none PATH_TO_VELDRANOX}
+program=${2:?usage: desktop.sh openbox|none PATH_TO_VELDRANOX}
+source "$(dirname "$0")/../support/x11.sh"
+require_tools Xvfb xdotool xprop
+[[ $manager == openbox ]] && require_tools openbox
+
+start_xvfb
+wm_pid=
+if [[ $manager == openbox ]]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 300 managed || fail "openbox did not start"
+fi
+start_program "$program"
+wait_first_window VELDRANOX
+
+prop() { xprop -id "$(visible_window "$1")" "$2" 2>/dev/null; }
+
+# What task bars read: the class that matches the desktop entry, and an icon.
+expect_desktop_identity() {
+  local class
+  class=$(prop "$1" WM_CLASS)
+  [[ $class == *'"veldranox", "io.github.veldranox.Veldranox"'* ]] ||
+    fail "$1 has the class $class"
+  [[ $(prop "$1" _NET_WM_ICON) == *'Icon ('* ]] || fail "$1 carries no icon"
+}
+expect_desktop_identity VELDRANOX
+
+# The dialog asks for a title and a border only, and for no function but moving.
+[[ $(prop VELDRANOX _MOTIF_WM_HINTS) == *'= 0x3, 0x4, 0xa, 0x0, 0x0' ]] ||
+  fail "the dialog's Motif hints are $(prop VELDRANOX _MOTIF_WM_HINTS)"
+if [[ $manager == openbox ]]; then
+  wait_for 50 test -n "$(prop VELDRANOX _NET_WM_ALLOWED_ACTIONS | grep -o 'ACTION_MOVE')" ||
+    fail "openbox did not manage the dialog"
+  # Openbox never lets Motif hints take its close and minimise buttons away, whatever the
+  # window asks; what it does take from them is maximising and resizing.
+  actions=$(prop VELDRANOX _NET_WM_ALLOWED_ACTIONS)
+  for refused in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE FULLSCREEN; do
+    [[ $actions != *"_NET_WM_ACTION_$refused"* ]] || fail "openbox allows $refused: $actions"
+  done
+  # Its close button and Alt+F4 leave the dialog as it is: it has no way out but its buttons.
+  xdotool windowactivate --sync "$(visible_window VELDRANOX)" key alt+F4
+  sleep 0.5
+  shown VELDRANOX && ! ended || fail "Alt+F4 closed the dialog"
+fi
+
+# Enter on the dialog presses "OK", its default button: the focus is on the one live option.
+xdotool windowactivate --sync "$(visible_window VELDRANOX)" 2>/dev/null ||
+  xdotool windowfocus --sync "$(visible_window VELDRANOX)"
+xdotool key Return
+wait_for 100 shown Form2 || fail "Enter did not open the sheet"
+wait_for 100 gone VELDRANOX || fail "the dialog stayed after OK"
+expect_desktop_identity Form2
+sheet=$(visible_window Form2)
+if [[ $manager == openbox ]]; then
+  wait_for 50 test -n "$(prop Form2 _NET_WM_ALLOWED_ACTIONS | grep -o ACTION_CLOSE)" ||
+    fail "the sheet cannot be closed by openbox: $(prop Form2 _NET_WM_ALLOWED_ACTIONS)"
+fi
+
+# By keyboard alone: the focus opens on the race selected; Tab, then Enter confirms it, and the
+# focus goes to FICHE, where Enter, Space and a held Space do nothing at all.
+# Seven Tabs lead from the Homme past the seven races after it to the confirmation.
+xdotool windowactivate --sync "$sheet" 2>/dev/null || xdotool windowfocus --sync "$sheet"
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Return
+sleep 0.3
+xdotool key Return Return space space space space
+sleep 0.5
+! ended || fail "a repeated key after the confirmation reached QUITTER"
+shown Form2 || fail "the sheet went after the confirmation"
+[[ $(prop Form2 WM_NAME) == *'"Form2"'* ]] || fail "the sheet's title is $(prop Form2 WM_NAME)"
+
+if [[ $manager == openbox ]]; then
+  # The window manager closes the sheet, which ends the program.
+  xdotool windowactivate --sync "$sheet" key alt+F4
+  wait_for 100 ended || fail "Alt+F4 on the sheet did not end the program"
+else
+  # Shift+Tab from FICHE goes back to the race's confirmation, which is off: past the races
+  # too, round to "QUITTER" at the chain's end; Space there ends the program.
+  xdotool key shift+Tab space
+  wait_for 100 ended || fail "QUITTER by keyboard did not end the program"
+fi
+expect_status_zero
+echo "PASS ($manager): class, icon, the dialog's title bar, Enter on OK, the keyboard's play"

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/focus/FocusRule.h"
+#include "rules/shell/Program.h"
+#include "session/RandomClicker.h"
+#include "session/Sheet.h"
+
+namespace {
+
+using rules::focus::FocusAfter;
+using session::Sheet;
+
+struct FocusCase {
+    const char* name;
+    std::vector<std::string> before;  // clicks that bring the sheet to the case
+    const char* acted;                // the click whose focus is asked
+    const char* focus;                // where the focus goes; empty: it stays
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+std::string NameOf(const model::FormModel& m, std::optional<model::ControlId> id) {
+    return id ? std::string(m[*id].Name()) : std::string();
+}
+
+class FocusAfterAction : public testing::TestWithParam<FocusCase> {};
+
+// After each action the focus goes on where the play goes, or to the frame of a control that
+// the action put out of reach, and stays on a control that is still live.
+TEST_P(FocusAfterAction, GoesWhereThePlayGoesOn) {
+    Sheet s;
+    for (const std::string& click : GetParam().before) ASSERT_TRUE(s.Click(click)) << click;
+    ASSERT_TRUE(s.Click(GetParam().acted)) << GetParam().acted;
+    EXPECT_EQ(NameOf(s.Model(), FocusAfter(s.Model(), s.Id(GetParam().acted))),
+              GetParam().focus);
+}
+
+const std::vector<std::string> kPanelReady{"Command1", "Command13", "Command17", "Command19"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, FocusAfterAction,
+    testing::Values(
+        FocusCase{"RaceConfirmedGoesToTheAttributes", {}, "Command1", "Frame2"},
+        FocusCase{"FeeConfirmedGoesToTheAttributes", {"Option8"}, "Command1", "Frame2"},
+        FocusCase{"TrollRefusedStaysOnTheConfirmation", {"Option4"}, "Command1", ""},
+        FocusCase{"RaceSelectedStaysOnIt", {}, "Option6", ""},
+        FocusCase{"AttaqueGoesToItsPanel", {"Command1"}, "Command13", "Frame6"},
+        FocusCase{"ValiderGoesBackToTheAttributes", kPanelReady, "Command23", "Frame2"},
+        FocusCase{"AnnulerGoesBackToTheAttributes", {"Command1", "Command13"}, "Command27",
+                  "Frame2"},
+        FocusCase{"PlusStillLiveKeepsIt", {"Command1"}, "Command5", ""},
+        FocusCase{"PlusAtItsMaximumGivesItToItsFrame",
+                  {"Command1", "Command7", "Command7", "Command7", "Command7", "Command7",
+                   "Command7"},
+                  "Command7",
+                  "Frame2"},
+        FocusCase{"MinusAtItsMinimumGivesItToItsFrame", {"Command1", "Command5"}, "Command4",
+                  "Frame2"},
+        FocusCase{"DiceAtTheirLimitGiveItToThePanel",
+                  {"Command1", "Command13", "Command17", "Command17"},
+                  "Command17",
+                  "Frame6"},
+        FocusCase{"BoxTickedKeepsIt", {"Command1"}, "Check1", ""}),
+    [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+// Whatever the player does, the focus is never sent to "QUITTER", and never to a control
+// that the keyboard cannot reach.
+TEST(FocusAfterAction, NeverSendsItToQuitterNorOutOfReach) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Sheet s;
+        session::RandomClicks(s, seed, 120, [&](std::string_view acted) {
+            const auto focus = FocusAfter(s.Model(), s.Id(acted));
+            if (!focus) return true;
+            EXPECT_NE(s.Model()[*focus].Name(), "Command15") << "seed " << seed << " " << acted;
+            EXPECT_TRUE(rules::focus::Reachable(s.Model(), *focus))
+                << "seed " << seed << " " << acted;
+            return !testing::Test::HasFailure();
+        });
+    }
+}
+
+// The sheet opens with the focus on the race that is selected, the dialog on its one live
+// option; both through the same rule, which reads the options' values.
+TEST(FocusAtOpening, IsOnTheSelectedOption) {
+    Sheet s;
+    EXPECT_EQ(NameOf(s.Model(), rules::focus::FocusAtOpening(s.Model())), "Option2");
+    session::RecordingHost host;
+    rules::shell::Program program{host};
+    program.Start();
+    const model::FormModel& dialog = *program.Window(model::WindowId::Form1);
+    EXPECT_EQ(NameOf(dialog, rules::focus::FocusAtOpening(dialog)), "Option3");
+    EXPECT_EQ(NameOf(dialog, rules::focus::DefaultButton(dialog)), "Command1");
+    EXPECT_EQ(rules::focus::DefaultButton(s.Model()), std::nullopt);
+}
+
+}  // namespace

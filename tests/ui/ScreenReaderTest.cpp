@@ -1,0 +1,96 @@
+#include <QAccessible>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "WindowsFixture.h"
+
+namespace ui_test {
+namespace {
+
+// The events that make a screen reader speak need the platform's accessibility bridge, which
+// the off-screen platform lacks; tests/e2e reads them over AT-SPI. Here, what they would carry.
+using ScreenReaderTest = WindowsTest;
+
+QAccessibleInterface* Face(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// Every object of the tree, from the window down, by name.
+void Walk(QAccessibleInterface* at, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(at);
+    for (int i = 0; i < at->childCount(); ++i) {
+        if (QAccessibleInterface* child = at->child(i)) Walk(child, visit);
+    }
+}
+
+// The windows are a dialog and a frame; the sheet is named for what it is, its title stays.
+TEST_F(ScreenReaderTest, TheWindowsAreADialogAndAFrame) {
+    EXPECT_EQ(Face(Form1())->role(), QAccessible::Dialog);
+    EXPECT_EQ(Face(Form1())->text(QAccessible::Name), QStringLiteral("VELDRANOX"));
+    OpenSheet();
+    EXPECT_EQ(Face(Form2())->role(), QAccessible::Window);
+    EXPECT_EQ(Face(Form2())->text(QAccessible::Name), QStringLiteral("Fiche de héros"));
+    EXPECT_EQ(Form2()->windowTitle(), QStringLiteral("Form2"));
+}
+
+// Nothing hidden is in the tree, nor the pieces of the dice, which are read as one text; every
+// object in it is shown; the frames are groups named by their captions.
+TEST_F(ScreenReaderTest, TheTreeHoldsWhatIsShownOnly) {
+    OpenSheet();
+    MouseClick("Command1");
+    MouseClick("Command13");
+    MouseClick("Command19");
+    std::vector<std::string> names;
+    Walk(Face(Form2()), [&](QAccessibleInterface* face) {
+        names.push_back(face->object()->objectName().toStdString());
+        EXPECT_FALSE(face->state().invisible) << names.back();
+    });
+    for (const char* hidden : {"Command14", "Command16", "Command24", "Command26", "Command28",
+                               "Label18", "Label56", "VitCh", "Check2", "Label39", "Label40",
+                               "Label45", "Label46", "Label49", "Label50"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
+    }
+    for (const char* shown : {"Frame2", "Frame6", "Command23", "Label38", "Label41", "Check1"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), shown), 1) << shown;
+    }
+    EXPECT_EQ(Face(Widget("Label38"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
+    QAccessibleInterface* fiche = Face(Widget("Frame2"));
+    EXPECT_EQ(fiche->role(), QAccessible::Grouping);
+    EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
+    EXPECT_TRUE(fiche->state().focusable);
+}
+
+// A press is announced on the control that has the focus: it keeps the focus, and its
+// description becomes what the player now has.
+TEST_F(ScreenReaderTest, APressIsDescribedOnTheFocusedControl) {
+    OpenSheet();
+    MouseClick("Command1");
+    Form2()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
+    MouseClick("Command5");
+    MouseClick("Command5");
+    Widget("Command5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget("Command5"), Qt::Key_Space);
+    QAccessibleInterface* plus = Face(Widget("Command5"));
+    EXPECT_TRUE(plus->state().focused);
+    EXPECT_EQ(plus->text(QAccessible::Description),
+              QStringLiteral("Force : 4, 74 demi-points restants"));
+}
+
+// The race's confirmation moves the focus to FICHE, which a screen reader then meets as a
+// focused group with its caption and the demi-points left.
+TEST_F(ScreenReaderTest, TheConfirmationMovesTheFocusToFiche) {
+    OpenSheet();
+    Form2()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
+    Widget("Command1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget("Command1"), Qt::Key_Space);
+    QAccessibleInterface* fiche = Face(Widget("Frame2"));
+    EXPECT_TRUE(fiche->state().focused);
+    EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
+    EXPECT_EQ(fiche->text(QAccessible::Description), QStringLiteral("80 demi-points restants"));
+}
+
+}  // namespace
+}  // namespace ui_test
