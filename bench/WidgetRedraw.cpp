@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -81,7 +82,10 @@ private:
         return true;
     }
 
-    ui::FrontEnd front_;
+    // Every recorded click keeps the hero in progress, as the player's program does, here in a
+    // folder of the benchmark's own.
+    QTemporaryDir heroes_;
+    ui::FrontEnd front_{heroes_.path()};
 };
 
 struct Record {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string_view>
 
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veldranox-screenshot: cannot create %s\n", argv[1]);
         return 1;
     }
-    ui::FrontEnd front;
+    // The heroes built for the pictures are nobody's: they are kept out of the user's recent ones.
+    const QTemporaryDir scratch;
+    ui::FrontEnd front(scratch.path());
     front.Start();
     QApplication::processEvents();
     if (!Save(front.Window(model::WindowId::Form1), folder, "form1.png")) return 1;
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
     if (!Press(front, model::WindowId::Form2, "Command13")) return 1;
     if (!Save(front.Window(model::WindowId::Form2), folder, "form2-attack.png")) return 1;
 
-    ui::FrontEnd hero;
+    ui::FrontEnd hero(scratch.path());
     hero.Start();
     QApplication::processEvents();
     if (!Press(hero, model::WindowId::Form1, "Command1")) return 1;

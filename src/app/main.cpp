@@ -1,15 +1,28 @@
 #include <QApplication>
+#include <QFile>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/GraphicalSession.h"
 #include "app/PdfCommand.h"
 #include "app/WindowsDestroyedFromOutside.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
 
-// The program takes no command line but the PDF export: Qt is handed the program's name alone,
-// so that no option of Qt's own is read from it either.
+// The program reads its own arguments: Qt is handed the program's name alone, so that no
+// option of Qt's own is read from them. The PDF export needs no display and comes first.
 int main(int argc, char** argv) {
     if (const auto status = app::RunPdfCommand(argc, argv)) return *status;
+    const app::StartRequest request =
+        app::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    if (!request.error.empty()) {
+        std::fprintf(stderr, "veldranox : %s\n%s", request.error.c_str(), app::Usage());
+        return 2;
+    }
+    if (request.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto app = app::OpenGraphicalSession(qtArgc, qtArgv);
@@ -17,6 +30,12 @@ int main(int argc, char** argv) {
     ui::FrontEnd front;
     app::WindowsDestroyedFromOutside destroyed(front);
     app->installNativeEventFilter(&destroyed);
-    front.Start();
+    if (!request.heroFile.empty()) {
+        front.StartWith(QFile::decodeName(request.heroFile.c_str()));
+    } else if (!request.code.empty()) {
+        front.StartWithCode(QString::fromLocal8Bit(request.code.c_str()));
+    } else {
+        front.Start();
+    }
     return QApplication::exec();
 }

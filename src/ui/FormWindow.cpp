@@ -1,6 +1,7 @@
 #include "ui/FormWindow.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -136,6 +137,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // Whether the program ends is the program's decision; the window never closes by itself.
     event->ignore();
     actions_.CloseRequested(*this);
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The controls take no context menu of their own: a right click on any of them comes here.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        actions_.MenuRequested(*this, event->globalPos());
+    } else {
+        actions_.MenuRequested(*this, std::nullopt);
+    }
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "model/FormModel.h"
@@ -22,6 +24,9 @@ public:
     virtual void Activate(FormWindow& window, model::ControlId id) = 0;
     // The user asks the window manager to close the window.
     virtual void CloseRequested(FormWindow& window) = 0;
+    // The user asks for the window's context menu: at that point of the screen by the mouse,
+    // or by the keyboard, over the control that has the focus.
+    virtual void MenuRequested(FormWindow& window, std::optional<QPoint> at) = 0;
 };
 
 // The top-level window of one FormModel: one widget per control record, drawn from the record
@@ -51,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

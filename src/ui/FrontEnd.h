@@ -1,29 +1,53 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <memory>
 #include <vector>
 
+#include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
+#include "ui/PlayerQuestions.h"
 #include "ui/FormWindow.h"
+#include "ui/RecentHeroes.h"
+#include "ui/SheetMenu.h"
 
 namespace ui {
 
 // The Qt front end of the program: a window for each model that the program shows, every user
 // action handed to the program by the delivery rule, and every window drawn again after it.
-class FrontEnd final : public rules::shell::Host, private WindowActions {
+// On the sheet it keeps the hero: its history, its file, and a copy of the hero in progress
+// among the recent heroes after every change.
+class FrontEnd final : public rules::shell::Host, private WindowActions, private SheetCommands {
 public:
-    FrontEnd();
+    // The recent heroes live in `heroFolder`.
+    explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
     ~FrontEnd() override;
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     // Shows the start-up dialog.
     void Start();
+    // Opens the sheet at once with the hero of that file; a file that holds none is refused
+    // with its reason, and the start-up dialog comes as usual.
+    void StartWith(const QString& heroFile);
+    // The same with the hero of a code.
+    void StartWithCode(const QString& code);
 
     rules::shell::Program& Program() { return program_; }
+    hero::HeroSession& Session() { return session_; }
+    RecentHeroes& Recent() { return recent_; }
     // The window that shows that model now, or null.
     FormWindow* Window(model::WindowId window);
+    // The sheet's context menu, once the sheet is shown.
+    SheetMenu* Menu() { return menu_; }
+    // The file the hero was last saved to or opened from; empty for a hero that has none.
+    const QString& HeroPath() const { return heroPath_; }
+    void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
+
+    // Opens the hero file at `path` on the sheet, or shows why not and changes nothing.
+    bool OpenFile(const QString& path);
 
     // rules::shell::Host
     void WindowShown(model::FormModel& window) override;
@@ -35,14 +59,39 @@ private:
     // WindowActions
     void Activate(FormWindow& window, model::ControlId id) override;
     void CloseRequested(FormWindow& window) override;
+    void MenuRequested(FormWindow& window, std::optional<QPoint> at) override;
+
+    // SheetCommands
+    bool CanRun(SheetCommand command) override;
+    void Run(SheetCommand command) override;
+    std::vector<RecentHero> RecentList() override;
+    void OpenRecent(const QString& path) override;
 
     FormWindow* WindowOf(const model::FormModel& model);
+    FormWindow* SheetWindow();
     void RedrawAll();
+    // The hero changed: the windows show it, the menu's entries follow, and the hero in
+    // progress is kept.
+    void HeroChanged();
+    void KeepHero();
+    void Save(bool askPath);
+    bool OpenHero(const QString& path, bool fromRecent);
+    bool LoadCode(const QString& code);
+    // The hero on the sheet took the place of another, from a code or a file that is not one
+    // of the recent heroes: it gets a file of its own among them at its first change.
+    void HeroReplaced();
+    void ShowProblem(const QString& title, const QString& text);
     // Hides the window at once; Qt deletes it once the running event is done with it.
     void Discard(FormWindow& window);
 
     rules::shell::Program program_{*this};
+    hero::HeroSession session_{program_};
+    RecentHeroes recent_;
+    std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
+    QPointer<SheetMenu> menu_;
+    QString heroPath_;
+    bool keepFailed_ = false;
 };
 
 }  // namespace ui

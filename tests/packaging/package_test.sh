@@ -41,7 +41,8 @@ for file in usr/games/veldranox \
             usr/share/man/man6/veldranox.6.gz usr/share/man/fr/man6/veldranox.6.gz \
             "usr/share/applications/$app_id.desktop" \
             "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-            "usr/share/metainfo/$app_id.metainfo.xml"; do
+            "usr/share/metainfo/$app_id.metainfo.xml" \
+            "usr/share/mime/packages/$app_id.xml"; do
   [[ -f $root/$file ]] || fail "the package does not hold /$file"
 done
 [[ -x $root/usr/games/veldranox ]] || fail "/usr/games/veldranox is not executable"
@@ -55,6 +56,11 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/des
 [[ ! -s $work/desktop.log ]] || fail "desktop-file-validate has remarks"
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   >"$work/appstream.log" 2>&1 || fail "the installed metainfo does not validate"
+bash "$(dirname "$0")/mime_test.sh" "$root/usr/share/mime/packages/$app_id.xml" \
+  "$root/usr/share/applications/$app_id.desktop" >"$work/mime.log" 2>&1 ||
+  fail "the installed hero file type does not validate"
+[[ $(dpkg-deb -f "$deb" Recommends) == *shared-mime-info* ]] ||
+  fail "the package does not recommend shared-mime-info"
 grep -q '<svg xmlns="http://www.w3.org/2000/svg"' \
   "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is no SVG image"
 

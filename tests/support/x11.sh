@@ -13,6 +13,8 @@ require_tools() {
 }
 
 work=$(mktemp -d)
+# The program keeps its heroes in the user's data folder: the tests' go to their own.
+export XDG_DATA_HOME=$work/data
 xvfb_pid=
 app_pid=
 cleanup() {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeliveryTest, KeysOnOkOpenTheSheet) {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        front_ = std::make_unique<ui::FrontEnd>();
+        front_ = MakeFrontEnd();
         front_->Start();
         QWidget* ok = Widget("Command1");
         ok->setFocus();

@@ -80,8 +80,13 @@ QString Shown(const QWidget& w) {
     return ::testing::AssertionSuccess();
 }
 
+std::unique_ptr<ui::FrontEnd> WindowsTest::MakeFrontEnd() const {
+    return std::make_unique<ui::FrontEnd>(HeroFolder());
+}
+
 void WindowsTest::SetUp() {
-    front_ = std::make_unique<ui::FrontEnd>();
+    ASSERT_TRUE(scratch_.isValid());
+    front_ = MakeFrontEnd();
     front_->Start();
     ASSERT_NE(Form1(), nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,7 +19,8 @@ namespace ui_test {
 // checked state and colour, and what the frame makes of them on screen.
 ::testing::AssertionResult MirrorsRecords(const ui::FormWindow& window);
 
-// The real front end, started: the start-up dialog is shown.
+// The real front end, started: the start-up dialog is shown. Its recent heroes are kept in a
+// folder of the test's own.
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -42,7 +44,12 @@ protected:
     void OpenSheet();
     // Lets Qt delete the windows that the program has let go of.
     static void DeleteDiscarded();
+    // The folder of the recent heroes that the fixture's front ends share.
+    QString HeroFolder() const { return scratch_.filePath(QStringLiteral("recent")); }
+    // A front end like the player's, keeping its heroes in the test's folder.
+    std::unique_ptr<ui::FrontEnd> MakeFrontEnd() const;
 
+    QTemporaryDir scratch_;
     std::unique_ptr<ui::FrontEnd> front_;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace app {
+
+// What the program is asked to do on start.
+struct StartRequest {
+    std::string heroFile;  // a hero file to open at once, as the desktop passes it
+    std::string code;      // or a hero's code to load at once
+    bool help = false;
+    std::string error;     // in French; the program then says it and ends
+};
+
+// Reads the arguments after the program's name: none, or one hero file (a path or a file://
+// address), or --code and a hero's code, or --help. An option it does not know is an error, never a file's name; "--"
+// ends the options.
+StartRequest ParseCommandLine(std::span<char* const> args);
+
+// The usage text, in French.
+const char* Usage();
+
+}  // namespace app

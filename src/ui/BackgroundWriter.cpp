@@ -1,0 +1,72 @@
+#include "ui/BackgroundWriter.h"
+
+#include <QFile>
+
+#include "ui/HeroFileIo.h"
+
+namespace ui {
+
+BackgroundWriter::BackgroundWriter() : thread_([this] { Run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void BackgroundWriter::Write(const QString& path, std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!jobs_.empty() && !jobs_.back().remove && jobs_.back().path == path) {
+            jobs_.back().bytes = std::move(bytes);
+        } else {
+            jobs_.push_back({path, std::move(bytes), false});
+        }
+    }
+    changed_.notify_all();
+}
+
+void BackgroundWriter::Remove(const QString& path) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({path, {}, true});
+    }
+    changed_.notify_all();
+}
+
+void BackgroundWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+QString BackgroundWriter::TakeError() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(error_, QString());
+}
+
+void BackgroundWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, with nothing left to do
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        QString error;
+        if (job.remove) {
+            QFile::remove(job.path);
+        } else {
+            error = WriteWhole(job.path, job.bytes);
+        }
+        lock.lock();
+        busy_ = false;
+        if (error_.isEmpty()) error_ = error;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace ui

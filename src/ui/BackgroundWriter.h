@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace ui {
+
+// Writes files whole, each as WriteWhole does, on a thread of its own, so that a click is
+// drawn without waiting for the disk (a write that reaches the disk takes a millisecond or
+// more, as long as the click and its redraw). The files are written and removed in the order
+// asked; a write still waiting for its turn is replaced by a newer one of the same file, since
+// only the newest matters.
+class BackgroundWriter {
+public:
+    BackgroundWriter();
+    // Finishes what was asked, then stops.
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    void Write(const QString& path, std::string bytes);
+    void Remove(const QString& path);
+    // Returns once everything asked so far is done.
+    void Flush();
+    // Why the first write that failed since the last call failed, in French; empty if none did.
+    QString TakeError();
+
+private:
+    struct Job {
+        QString path;
+        std::string bytes;
+        bool remove = false;
+    };
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    QString error_;
+    std::thread thread_;  // last: it starts once everything it reads is there
+};
+
+}  // namespace ui

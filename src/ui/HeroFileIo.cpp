@@ -1,0 +1,73 @@
+#include "ui/HeroFileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
+#include "ui/Text.h"
+
+namespace ui {
+
+namespace {
+
+// Why a file cannot be written at `path`, when the path alone says it; empty otherwise. Asked
+// before writing, so that the message names the real fault rather than the temporary file's.
+QString PathFault(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("c'est un dossier");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists()) {
+        // A file where a folder should be is the usual way a parent "does not exist".
+        for (QFileInfo up(folder.absolutePath()); !up.isRoot(); up = QFileInfo(up.absolutePath())) {
+            if (up.exists() && !up.isDir()) {
+                return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(up.absoluteFilePath());
+            }
+            if (up.exists()) break;
+        }
+        return QStringLiteral("le dossier « %1 » n'existe pas").arg(folder.absoluteFilePath());
+    }
+    if (!folder.isDir()) {
+        return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(folder.absoluteFilePath());
+    }
+    return {};
+}
+
+QString OpenFault(const QSaveFile& file) {
+    switch (file.error()) {
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("vous n'avez pas le droit d'écrire dans ce dossier");
+        default:
+            return QStringLiteral("le fichier ne peut pas être créé (%1)").arg(file.errorString());
+    }
+}
+
+}  // namespace
+
+QString WriteWhole(const QString& path, std::string_view bytes) {
+    if (QString fault = PathFault(path); !fault.isEmpty()) return fault;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return OpenFault(file);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return QStringLiteral("l'écriture a échoué, le disque est peut-être plein (%1)")
+            .arg(file.errorString());
+    }
+    if (!file.commit()) {
+        return QStringLiteral("l'enregistrement n'a pas pu être achevé, le disque est peut-être "
+                              "plein (%1)")
+            .arg(file.errorString());
+    }
+    return {};
+}
+
+QString ReadWhole(const QString& path, std::string& bytes) {
+    const std::string reason =
+        hero::ReadFileBounded(QFile::encodeName(path).toStdString(), hero::kMaxFileBytes, bytes);
+    return ToQString(reason);
+}
+
+}  // namespace ui

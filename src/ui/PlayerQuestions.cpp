@@ -1,0 +1,70 @@
+#include "ui/PlayerQuestions.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "hero/HeroFile.h"
+#include "ui/Text.h"
+
+namespace ui {
+
+namespace {
+
+QString Suffix() { return ToQString(hero::kFileSuffix).mid(1); }
+
+void Prepare(QFileDialog& dialog, const QString& recentFolder) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("Héros Veldranox (*%1)").arg(ToQString(hero::kFileSuffix)),
+                           QStringLiteral("Tous les fichiers (*)")});
+    dialog.setDefaultSuffix(Suffix());
+    if (!recentFolder.isEmpty() && QDir(recentFolder).exists()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        places.append(QUrl::fromLocalFile(recentFolder));
+        dialog.setSidebarUrls(places);
+    }
+}
+
+QString Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}
+
+}  // namespace
+
+QString StartFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
+}
+
+QString QtPlayerQuestions::SavePath(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer le héros"), StartFolder());
+    Prepare(dialog, recentFolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    return Chosen(dialog);
+}
+
+QString QtPlayerQuestions::OpenPath(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Ouvrir un héros"), StartFolder());
+    Prepare(dialog, recentFolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Chosen(dialog);
+}
+
+QString QtPlayerQuestions::CodeToLoad(QWidget* parent) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Charger un code"));
+    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().trimmed();
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// What the front end asks the player in a dialog: which file to write or to read, which code
+// to load. It asks through this, so that a test can answer in place of the player.
+class PlayerQuestions {
+public:
+    virtual ~PlayerQuestions() = default;
+    // The file to save the hero in, or empty when the player gives up. `suggested` is the
+    // file's name to offer, without folder.
+    virtual QString SavePath(QWidget* parent, const QString& suggested) = 0;
+    // The hero file to open, or empty when the player gives up.
+    virtual QString OpenPath(QWidget* parent) = 0;
+    // The hero's code to load, as typed, or empty when the player gives up.
+    virtual QString CodeToLoad(QWidget* parent) = 0;
+};
+
+// Qt's own dialogs rather than the desktop's, so that their texts come in French from Qt's
+// translations whatever the desktop. The file dialog opens in the documents folder, lists hero
+// files, adds the hero suffix to a name given without it, and shows the recent heroes' folder
+// beside the others; the code is asked in a small dialog with one field.
+class QtPlayerQuestions final : public PlayerQuestions {
+public:
+    explicit QtPlayerQuestions(QString recentFolder) : recentFolder_(std::move(recentFolder)) {}
+    QString SavePath(QWidget* parent, const QString& suggested) override;
+    QString OpenPath(QWidget* parent) override;
+    QString CodeToLoad(QWidget* parent) override;
+
+private:
+    QString recentFolder_;
+};
+
+// The folder the dialogs start in: the documents folder when there is one, else the home.
+QString StartFolder();
+
+}  // namespace ui

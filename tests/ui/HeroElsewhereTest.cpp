@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <string>
+
+#include "HeroFixture.h"
+#include "MessageAnswerer.h"
+#include "hero/HeroCode.h"
+#include "hero/SheetText.h"
+
+namespace ui_test {
+namespace {
+
+using ui::SheetCommand;
+
+using HeroElsewhereTest = HeroTest;
+
+// Ctrl+C puts the sheet on the clipboard as text, and Ctrl+Maj+C the hero's code, for the
+// hero as it stands, finished or not.
+TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
+    OpenActiveSheet();
+    for (const char* control : {"Option6", "Command1", "Check1"}) {
+        SCOPED_TRACE(control);
+        MouseClick(control);
+        Type(QKeySequence(QStringLiteral("Ctrl+C")));
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  hero::SheetText(front_->Session().Summary(), front_->Session().Name()));
+        Type(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  hero::EncodeCode(front_->Session().Summary()).value_or("<none>"));
+    }
+}
+
+// A code copied and loaded in place of another hero gives the same sheet; its hero is kept
+// among the recent heroes at once and saves to a file of its own.
+TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
+    OpenActiveSheet();
+    BuildElfe();
+    const auto built = Records();
+    Run(SheetCommand::CopyCode);
+    answers_->codes << QGuiApplication::clipboard()->text().toLower();  // as hastily typed
+    Run(SheetCommand::NewHero);
+    ASSERT_NE(Records(), built);
+    Type(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    EXPECT_EQ(Records(), built);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+    EXPECT_TRUE(front_->Session().CanUndo());
+    EXPECT_TRUE(front_->HeroPath().isEmpty());
+    front_->Recent().Flush();
+    EXPECT_FALSE(front_->Recent().Current().isEmpty());
+    EXPECT_TRUE(QFile::exists(front_->Recent().Current()));
+}
+
+// A code mistyped is refused with a box that shows it and says why; nothing changes.
+TEST_F(HeroElsewhereTest, AMistypedCodeChangesNothing) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    const auto before = Records();
+    const auto history = DoneNames();
+    answers_->codes << QStringLiteral("ZZZZ-ZZZZ-ZZZ");
+    QString title, text;
+    MessageAnswerer user([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+    });
+    Run(SheetCommand::LoadCode);
+    ASSERT_EQ(user.Answered(), 1);
+    EXPECT_EQ(title, QStringLiteral("Code refusé"));
+    EXPECT_TRUE(text.contains(QStringLiteral("« ZZZZ-ZZZZ-ZZZ »"))) << text.toStdString();
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(DoneNames(), history);
+}
+
+// A code given at start opens the sheet with its hero; a bad one says why, then the start-up
+// dialog comes.
+TEST_F(HeroElsewhereTest, StartWithACode) {
+    OpenActiveSheet();
+    BuildElfe();
+    const auto built = Records();
+    const QString code = QString::fromStdString(*hero::EncodeCode(front_->Session().Summary()));
+    front_.reset();
+    DeleteDiscarded();
+    front_ = MakeFrontEnd();
+    front_->StartWithCode(code);
+    EXPECT_EQ(Form1(), nullptr);
+    ASSERT_NE(Form2(), nullptr);
+    EXPECT_EQ(Records(), built);
+    front_.reset();
+    DeleteDiscarded();
+
+    MessageAnswerer user;
+    front_ = MakeFrontEnd();
+    front_->StartWithCode(QStringLiteral("pas un code"));
+    EXPECT_EQ(user.Answered(), 1);
+    EXPECT_EQ(Form2(), nullptr);
+    ASSERT_NE(Form1(), nullptr);
+}
+
+// Ctrl+P opens Qt's print preview of the hero, which closes without a printer.
+TEST_F(HeroElsewhereTest, PrintOpensThePreview) {
+    OpenActiveSheet();
+    MouseClick("Option6");
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        seen = true;
+        preview->reject();
+    });
+    timer.start();
+    Type(QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace ui_test

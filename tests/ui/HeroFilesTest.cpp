@@ -1,0 +1,363 @@
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HeroFixture.h"
+#include "MessageAnswerer.h"
+#include "app/CommandLine.h"
+#include "hero/HeroFile.h"
+
+namespace ui_test {
+namespace {
+
+using ui::SheetCommand;
+
+using HeroFilesTest = HeroTest;
+
+// A hero saved, replaced by a new one and opened again comes back with the same records, the
+// same history and the file's name as its own; the windows show it.
+TEST_F(HeroFilesTest, SaveThenOpenGivesTheSameHero) {
+    OpenActiveSheet();
+    BuildElfe();
+    const auto built = Records();
+    const auto history = DoneNames();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Type(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_EQ(front_->HeroPath(), path);
+
+    Type(QKeySequence(QStringLiteral("Ctrl+N")));
+    ASSERT_NE(Records(), built);
+    answers_->openPaths << path;
+    Type(QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(Records(), built);
+    EXPECT_EQ(DoneNames(), history);
+    EXPECT_EQ(front_->Session().Name(), "Lirael");
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+}
+
+// "Enregistrer" asks for a file the first time only and then writes the same file again;
+// "Enregistrer sous…" always asks, offering the hero's name.
+TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    const QString first = Path("Lirael.veldranox");
+    answers_->savePaths << first;
+    Run(SheetCommand::Save);
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1);
+    EXPECT_TRUE(Contents(first).contains("plus Force"));
+
+    const QString second = Path("copie.veldranox");
+    answers_->savePaths << second;
+    Run(SheetCommand::SaveAs);
+    EXPECT_EQ(answers_->saveAsked, 2);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("Lirael.veldranox"));
+    EXPECT_EQ(front_->HeroPath(), second);
+    // The hero keeps the name its first file gave it.
+    EXPECT_TRUE(Contents(second).contains("\"name\": \"Lirael\""));
+}
+
+// A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
+TEST_F(HeroFilesTest, GivingUpSavesNothing) {
+    OpenActiveSheet();
+    MouseClick("Option6");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1);
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_TRUE(front_->HeroPath().isEmpty());
+    EXPECT_TRUE(QDir(scratch_.path()).entryList({"*.veldranox"}).isEmpty());
+}
+
+struct FailedSaveCase {
+    const char* name;
+    const char* path;  // in the test's folder, where "fichier" is a file
+    const char* why;
+};
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedSaveTest : public HeroTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+// A save that cannot be done says why in French, naming the file; the hero stays unsaved and
+// bound to its earlier file, which keeps every byte, and no new file appears.
+TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
+    OpenActiveSheet();
+    Write(Path("fichier"), "pas un dossier");
+    DoAll({"Option6", "Command1"});
+    const QString good = Path("Lirael.veldranox");
+    answers_->savePaths << good;
+    Run(SheetCommand::Save);
+    const QByteArray saved = Contents(good);
+    MouseClick("Command5");
+    const QStringList before = QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const QString bad = Path(QString::fromUtf8(GetParam().path));
+    answers_->savePaths << bad;
+    QString title, text;
+    MessageAnswerer user([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+    });
+    Run(SheetCommand::SaveAs);
+    ASSERT_EQ(user.Answered(), 1);
+    EXPECT_EQ(title, QStringLiteral("Enregistrement impossible"));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(bad))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().why))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("n'est toujours pas enregistré"))) << text.toStdString();
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_EQ(front_->HeroPath(), good);
+    EXPECT_EQ(Contents(good), saved);
+    EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(Menu().Action(SheetCommand::Save).isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FailedSaveTest,
+    ::testing::Values(FailedSaveCase{"FolderIsAFile", "fichier/heros.veldranox",
+                                     "/fichier » est un fichier, pas un dossier"},
+                      FailedSaveCase{"FolderUnderAFile", "fichier/sous/heros.veldranox",
+                                     "/fichier » est un fichier, pas un dossier"},
+                      FailedSaveCase{"MissingFolder", "absent/heros.veldranox", "n'existe pas"},
+                      FailedSaveCase{"PathIsAFolder", "", "c'est un dossier"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(const QString& path)> make;  // puts the file at the path, or not
+    const char* why;
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedFileTest : public HeroTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A file that holds no hero is refused with a box that names it and says why; the hero on
+// the sheet, its history and its file stay as they were.
+TEST_P(RefusedFileTest, SaysWhyAndChangesNothing) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1", "Command5"});
+    const auto before = Records();
+    const auto history = DoneNames();
+    const QString path = Path("refuse.veldranox");
+    GetParam().make(path);
+    const QByteArray bytes = Contents(path);
+    QString title, text;
+    MessageAnswerer user([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+    });
+    answers_->openPaths << path;
+    Run(SheetCommand::Open);
+    ASSERT_EQ(user.Answered(), 1);
+    EXPECT_EQ(title, QStringLiteral("Ouverture impossible"));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().why))) << text.toStdString();
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(DoneNames(), history);
+    EXPECT_TRUE(front_->HeroPath().isEmpty());
+    EXPECT_EQ(Contents(path), bytes);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedCase{"Missing", [](const QString&) {}, "n'existe pas"},
+        RefusedCase{"Folder", [](const QString& p) { QDir().mkpath(p); }, "dossier"},
+        RefusedCase{"Empty", [](const QString& p) { WriteFile(p, ""); }, "vide"},
+        RefusedCase{"NotJson", [](const QString& p) { WriteFile(p, "Lirael, elfe"); }, "JSON"},
+        RefusedCase{"ActionNotOffered",
+                    [](const QString& p) {
+                        WriteFile(p, R"({"format":"veldranox-hero","version":1,"program":"0.1.0",
+                                        "name":"x","actions":["magie Blanc 1"],"summary":{}})");
+                    },
+                    "« magie Blanc 1 » n'est pas possible"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Sets an environment variable for the test's length.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop.
+void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
+}
+
+// The save dialog is Qt's own, in French, opens in the documents folder, shows the recent
+// heroes' folder, and adds the suffix to a name given without it.
+TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
+    const QString documents = Path("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    Write(Path("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    const ScopedEnv config("XDG_CONFIG_HOME", scratch_.path().toUtf8());
+    ASSERT_EQ(ui::StartFolder(), documents);
+
+    ui::QtPlayerQuestions chooser(HeroFolder());
+    bool looked = false;
+    AnswerFileDialog([&](QFileDialog& dialog) {
+        looked = true;
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(QDir(dialog.directory()).absolutePath(), documents);
+        EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(HeroFolder())));
+        EXPECT_EQ(dialog.nameFilters().front(), QStringLiteral("Héros Veldranox (*.veldranox)"));
+        // The button's text comes from Qt's French translations.
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        const QPushButton* accept = buttons->button(QDialogButtonBox::Save)
+                                        ? buttons->button(QDialogButtonBox::Save)
+                                        : buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        EXPECT_EQ(accept->text().remove(QLatin1Char('&')), QStringLiteral("Enregistrer"));
+        dialog.selectFile(QStringLiteral("Lirael"));
+        static_cast<QDialog&>(dialog).accept();  // as its button does
+    });
+    EXPECT_EQ(chooser.SavePath(nullptr, QString()), documents + QStringLiteral("/Lirael.veldranox"));
+    EXPECT_TRUE(looked);
+
+    Write(documents + QStringLiteral("/Lirael.veldranox"), "{}");
+    AnswerFileDialog([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(QDir(dialog.directory()).absolutePath(), documents);
+        dialog.selectFile(QStringLiteral("Lirael.veldranox"));
+        static_cast<QDialog&>(dialog).accept();  // as its button does
+    });
+    EXPECT_EQ(chooser.OpenPath(nullptr), documents + QStringLiteral("/Lirael.veldranox"));
+}
+
+// A hero file given at start opens the sheet with the hero at once, without the start-up
+// dialog; a refused one says why, and then the start-up dialog comes as usual.
+TEST_F(HeroFilesTest, StartWithAFile) {
+    OpenActiveSheet();
+    BuildElfe();
+    const auto built = Records();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    front_.reset();
+    DeleteDiscarded();
+
+    front_ = MakeFrontEnd();
+    front_->StartWith(path);
+    EXPECT_EQ(Form1(), nullptr);
+    ASSERT_NE(Form2(), nullptr);
+    EXPECT_TRUE(Form2()->isVisible());
+    EXPECT_EQ(Records(), built);
+    EXPECT_EQ(front_->Session().Name(), "Lirael");
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+    front_.reset();
+    DeleteDiscarded();
+
+    Write(path, "{");
+    QString text;
+    MessageAnswerer user([&](QMessageBox& box) {
+        text = box.text();
+        EXPECT_EQ(Form1(), nullptr);
+    });
+    front_ = MakeFrontEnd();
+    front_->StartWith(path);
+    EXPECT_EQ(user.Answered(), 1);
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_EQ(Form2(), nullptr);
+    ASSERT_NE(Form1(), nullptr);
+    EXPECT_TRUE(Form1()->isVisible());
+}
+
+struct ArgsCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* file;
+    const char* code;
+    bool help;
+    const char* error;  // a part of it; empty when none
+};
+void PrintTo(const ArgsCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineTest : public ::testing::TestWithParam<ArgsCase> {};
+
+// The arguments: none, one hero file as a path or a file:// address, a code after --code, or
+// --help; anything else is an error that names it.
+TEST_P(CommandLineTest, Reads) {
+    std::vector<char*> args;
+    for (const char* a : GetParam().args) args.push_back(const_cast<char*>(a));
+    const app::StartRequest r = app::ParseCommandLine(args);
+    EXPECT_EQ(r.heroFile, GetParam().file);
+    EXPECT_EQ(r.code, GetParam().code);
+    EXPECT_EQ(r.help, GetParam().help);
+    if (*GetParam().error == '\0') {
+        EXPECT_EQ(r.error, "");
+    } else {
+        EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineTest,
+    ::testing::Values(
+        ArgsCase{"None", {}, "", "", false, ""},
+        ArgsCase{"File", {"/tmp/Lirael.veldranox"}, "/tmp/Lirael.veldranox", "", false, ""},
+        ArgsCase{"RelativeFile", {"Lirael.veldranox"}, "Lirael.veldranox", "", false, ""},
+        ArgsCase{"FileAddress", {"file:///tmp/Mon%20h%C3%A9ros.veldranox"},
+                 "/tmp/Mon héros.veldranox", "", false, ""},
+        ArgsCase{"LocalhostAddress", {"file://localhost/tmp/a.veldranox"}, "/tmp/a.veldranox", "",
+                 false, ""},
+        ArgsCase{"DashAlone", {"-"}, "-", "", false, ""},
+        ArgsCase{"FileAfterDashes", {"--", "--help"}, "--help", "", false, ""},
+        ArgsCase{"Help", {"--help"}, "", "", true, ""},
+        ArgsCase{"Code", {"--code", "1K3Q-9TM2-D7X"}, "", "1K3Q-9TM2-D7X", false, ""},
+        ArgsCase{"CodeMissing", {"--code"}, "", "", false, "--code attend le code"},
+        ArgsCase{"CodeAndFile", {"--code", "1K3Q", "a.veldranox"}, "a.veldranox", "1K3Q", false,
+                 "pas les deux"},
+        ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
+        ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", "", false,
+                 "un seul fichier"},
+        ArgsCase{"EmptyName", {""}, "", "", false, "vide"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ui_test

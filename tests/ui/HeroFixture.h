@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WindowsFixture.h"
+#include "session/Sheet.h"
+#include "ui/PlayerQuestions.h"
+#include "ui/SheetMenu.h"
+
+namespace ui_test {
+
+// Answers the dialogs in place of the player, from lists of answers given beforehand; an
+// empty list is the player giving up.
+class ScriptedAnswers final : public ui::PlayerQuestions {
+public:
+    QString SavePath(QWidget*, const QString& suggested) override {
+        ++saveAsked;
+        this->suggested << suggested;
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    }
+    QString OpenPath(QWidget*) override {
+        ++openAsked;
+        return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    }
+    QString CodeToLoad(QWidget*) override { return codes.isEmpty() ? QString() : codes.takeFirst(); }
+
+    QStringList savePaths;
+    QStringList openPaths;
+    QStringList codes;
+    QStringList suggested;
+    int saveAsked = 0;
+    int openAsked = 0;
+};
+
+// The sheet open, in front and active, so that its shortcuts reach it, with the file dialogs
+// answered by the test.
+class HeroTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        AnswerDialogs();
+    }
+
+    void AnswerDialogs() {
+        auto chooser = std::make_unique<ScriptedAnswers>();
+        answers_ = chooser.get();
+        front_->SetQuestions(std::move(chooser));
+    }
+
+    void OpenActiveSheet() {
+        OpenSheet();
+        Form2()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
+    }
+
+    // One step of a scripted session: a control's name is a mouse click on it; "undo", "redo",
+    // "new", "save" (into hero.veldranox in the test's folder) run the menu's entries.
+    void Do(std::string_view step) {
+        if (step == "undo") return Run(ui::SheetCommand::Undo);
+        if (step == "redo") return Run(ui::SheetCommand::Redo);
+        if (step == "new") return Run(ui::SheetCommand::NewHero);
+        if (step == "save") {
+            answers_->savePaths << Path("hero.veldranox");
+            return Run(ui::SheetCommand::Save);
+        }
+        MouseClick(step);
+    }
+    void DoAll(const std::vector<std::string>& steps) {
+        for (const std::string& step : steps) Do(step);
+    }
+    // An Elfe with her race confirmed, two steps of Force and a first level of Blanc.
+    void BuildElfe() { DoAll({"Option6", "Command1", "Command5", "Command5", "Check1"}); }
+
+    void Run(ui::SheetCommand command) { Menu().Action(command).trigger(); }
+    ui::SheetMenu& Menu() { return *front_->Menu(); }
+    // Keys as the player types them on the sheet, to the control that has the focus.
+    void Type(const QKeySequence& keys) {
+        QWidget* target = Form2()->focusWidget() ? Form2()->focusWidget() : Form2();
+        QTest::keySequence(target, keys);
+    }
+
+    std::vector<session::ControlSnapshot> Records() {
+        return session::SnapshotOf(Sheet());
+    }
+    std::vector<std::string> DoneNames() {
+        std::vector<std::string> names;
+        for (const hero::SheetAction* a : front_->Session().Done()) names.push_back(a->name);
+        return names;
+    }
+    QString Path(const QString& name) const { return scratch_.filePath(name); }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    ScriptedAnswers* answers_ = nullptr;
+};
+
+}  // namespace ui_test

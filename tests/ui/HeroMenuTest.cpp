@@ -1,0 +1,256 @@
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HeroFixture.h"
+#include "MessageAnswerer.h"
+
+namespace ui_test {
+namespace {
+
+using ui::SheetCommand;
+
+// The menu's texts in order, as the player reads them: without the letters' marks, and a
+// separator as "-".
+QStringList Shown(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* a : menu.actions()) {
+        QString text = a->isSeparator() ? QStringLiteral("-") : a->text();
+        texts << text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+    return texts;
+}
+
+using HeroMenuTest = HeroTest;
+
+// The entries come in this order, each with its shortcuts, shown in the menu in French.
+TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
+    OpenActiveSheet();
+    EXPECT_EQ(Shown(Menu().Menu()),
+              (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
+                           "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
+                           "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
+                           "Charger un code…"}));
+    const struct {
+        SheetCommand command;
+        QList<QKeySequence> keys;
+    } expected[] = {
+        {SheetCommand::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}},
+        {SheetCommand::Redo,
+         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}},
+        {SheetCommand::NewHero, {QKeySequence(QStringLiteral("Ctrl+N"))}},
+        {SheetCommand::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}},
+        {SheetCommand::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}},
+        {SheetCommand::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
+        {SheetCommand::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}},
+        {SheetCommand::ExportPdf, {QKeySequence(QStringLiteral("Ctrl+E"))}},
+        {SheetCommand::CopySheet, {QKeySequence(QStringLiteral("Ctrl+C"))}},
+        {SheetCommand::CopyCode, {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}},
+        {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
+    };
+    for (const auto& [command, keys] : expected) {
+        const QAction& action = Menu().Action(command);
+        SCOPED_TRACE(action.text().toStdString());
+        EXPECT_EQ(action.shortcuts(), keys);
+        EXPECT_TRUE(action.isShortcutVisibleInContextMenu());
+        EXPECT_EQ(action.shortcutContext(), Qt::WindowShortcut);
+    }
+    // Qt's own French names of the keys, from its translations.
+    EXPECT_EQ(Menu().Action(SheetCommand::Redo).shortcut().toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+Maj+Z"));
+}
+
+struct StatesCase {
+    const char* name;
+    std::vector<std::string> steps;
+    bool undo, redo, newHero, save;
+};
+void PrintTo(const StatesCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuStatesTest : public HeroTest, public ::testing::WithParamInterface<StatesCase> {};
+
+// After each scripted session an entry is greyed exactly when it cannot apply; "Ouvrir…" and
+// "Enregistrer sous…" always can.
+TEST_P(MenuStatesTest, GreyedWhenItCannotApply) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    DoAll(GetParam().steps);
+    Menu().Refresh();
+    EXPECT_EQ(Menu().Action(SheetCommand::Undo).isEnabled(), GetParam().undo);
+    EXPECT_EQ(Menu().Action(SheetCommand::Redo).isEnabled(), GetParam().redo);
+    EXPECT_EQ(Menu().Action(SheetCommand::NewHero).isEnabled(), GetParam().newHero);
+    EXPECT_EQ(Menu().Action(SheetCommand::Save).isEnabled(), GetParam().save);
+    // These work on the hero at any point, finished or not.
+    for (SheetCommand always : {SheetCommand::Open, SheetCommand::SaveAs, SheetCommand::Print,
+                                SheetCommand::ExportPdf, SheetCommand::CopySheet,
+                                SheetCommand::CopyCode, SheetCommand::LoadCode}) {
+        EXPECT_TRUE(Menu().Action(always).isEnabled()) << Menu().Action(always).text().toStdString();
+    }
+    EXPECT_EQ(user.Answered(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, MenuStatesTest,
+    ::testing::Values(
+        StatesCase{"FreshSheet", {}, false, false, false, true},
+        StatesCase{"OneAction", {"Option6"}, true, false, true, true},
+        StatesCase{"ClickThatChangesNothing", {"Option2"}, false, false, false, true},
+        StatesCase{"Undone", {"Option6", "undo"}, false, true, true, true},
+        StatesCase{"UndoneThenRedone", {"Option6", "undo", "redo"}, true, false, true, true},
+        StatesCase{"NewActionDropsTheRedo", {"Option6", "Option5", "undo", "Option3"}, true,
+                   false, true, true},
+        StatesCase{"Saved", {"Option6", "save"}, true, false, true, false},
+        StatesCase{"ChangedSinceSaved", {"Option6", "save", "Command1"}, true, false, true, true},
+        StatesCase{"NewHero", {"Option6", "Command1", "new"}, false, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeysCase {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* keys;
+    std::vector<std::string> done;  // the history after the keys
+    std::size_t undone;
+};
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
+class ShortcutsTest : public HeroTest, public ::testing::WithParamInterface<KeysCase> {};
+
+// The shortcuts work on the sheet without the menu, and a greyed one does nothing; the
+// windows then show the sheet's records.
+TEST_P(ShortcutsTest, KeysActOnTheSheet) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    const auto fresh = Records();
+    DoAll(GetParam().steps);
+    Type(QKeySequence(QString::fromUtf8(GetParam().keys)));
+    EXPECT_EQ(DoneNames(), GetParam().done);
+    EXPECT_EQ(front_->Session().Undone().size(), GetParam().undone);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+    if (GetParam().done.empty()) {
+        EXPECT_EQ(Records(), fresh);
+    }
+    EXPECT_EQ(user.Answered(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutsTest,
+    ::testing::Values(
+        KeysCase{"UndoLast", {"Option6", "Command1"}, "Ctrl+Z", {"race Elfe"}, 1},
+        KeysCase{"UndoBackToTheFreshSheet", {"Option6"}, "Ctrl+Z", {}, 1},
+        KeysCase{"UndoWithNothingToUndo", {}, "Ctrl+Z", {}, 0},
+        KeysCase{"RedoByShiftZ", {"Option6", "Command1", "undo"}, "Ctrl+Shift+Z",
+                 {"race Elfe", "valider-race"}, 0},
+        KeysCase{"RedoByY", {"Option6", "Command1", "undo"}, "Ctrl+Y",
+                 {"race Elfe", "valider-race"}, 0},
+        KeysCase{"RedoWithNothingToRedo", {"Option6"}, "Ctrl+Y", {"race Elfe"}, 0},
+        KeysCase{"NewHero", {"Option6", "Command1", "Command5"}, "Ctrl+N", {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Undo reaches back through the attack panel's "Annuler", which left the hero without the
+// attack the panel refunded, and the windows show the panel's records again.
+TEST_F(HeroMenuTest, UndoGoesBackThroughThePanelsCancel) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1", "Command13"});
+    const auto panelOpen = Records();
+    ASSERT_TRUE(Widget("Frame6")->isVisible());
+    MouseClick("Command27");
+    ASSERT_FALSE(Widget("Frame6")->isVisible());
+    Type(QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(Records(), panelOpen);
+    EXPECT_TRUE(Widget("Frame6")->isVisible());
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+}
+
+struct OpeningCase {
+    const char* name;
+    const char* focused;  // the control that has the focus
+    enum { RightClick, MenuKey, ShiftF10 } how;
+    const char* clicked;  // the control under the mouse, for a right click
+};
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuOpeningTest : public HeroTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+// The menu opens by a right click on any control, where the mouse is, and by the Menu key or
+// Shift+F10 over the control that has the focus.
+TEST_P(MenuOpeningTest, OpensWhereAsked) {
+    OpenActiveSheet();
+    QWidget* focused = Widget(GetParam().focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QPoint expected = focused->mapToGlobal(focused->rect().center());
+    switch (GetParam().how) {
+        case OpeningCase::RightClick: {
+            QWidget* under = Widget(GetParam().clicked);
+            const QPoint local(4, 4);
+            expected = under->mapToGlobal(local);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, local, expected);
+            QApplication::sendEvent(under, &event);
+            break;
+        }
+        case OpeningCase::MenuKey: {
+            // What the platform sends for the Menu key: a context menu event from the keyboard.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+            QApplication::sendEvent(focused, &event);
+            break;
+        }
+        case OpeningCase::ShiftF10: QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier); break;
+    }
+    QMenu& menu = Menu().Menu();
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+    EXPECT_EQ(menu.pos(), expected);
+    menu.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MenuOpeningTest,
+    ::testing::Values(OpeningCase{"RightClickOnOption", "Option3", OpeningCase::RightClick, "Option1"},
+                      OpeningCase{"RightClickOnLabel", "Option3", OpeningCase::RightClick, "Label1"},
+                      OpeningCase{"RightClickOnFrame", "Option3", OpeningCase::RightClick, "Frame3"},
+                      OpeningCase{"RightClickOnButton", "Option3", OpeningCase::RightClick, "Command1"},
+                      OpeningCase{"MenuKeyOnOption", "Option2", OpeningCase::MenuKey, nullptr},
+                      OpeningCase{"ShiftF10OnOption", "Option1", OpeningCase::ShiftF10, nullptr},
+                      OpeningCase{"ShiftF10OnButton", "Command1", OpeningCase::ShiftF10, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The start-up dialog has no such menu, and the sheet's adds no control to the sheet: the
+// widgets of its window are its controls' and the menus', as many as before.
+TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
+    QWidget* ok = Widget("Command1");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), ok->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(ok, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(front_->Menu(), nullptr);
+
+    OpenActiveSheet();
+    int widgets = 0;
+    for (QWidget* w : Form2()->findChildren<QWidget*>()) {
+        if (!qobject_cast<QMenu*>(w)) ++widgets;
+    }
+    int controls = 0;
+    for (std::size_t i = 0; i < Sheet().Controls().size(); ++i) {
+        controls += Form2()->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)}) != nullptr;
+    }
+    EXPECT_EQ(widgets, controls);
+}
+
+// "QUITTER" still ends the program at once with a hero that is not saved: nothing asks.
+TEST_F(HeroMenuTest, QuitEndsAtOnceWithAnUnsavedHero) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    BuildElfe();
+    ASSERT_TRUE(front_->Session().Unsaved());
+    MouseClick("Command15");
+    EXPECT_TRUE(front_->Program().Ended());
+    EXPECT_EQ(user.Answered(), 0);
+    EXPECT_EQ(answers_->saveAsked, 0);
+}
+
+}  // namespace
+}  // namespace ui_test
