@@ -7,28 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "RunTool.h"
+#include "DriverRun.h"
 #include "forms/ExpectedForms.h"
+#include "hero/HeroSummary.h"
+#include "hero/SheetText.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using namespace std::string_literals;
 using Json = nlohmann::ordered_json;
-using tool_test::RunOptions;
-using tool_test::RunTool;
-using tool_test::ToolRun;
-
-const std::string kDriver = VELDRANOX_SCRIPT_PATH;
-
-const std::string kShow1 = R"({"event":"show","window":"Form1"})";
-const std::string kShow2 = R"({"event":"show","window":"Form2"})";
-const std::string kUnload1 = R"({"event":"unload","window":"Form1"})";
-const std::string kEnd = R"({"event":"end"})";
-
-std::string Got(std::string_view control, std::string_view property, std::string_view value) {
-    return R"({"control":")" + std::string(control) + R"(","property":")" +
-           std::string(property) + R"(","value":)" + std::string(value) + "}";
-}
+using namespace tool_test;
 
 // The driver neither crashed nor hung, and every refusal is one well-formed line; returns the
 // line numbers that were refused, in order.
@@ -74,7 +63,7 @@ class Script : public ::testing::TestWithParam<ScriptCase> {};
 // A script gives exactly these output lines, these refusals, and this exit status.
 TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
     const ScriptCase& c = GetParam();
-    const ToolRun run = RunTool(kDriver, c.input);
+    const ToolRun run = RunDriver(c.input);
     EXPECT_EQ(run.OutLines(), c.out);
     const std::vector<int> refused = CheckRun(run);
     const std::vector<std::string> err = run.ErrLines();
@@ -86,37 +75,6 @@ TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
     }
     EXPECT_EQ(run.exitCode, c.exit);
 }
-
-// The hero that a Barbare confirmed with one step of Force makes, as the driver prints it.
-const std::string kBarbareSummary = Json{{"summary",
-    "Héros sans nom\n"
-    "Race : Barbare\n"
-    "\n"
-    "Description : Il agit sans réfléchir, aime les combats et maîtrise parfaitement n'importe "
-    "quelle arme. Un barbare ne contrôle pas sa force et peut tuer involontairement des "
-    "innocents dans une bagarre.\n"
-    "Capacité : Combativité\n"
-    "Vice : Inconscience\n"
-    "\n"
-    "Attributs (minimum et maximum de la race) :\n"
-    "- Point De Vie : 3 (3 à 9)\n"
-    "- Force : 3 (2 à 8)\n"
-    "- Endurance : 3 (3 à 9)\n"
-    "- Initiative : 0 (0 à 30)\n"
-    "- Vitesse : 1 (1 à 6)\n"
-    "- Chance : 0 (0 à 30)\n"
-    "Attaque : aucune\n"
-    "\n"
-    "Magie :\n"
-    "- Blanc : 0 niveau sur 5\n"
-    "- Bleu : 0 niveau sur 5\n"
-    "- Noir : 0 niveau sur 5\n"
-    "- Rouge : 0 niveau sur 5\n"
-    "- Vert : 0 niveau sur 5\n"
-    "\n"
-    "Demi-points restants : 62\n"
-    "Points de magie restants : 5\n"
-    "Héros inachevé : 62 demi-points à dépenser.\n"}}.dump();
 
 const std::vector<ScriptCase> kScripts = {
     {"EmptyInputShowsTheDialog", "", {kShow1}},
@@ -206,9 +164,6 @@ const std::vector<ScriptCase> kScripts = {
      "trace on\nclick Command1\ntrace off\nclick Command15\n",
      {kShow1, R"({"event":"run","control":"Command1","handler":"Click"})",
       R"({"event":"run","control":"Form2","handler":"Load"})", kShow2, kUnload1, kEnd}},
-    {"SummaryPrintsTheHeroAsOneText",
-     "click Command1\nclick Option3\nclick Command1\nclick Command5\nsummary\n",
-     {kShow1, kShow2, kUnload1, kBarbareSummary}},
     {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
      {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
     {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
@@ -222,6 +177,22 @@ const std::vector<ScriptCase> kScripts = {
 
 INSTANTIATE_TEST_SUITE_P(Driver, Script, ::testing::ValuesIn(kScripts),
                          [](const auto& info) { return info.param.name; });
+
+// `summary` prints, as one JSON text, the sheet's text of the hero that the clicks built, a
+// Barbare confirmed with one step of Force; unnamed, since nothing has named it.
+TEST(DriverSummary, PrintsTheSheetTextOfTheHero) {
+    const ToolRun run =
+        RunDriver("click Command1\nclick Option3\nclick Command1\nclick Command5\nsummary\n");
+    session::Sheet sheet;
+    sheet.ConfirmRace("Option3");
+    sheet.Click("Command5");
+    const std::string text = hero::SheetText(hero::Summarise(sheet.Model()), "");
+    ASSERT_EQ(text.rfind("Héros sans nom\nRace : Barbare\n", 0), 0u) << text;
+    EXPECT_TRUE(CheckRun(run).empty()) << run.err;
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kShow2, kUnload1,
+                                                        Json{{"summary", text}}.dump()}));
+    EXPECT_EQ(run.exitCode, 0);
+}
 
 // --- The state object ---------------------------------------------------------------------------
 
@@ -271,7 +242,7 @@ void ExpectState(const std::string& line, const expected_forms::Window& window,
 // `state`, "OK", `state`: the dialog's state, the sheet shown and the dialog unloaded, then the
 // sheet's whole initial state, each as the window descriptions give it.
 TEST(DriverState, DialogThenSheetAsDescribed) {
-    const ToolRun run = RunTool(kDriver, "state\nclick Command1\nstate\n");
+    const ToolRun run = RunDriver("state\nclick Command1\nstate\n");
     EXPECT_TRUE(CheckRun(run).empty()) << run.err;
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = run.OutLines();
@@ -287,7 +258,7 @@ TEST(DriverState, DialogThenSheetAsDescribed) {
 
 // --help prints the usage on standard output, exits 0 and starts nothing.
 TEST(DriverArguments, HelpPrintsUsageAndExitsZero) {
-    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = {"--help"}});
+    const ToolRun run = RunDriver("click Command2\n", {.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: veldranox-script", 0), 0u) << run.out;
     for (const std::string& line : run.OutLines()) EXPECT_NE(line, kShow1) << "the program started";
@@ -298,7 +269,7 @@ class BadArguments : public ::testing::TestWithParam<std::vector<std::string>> {
 
 // Any other argument is refused on standard error with status 2, and nothing starts.
 TEST_P(BadArguments, AreRefusedWithStatusTwo) {
-    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = GetParam()});
+    const ToolRun run = RunDriver("click Command2\n", {.args = GetParam()});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty()) << run.out;
@@ -318,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, BadArguments,
 // A line of 10 MB is refused as one line, in bounded time, and the next line is still read.
 TEST(DriverRobustness, TenMegabyteLineIsOneRefusal) {
     const std::string input = std::string(10 << 20, 'A') + "\nclick Command2\n";
-    const ToolRun run = RunTool(kDriver, input);
+    const ToolRun run = RunDriver(input);
     EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kEnd}));
     EXPECT_EQ(run.exitCode, 1);
@@ -326,7 +297,7 @@ TEST(DriverRobustness, TenMegabyteLineIsOneRefusal) {
 
 // 10 MB of NUL bytes without a newline at all: one refused line, then the end of input.
 TEST(DriverRobustness, TenMegabytesOfNulWithoutNewline) {
-    const ToolRun run = RunTool(kDriver, std::string(10 << 20, '\0'));
+    const ToolRun run = RunDriver(std::string(10 << 20, '\0'));
     EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1}));
     EXPECT_EQ(run.exitCode, 1);
@@ -340,7 +311,7 @@ TEST(DriverRobustness, ManyLines) {
     for (int i = 0; i < kGets; ++i) input += "get Form1 Caption\n";
     for (int i = 0; i < kComments; ++i) input += "# comment\n";
     input += "bogus\n";
-    const ToolRun run = RunTool(kDriver, input);
+    const ToolRun run = RunDriver(input);
     EXPECT_EQ(CheckRun(run), (std::vector<int>{kGets + kComments + 1}));
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kGets) + 1);
@@ -358,7 +329,7 @@ TEST(DriverRobustness, EndAndQuitStopReadingWithInputStillOpen) {
           {"click Command1\nclick Command15\n", {kShow1, kShow2, kUnload1, kEnd}},
           {"quit\n", {kShow1}}}) {
         SCOPED_TRACE(script);
-        const ToolRun run = RunTool(kDriver, script + more, {.keepInputOpen = true});
+        const ToolRun run = RunDriver(script + more, {.keepInputOpen = true});
         EXPECT_TRUE(CheckRun(run).empty()) << run.err;
         EXPECT_EQ(run.OutLines(), out);
         EXPECT_EQ(run.exitCode, 0);
@@ -387,7 +358,7 @@ TEST(DriverRobustness, RandomScriptsNeverCrashOrHang) {
             input += '\n';
         }
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const ToolRun run = RunTool(kDriver, input);
+        const ToolRun run = RunDriver(input);
         const std::vector<int> refused = CheckRun(run);
         for (std::size_t i = 1; i < refused.size(); ++i) EXPECT_LT(refused[i - 1], refused[i]);
         if (!refused.empty()) {
