@@ -19,6 +19,79 @@ using namespace std::string_literals;
 using Json = nlohmann::ordered_json;
 using namespace tool_test;
 
+// Whether `text` is well-formed UTF-8 without a control character: a refusal may be French,
+// but a byte of the input that it quotes must come out escaped. Overlong forms, surrogates and
+// code points past U+10FFFF are broken UTF-8; C0, DEL and C1 are control characters.
+bool PrintableUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        char32_t point = lead;
+        char32_t least = 0;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                length = 2, point = lead & 0x1F, least = 0x80;
+            } else if ((lead & 0xF0) == 0xE0) {
+                length = 3, point = lead & 0x0F, least = 0x800;
+            } else if ((lead & 0xF8) == 0xF0) {
+                length = 4, point = lead & 0x07, least = 0x10000;
+            } else {
+                return false;
+            }
+        }
+        if (text.size() - at < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return false;
+        at += length;
+    }
+    return true;
+}
+
+struct Utf8Case {
+    std::string name;
+    std::string text;
+    bool printable;
+};
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class StandardErrorText : public ::testing::TestWithParam<Utf8Case> {};
+
+// The check on the driver's refusals takes French text and refuses control characters and
+// every kind of broken UTF-8.
+TEST_P(StandardErrorText, IsPrintableUtf8) {
+    EXPECT_EQ(PrintableUtf8(GetParam().text), GetParam().printable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, StandardErrorText,
+    ::testing::Values(
+        Utf8Case{"Ascii", "line 1: unknown command 'bogus'", true},
+        Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
+        Utf8Case{"NoBreakSpaceAndEuroAndEmoji", "a\u00A0b \u20AC \U0001F3B2", true},
+        Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
+        Utf8Case{"Tab", "a\tb", false},
+        Utf8Case{"Escape", "\x1B[2J", false},
+        Utf8Case{"Nul", "a\0b"s, false},
+        Utf8Case{"Delete", "a\x7F", false},
+        Utf8Case{"C1Control", "a\xC2\x85" "b", false},
+        Utf8Case{"LoneContinuation", "a\x80" "b", false},
+        Utf8Case{"CutSequence", "recopi\xC3", false},
+        Utf8Case{"LeadWithoutContinuation", "\xC3" "A", false},
+        Utf8Case{"Overlong", "\xC0\xAF", false},
+        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", false},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", false},
+        Utf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
+        Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", false},
+        Utf8Case{"Latin1", "recopi\xE9", false}),
+    [](const auto& info) { return info.param.name; });
+
 // The driver neither crashed nor hung, and every refusal is one well-formed line; returns the
 // line numbers that were refused, in order.
 std::vector<int> CheckRun(const ToolRun& run) {
@@ -35,9 +108,7 @@ std::vector<int> CheckRun(const ToolRun& run) {
         }
         EXPECT_EQ(line.substr(at, 2), ": ") << line;
         EXPECT_GT(line.size(), at + 2) << "no reason given: " << line;
-        for (char ch : line) {
-            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "unprintable byte in: " << line;
-        }
+        EXPECT_TRUE(PrintableUtf8(line)) << "unprintable or broken UTF-8 in: " << line;
         refused.push_back(number);
     }
     return refused;
@@ -164,6 +235,12 @@ const std::vector<ScriptCase> kScripts = {
      "trace on\nclick Command1\ntrace off\nclick Command15\n",
      {kShow1, R"({"event":"run","control":"Command1","handler":"Click"})",
       R"({"event":"run","control":"Form2","handler":"Load"})", kShow2, kUnload1, kEnd}},
+    {"RefusedHeroesAreToldInFrench",
+     "load-code 1000-0000-0B9\nopen /nonexistent/aelys.veldranox\nclick Command1\n"
+     "load-code 1000-0000-OB8-U\n",
+     {kShow1, kShow2, kUnload1},
+     {{1, "code mal recopié"}, {2, "n'existe pas"}, {4, "« U »"}},
+     1},
     {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
      {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
     {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
