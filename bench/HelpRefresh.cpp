@@ -7,22 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/ControlHelp.h"
-#include "support/OpenSheet.h"
+#include "session/Sheet.h"
 
 namespace bench {
 
 namespace {
 
-using forms::form2::Id;
+namespace sheet = forms::form2::controls;
 using model::ControlId;
 
 // Every control's spoken name, description and tooltip derived from the records, in a sheet
 // brought to a state by `setUp` clicks; what a window then compares with what it shows is not
 // counted, nor handing on the few texts that differ.
 void Refresh(benchmark::State& state, const std::vector<ControlId>& setUp) {
-    OpenSheet sheet;
+    session::Sheet sheet(session::Recording::Off);
     for (ControlId id : setUp) {
         if (!sheet.Click(id)) {
             state.SkipWithError("the sheet refused a click that sets it up");
@@ -51,10 +51,9 @@ void Register(const std::string& name, std::vector<ControlId> setUp) {
 }  // namespace
 
 void RegisterHelpRefresh() {
-    constexpr ControlId kConfirm = Id("Command1");
     Register("sheet as it opens", {});
-    Register("race confirmed", {kConfirm});
-    Register("attack panel open", {kConfirm, Id("Command13")});
+    Register("race confirmed", {sheet::kConfirmRace});
+    Register("attack panel open", {sheet::kConfirmRace, sheet::kAttack});
 }
 
 }  // namespace bench

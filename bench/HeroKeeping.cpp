@@ -7,16 +7,14 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "forms/Form1.h"
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroSession.h"
-#include "support/OpenSheet.h"
+#include "session/HeroSheet.h"
 
 namespace bench {
 
@@ -25,30 +23,16 @@ namespace {
 constexpr std::size_t kActions = 1'000;
 constexpr std::uint32_t kSeed = 20240616;
 
-// The sheet with its history, as a front end holds them, opened by "OK".
-struct Hero {
-    QuietHost host;
-    rules::shell::Program program{host};
-    hero::HeroSession session{program};
-    Hero() {
-        program.Start();
-        program.Click(forms::form1::Id("Command1"));
-    }
-};
+// The sheet with its history, as a front end holds them: nothing shown is recorded.
+constexpr session::Recording kQuiet = session::Recording::Off;
 
-// A player who clicks at random until the history holds `actions` actions.
-void Build(Hero& hero, std::size_t actions) {
-    std::mt19937 random(kSeed);
-    std::vector<model::ControlId> offered;
-    while (hero.session.Done().size() < actions) {
-        model::FormModel& sheet = *hero.session.Sheet();
-        offered.clear();
-        for (const hero::SheetAction& a : hero::SheetActions()) {
-            if (sheet.AcceptsClick(a.control)) offered.push_back(a.control);
-        }
-        hero.session.Click(
-            offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)]);
-    }
+// A player who clicks at random until the history holds kActions actions; false, and the
+// benchmark fails, if it stopped short.
+bool Build(benchmark::State& state, session::HeroSheet& hero) {
+    session::RecordRandomActions(hero, kSeed, static_cast<int>(kActions), [] {});
+    if (hero.session.Done().size() == kActions) return true;
+    state.SkipWithError("the random player stopped short of its actions");
+    return false;
 }
 
 // A folder of its own for the benchmark's files, removed at the end.
@@ -66,12 +50,12 @@ struct Scratch {
 // From the path to the hero on the sheet: the read, the checks, the replay of every action on
 // a sheet out of sight, the summary's comparison, and the records put on the sheet.
 void Open(benchmark::State& state) {
-    Hero source;
-    Build(source, kActions);
+    session::HeroSheet source(kQuiet);
+    if (!Build(state, source)) return;
     Scratch scratch;
     const std::string path = scratch.dir / "hero.veldranox";
     hero::WriteFileAtomically(path, source.session.FileText("Aelis"));
-    Hero target;
+    session::HeroSheet target(kQuiet);
     for (auto _ : state) {
         std::string bytes;
         if (!hero::ReadFileBounded(path, hero::kMaxFileBytes, bytes).empty() ||
@@ -87,8 +71,8 @@ void Open(benchmark::State& state) {
 // One undo with 1,000 actions done: the sheet rebuilt and 999 actions replayed out of sight.
 // The redo that puts the last action back between two undos is not timed.
 void Undo(benchmark::State& state) {
-    Hero hero;
-    Build(hero, kActions);
+    session::HeroSheet hero(kQuiet);
+    if (!Build(state, hero)) return;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!hero.session.Undo()) {
@@ -105,8 +89,8 @@ void Undo(benchmark::State& state) {
 // A save of that hero: its text, written to a new file, flushed to the disk and renamed over
 // the old one.
 void Save(benchmark::State& state) {
-    Hero hero;
-    Build(hero, kActions);
+    session::HeroSheet hero(kQuiet);
+    if (!Build(state, hero)) return;
     Scratch scratch;
     const std::string path = scratch.dir / "hero.veldranox";
     for (auto _ : state) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
+#include "hero/HeroNames.h"
 #include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 #include "support/TimedClicks.h"
@@ -15,21 +16,11 @@ namespace bench {
 
 namespace {
 
-using forms::form2::Id;
 using model::ControlId;
+using namespace forms::form2::controls;
 
-constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
-                                                Id("Option4"), Id("Option5"), Id("Option6"),
-                                                Id("Option7"), Id("Option8")};
-constexpr std::array<std::string_view, 8> kRaceNames{"Magicien", "Homme", "Barbare", "Troll",
-                                                     "Nain",     "Elfe",  "Voleur",  "Fee"};
-constexpr ControlId kConfirmRace = Id("Command1");
-constexpr ControlId kForceMinus = Id("Command4");
-constexpr ControlId kForcePlus = Id("Command5");
-constexpr ControlId kOpenPanel = Id("Command13");
-constexpr ControlId kFacesPlus = Id("Command19");
-constexpr ControlId kValider = Id("Command23");
-constexpr ControlId kAnnuler = Id("Command27");
+constexpr ControlId kForceMinus = ControlsOf(forms::Attribute::Force).minus;
+constexpr ControlId kForcePlus = ControlsOf(forms::Attribute::Force).plus;
 // A sheet that records nothing, so that a benchmark times the model alone.
 constexpr session::Recording kQuiet = session::Recording::Off;
 
@@ -52,11 +43,12 @@ void RaceSelection(benchmark::State& state, std::size_t race) {
 // "Valider la race du héro" on a fresh sheet of the race `race`: the accepted races lock the race
 // frame, so each iteration opens a sheet of its own; the troll's refusal leaves the sheet as it
 // was.
-void RaceConfirmation(benchmark::State& state, std::size_t race) {
+void RaceConfirmation(benchmark::State& state, forms::Race race) {
+    const ControlId option = kRaceOptions[static_cast<std::size_t>(race)];
     std::optional<session::Sheet> sheet;
     for (auto _ : state) {
         sheet.emplace(kQuiet);
-        if (!SetUpClick(state, *sheet, kRaceOptions[race]) ||
+        if (!SetUpClick(state, *sheet, option) ||
             !TimedClick(state, *sheet, kConfirmRace)) {
             break;
         }
@@ -98,7 +90,7 @@ void PanelOpening(benchmark::State& state) {
     session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
-        if (!TimedClick(state, sheet, kOpenPanel) || !SetUpClick(state, sheet, kAnnuler)) break;
+        if (!TimedClick(state, sheet, kAttack) || !SetUpClick(state, sheet, kCancelAttack)) break;
     }
 }
 
@@ -106,7 +98,7 @@ void PanelOpening(benchmark::State& state) {
 // first bring the dice to where both take clicks.
 void DiceButton(benchmark::State& state, ControlId button, ControlId opposite, int from) {
     session::Sheet sheet(kQuiet);
-    if (!ConfirmedSheet(state, sheet) || !SetUpClick(state, sheet, kOpenPanel)) return;
+    if (!ConfirmedSheet(state, sheet) || !SetUpClick(state, sheet, kAttack)) return;
     for (int i = 0; i < from; ++i) {
         if (!SetUpClick(state, sheet, opposite)) return;
     }
@@ -120,8 +112,8 @@ void PanelClosing(benchmark::State& state, ControlId close) {
     session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
-        bool ok = SetUpClick(state, sheet, kOpenPanel);
-        for (int i = 0; ok && i < 3; ++i) ok = SetUpClick(state, sheet, kFacesPlus);
+        bool ok = SetUpClick(state, sheet, kAttack);
+        for (int i = 0; ok && i < 3; ++i) ok = SetUpClick(state, sheet, kFacesUp);
         if (!ok || !TimedClick(state, sheet, close)) break;
     }
 }
@@ -144,14 +136,14 @@ void RegisterOnFreshSheets(const std::string& name, auto&& body) {
 
 void RegisterModelActions() {
     for (std::size_t race = 0; race < kRaceOptions.size(); ++race) {
-        const std::string name(kRaceNames[race]);
+        const std::string name(hero::kRaceWords[race]);
         Register("race selection: " + name,
                  [race](benchmark::State& state) { RaceSelection(state, race); });
     }
     RegisterOnFreshSheets("confirmation: Homme",
-                          [](benchmark::State& state) { RaceConfirmation(state, 1); });
+                          [](benchmark::State& state) { RaceConfirmation(state, forms::Race::Homme); });
     RegisterOnFreshSheets("confirmation refused: Troll",
-                          [](benchmark::State& state) { RaceConfirmation(state, 3); });
+                          [](benchmark::State& state) { RaceConfirmation(state, forms::Race::Troll); });
     Register("plus: Force", [](benchmark::State& state) { AttributeStep(state, true); });
     Register("minus: Force", [](benchmark::State& state) { AttributeStep(state, false); });
     for (int column = 1; column <= forms::kMagicColumns; ++column) {
@@ -170,20 +162,20 @@ void RegisterModelActions() {
         int from;
     };
     static constexpr std::array<Dice, 6> kDice{{
-        {"count +", Id("Command17"), Id("Command18"), 0},
-        {"count -", Id("Command18"), Id("Command17"), 1},
-        {"faces +", Id("Command19"), Id("Command20"), 0},
-        {"faces -", Id("Command20"), Id("Command19"), 1},
-        {"bonus +", Id("Command21"), Id("Command22"), 0},
-        {"bonus -", Id("Command22"), Id("Command21"), 0},
+        {"count +", kCountUp, kCountDown, 0},
+        {"count -", kCountDown, kCountUp, 1},
+        {"faces +", kFacesUp, kFacesDown, 0},
+        {"faces -", kFacesDown, kFacesUp, 1},
+        {"bonus +", kBonusUp, kBonusDown, 0},
+        {"bonus -", kBonusDown, kBonusUp, 0},
     }};
     for (const Dice& d : kDice) {
         Register("dice " + std::string(d.name), [d](benchmark::State& state) {
             DiceButton(state, d.button, d.opposite, d.from);
         });
     }
-    Register("Valider", [](benchmark::State& state) { PanelClosing(state, kValider); });
-    Register("Annuler", [](benchmark::State& state) { PanelClosing(state, kAnnuler); });
+    Register("Valider", [](benchmark::State& state) { PanelClosing(state, kConfirmAttack); });
+    Register("Annuler", [](benchmark::State& state) { PanelClosing(state, kCancelAttack); });
 }
 
 }  // namespace bench

@@ -9,15 +9,15 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "forms/Form1.h"
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
+#include "forms/StartupControls.h"
 #include "rules/magic/MagicGrid.h"
+#include "session/Sheet.h"
 #include "ui/FormWindow.h"
 #include "ui/FrontEnd.h"
 
@@ -25,7 +25,7 @@ namespace bench {
 
 namespace {
 
-using forms::form2::Id;
+namespace sheet = forms::form2::controls;
 using model::ControlId;
 
 // The widgets that were painted since the last Take.
@@ -66,7 +66,7 @@ public:
     OpenWindows() {
         front_.Start();
         Settle();
-        Press(*front_.Window(model::WindowId::Form1), forms::form1::Id("Command1"));
+        Press(*front_.Window(model::WindowId::Form1), forms::form1::controls::kOpenSheet);
         Settle();
     }
 
@@ -88,23 +88,6 @@ private:
     ui::FrontEnd front_{heroes_.path()};
 };
 
-struct Record {
-    std::string caption;
-    bool enabled;
-    bool visible;
-    int value;
-    std::optional<model::Colour> foreColor;
-    friend bool operator==(const Record&, const Record&) = default;
-};
-
-std::vector<Record> RecordsOf(const model::FormModel& m) {
-    std::vector<Record> records;
-    for (const model::ControlState& c : m.Controls()) {
-        records.push_back({c.caption, c.enabled, c.visible, c.value, c.foreColor});
-    }
-    return records;
-}
-
 // What one timed action did on screen.
 struct Touched {
     std::size_t recordsChanged = 0;
@@ -119,10 +102,10 @@ QRect OnWindow(const QWidget& w) {
     return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
 }
 
-Touched Compare(ui::FormWindow& sheet, const std::vector<Record>& before,
+Touched Compare(ui::FormWindow& sheet, const std::vector<session::ControlSnapshot>& before,
                 const std::set<const QObject*>& painted, ControlId clicked) {
     const model::FormModel& m = *sheet.Model();
-    const std::vector<Record> after = RecordsOf(m);
+    const std::vector<session::ControlSnapshot> after = session::SnapshotOf(m);
     Touched t;
     t.widgetsPainted = painted.size();
     std::vector<const QWidget*> changed;
@@ -160,7 +143,8 @@ void Redraw(benchmark::State& state, std::vector<ControlId> setUp, ControlId tim
     }
     double records = 0, painted = 0, unchanged = 0;
     for (auto _ : state) {
-        const std::vector<Record> before = RecordsOf(*windows.Sheet().Model());
+        const std::vector<session::ControlSnapshot> before =
+            session::SnapshotOf(*windows.Sheet().Model());
         counter.Take();
         const auto start = std::chrono::steady_clock::now();
         const bool taken = ClickAndRepaint(windows, timed);
@@ -198,16 +182,18 @@ void Register(const std::string& name, std::vector<ControlId> setUp, ControlId t
 }  // namespace
 
 void RegisterWidgetRedraw() {
-    constexpr ControlId kConfirm = Id("Command1");
-    constexpr ControlId kForceMinus = Id("Command4");
-    constexpr ControlId kForcePlus = Id("Command5");
-    Register("race selection: Magicien", {}, Id("Option1"), {Id("Option2")});
-    Register("plus: Force", {kConfirm}, kForcePlus, {kForceMinus});
-    Register("minus: Force", {kConfirm, kForcePlus}, kForceMinus, {kForcePlus});
+    using namespace sheet;
+    constexpr ControlId kForceMinus = ControlsOf(forms::Attribute::Force).minus;
+    constexpr ControlId kForcePlus = ControlsOf(forms::Attribute::Force).plus;
+    constexpr ControlId kMagicien = kRaceOptions[static_cast<std::size_t>(forms::Race::Magicien)];
+    constexpr ControlId kHomme = kRaceOptions[static_cast<std::size_t>(forms::Race::Homme)];
+    Register("race selection: Magicien", {}, kMagicien, {kHomme});
+    Register("plus: Force", {kConfirmRace}, kForcePlus, {kForceMinus});
+    Register("minus: Force", {kConfirmRace, kForcePlus}, kForceMinus, {kForcePlus});
     constexpr ControlId kWhiteBox = rules::magic::Box(rules::magic::MagicColour::Blanc, 1);
-    Register("magic box tick: column 1", {kConfirm}, kWhiteBox, {kWhiteBox});
-    Register("panel opening", {kConfirm}, Id("Command13"), {Id("Command27")});
-    Register("dice faces +", {kConfirm, Id("Command13")}, Id("Command19"), {Id("Command20")});
+    Register("magic box tick: column 1", {kConfirmRace}, kWhiteBox, {kWhiteBox});
+    Register("panel opening", {kConfirmRace}, kAttack, {kCancelAttack});
+    Register("dice faces +", {kConfirmRace, kAttack}, kFacesUp, {kFacesDown});
 }
 
 }  // namespace bench

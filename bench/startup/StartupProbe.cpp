@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "FirstPaint.h"
-#include "forms/Form1.h"
+#include "forms/StartupControls.h"
 #include "ui/FormWindow.h"
 
 namespace {
@@ -30,7 +30,7 @@ protected:
             // Queued, it runs as the event loop starts, before the window system's first
             // expose paints the dialog: the same moment as a click right after the start.
             auto* ok = dynamic_cast<QAbstractButton*>(
-                window->ControlWidget(forms::form1::Id("Command1")));
+                window->ControlWidget(forms::form1::controls::kOpenSheet));
             if (ok) QMetaObject::invokeMethod(ok, &QAbstractButton::click, Qt::QueuedConnection);
         } else if (name == (openSheet_ ? "Form2" : "Form1")) {
             new bench::FirstPaint(*window);

@@ -16,20 +16,9 @@ namespace hero {
 
 namespace {
 
-using forms::form2::Id;
 using model::ControlId;
 using model::FormModel;
-
-constexpr std::array<ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
-                                                Id("Option4"), Id("Option5"), Id("Option6"),
-                                                Id("Option7"), Id("Option8")};
-constexpr ControlId kConfirmRace = Id("Command1");
-constexpr ControlId kOpenPanel = Id("Command13");
-constexpr ControlId kMoreDice = Id("Command17");
-constexpr ControlId kMoreFaces = Id("Command19");
-constexpr ControlId kBonusUp = Id("Command21");
-constexpr ControlId kBonusDown = Id("Command22");
-constexpr ControlId kBuyAttack = Id("Command23");
+using namespace forms::form2::controls;
 
 std::string LowerFirst(std::string text) {
     if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') {
@@ -51,7 +40,7 @@ std::string Clause(std::string_view lines) {
 }
 
 bool IsMagicBox(ControlId id) {
-    for (const ControlId box : forms::form2::controls::kMagicGridBoxes) {
+    for (const ControlId box : kMagicGridBoxes) {
         if (box == id) return true;
     }
     return false;
@@ -70,14 +59,14 @@ std::string WhyRefused(const FormModel& m, ControlId id, ReplaySheet::Taken take
         if (line != std::string::npos) return Clause(hint.substr(line + 1));
         return "le bouton « + » est grisé";
     }
-    if (id == kBuyAttack) return Clause(rules::attack::ConfirmHint(m));
-    if (id == kOpenPanel) return "le bouton « Attaque » est grisé";
+    if (id == kConfirmAttack) return Clause(rules::attack::ConfirmHint(m));
+    if (id == kAttack) return "le bouton « Attaque » est grisé";
     // The road only ever lowers the bonus, and the panel stops it before the price would
     // reach nothing.
     if (id == kBonusDown) return "la fiche ne descend pas jusqu'à ces dés, qui ne coûteraient rien";
     if (IsMagicBox(id)) {
-        if (m.CaptionValue(Id("LabelM")) <= 0) return "plus aucun point de magie";
-        if (m.CaptionValue(Id("Label12")) <= 0) return "plus aucun demi-point";
+        if (m.CaptionValue(kMagicPoints) <= 0) return "plus aucun point de magie";
+        if (m.CaptionValue(kBalance) <= 0) return "plus aucun demi-point";
         return "la case n'est pas offerte";
     }
     return "l'action « " + ActionOf(id)->name + " » n'est pas offerte";
@@ -124,16 +113,16 @@ private:
 
     bool Attack(const rules::attack::AttackDice& dice) {
         const std::string what = " avec l'attaque " + DiceText(dice);
-        if (!Take(kOpenPanel, what)) return false;
+        if (!Take(kAttack, what)) return false;
         // The panel opens on 1D4+0.
-        if (!TakeTimes(kMoreDice, dice.count - rules::attack::kMinCount, what)) return false;
+        if (!TakeTimes(kCountUp, dice.count - rules::attack::kMinCount, what)) return false;
         for (std::size_t f = 0; f < rules::attack::kFacesLadder.size() &&
                                 rules::attack::kFacesLadder[f] < dice.faces;
              ++f) {
-            if (!Take(kMoreFaces, what)) return false;
+            if (!Take(kFacesUp, what)) return false;
         }
         if (!TakeTimes(dice.sign == '-' ? kBonusDown : kBonusUp, dice.bonus, what)) return false;
-        return Take(kBuyAttack, what);
+        return Take(kConfirmAttack, what);
     }
 
     bool Attribute(const rules::attributes::AttributeRow& row, int value) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "model/Numbers.h"
 #include "rules/Wording.h"
 #include "rules/attributes/AttributeRow.h"
@@ -13,7 +14,7 @@ namespace hero {
 
 namespace {
 
-using forms::form2::Id;
+namespace sheet = forms::form2::controls;
 using model::FormModel;
 
 int Number(const FormModel& m, model::ControlId id) {
@@ -57,8 +58,8 @@ HeroSummary Summarise(const FormModel& m) {
     s.race = rules::race::SelectedRace(m);
     s.raceCaption = std::string(rules::race::ProfileOf(s.race).caption);
     // Confirmation locks the race frame for good.
-    s.raceConfirmed = !m.Enabled(Id("Frame1"));
-    s.demiPoints = Number(m, Id("Label12"));
+    s.raceConfirmed = !m.Enabled(sheet::kRaceFrame);
+    s.demiPoints = Number(m, sheet::kBalance);
     for (std::size_t i = 0; i < rules::attributes::kAttributeRows.size(); ++i) {
         const auto& row = rules::attributes::kAttributeRows[i];
         s.attributes[i] = {.attribute = row.attribute,
@@ -70,7 +71,7 @@ HeroSummary Summarise(const FormModel& m) {
     }
     // What the attack cost is held apart from the button while it is paid; opening the panel
     // gives it back and leaves the button's text until the panel closes.
-    if (Number(m, Id("Label56")) != 0) s.attack = ParseDice(m.Caption(Id("Command13")));
+    if (Number(m, sheet::kHeldAttackCost) != 0) s.attack = ParseDice(m.Caption(sheet::kAttack));
     for (std::size_t row = 0; row < rules::magic::kMagicColours.size(); ++row) {
         const rules::magic::MagicColour colour = rules::magic::kMagicColours[row];
         int level = 0;
@@ -82,7 +83,7 @@ HeroSummary Summarise(const FormModel& m) {
                             forms::form2::layout::kColourRows[row])),
                         .level = level};
     }
-    s.magicPoints = Number(m, Id("LabelM"));
+    s.magicPoints = Number(m, sheet::kMagicPoints);
     s.finished = s.raceConfirmed && s.demiPoints == 0;
     return s;
 }

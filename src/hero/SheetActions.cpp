@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroNames.h"
 #include "rules/attributes/AttributeRow.h"
 
@@ -13,11 +14,7 @@ namespace hero {
 
 namespace {
 
-using forms::form2::Id;
-
-constexpr std::array<model::ControlId, 8> kRaceOptions{Id("Option1"), Id("Option2"), Id("Option3"),
-                                                       Id("Option4"), Id("Option5"), Id("Option6"),
-                                                       Id("Option7"), Id("Option8")};
+using namespace forms::form2::controls;
 
 struct Fixed {
     std::string_view name;
@@ -25,16 +22,16 @@ struct Fixed {
 };
 
 constexpr std::array<Fixed, 10> kFixed{{
-    {"valider-race", Id("Command1")},
-    {"attaque", Id("Command13")},
-    {"des nombre +", Id("Command17")},
-    {"des nombre -", Id("Command18")},
-    {"des faces +", Id("Command19")},
-    {"des faces -", Id("Command20")},
-    {"des bonus +", Id("Command21")},
-    {"des bonus -", Id("Command22")},
-    {"valider-attaque", Id("Command23")},
-    {"annuler-attaque", Id("Command27")},
+    {"valider-race", kConfirmRace},
+    {"attaque", kAttack},
+    {"des nombre +", kCountUp},
+    {"des nombre -", kCountDown},
+    {"des faces +", kFacesUp},
+    {"des faces -", kFacesDown},
+    {"des bonus +", kBonusUp},
+    {"des bonus -", kBonusDown},
+    {"valider-attaque", kConfirmAttack},
+    {"annuler-attaque", kCancelAttack},
 }};
 
 std::vector<SheetAction> BuildTable() {

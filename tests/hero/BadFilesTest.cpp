@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HeroSheet.h"
 #include "hero/HeroFile.h"
+#include "session/HeroSheet.h"
 
 namespace {
 
-using hero_testing::HeroSheet;
+using session::HeroSheet;
 using Json = nlohmann::ordered_json;
 using namespace std::string_literals;
 

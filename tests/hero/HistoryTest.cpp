@@ -2,12 +2,12 @@
 
 #include <random>
 
-#include "HeroSheet.h"
+#include "session/HeroSheet.h"
 
 namespace {
 
-using hero_testing::HeroSheet;
-using hero_testing::RecordRandomActions;
+using session::HeroSheet;
+using session::RecordRandomActions;
 using Records = std::vector<session::ControlSnapshot>;
 
 class RandomHistory : public ::testing::TestWithParam<std::uint32_t> {};

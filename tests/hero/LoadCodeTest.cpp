@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "HeroSheet.h"
 #include "hero/CodeAlphabet.h"
 #include "hero/CodeCheck.h"
 #include "hero/HeroCode.h"
+#include "session/HeroSheet.h"
 
 namespace {
 
 using hero::HeroContent;
-using hero_testing::HeroSheet;
-using hero_testing::RecordRandomActions;
+using session::HeroSheet;
+using session::RecordRandomActions;
 using rules::attack::AttackDice;
 using rules::race::Race;
 using Records = std::vector<session::ControlSnapshot>;

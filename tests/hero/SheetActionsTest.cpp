@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "HeroSheet.h"
 #include "hero/SheetActions.h"
+#include "session/HeroSheet.h"
 
 namespace {
 

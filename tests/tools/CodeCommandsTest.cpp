@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "RunTool.h"
+#include "DriverRun.h"
 
 namespace {
 
-using tool_test::RunTool;
-using tool_test::ToolRun;
-
-const std::string kDriver = VELDRANOX_SCRIPT_PATH;
-const std::string kShow1 = R"({"event":"show","window":"Form1"})";
-const std::string kShow2 = R"({"event":"show","window":"Form2"})";
-const std::string kUnload1 = R"({"event":"unload","window":"Form1"})";
-
-std::string Refused(int line, const std::string& reason) {
-    return "veldranox-script: line " + std::to_string(line) + ": " + reason;
-}
+using namespace tool_test;
 
 // A Nain built in the player's own order, not the code's: magic before attributes, the
 // panel opened, cancelled and opened again, a step sold back.
@@ -32,14 +22,14 @@ const std::string kNain =
 // The code that one run prints loads in another, before "OK" as a hero file does: the same
 // records, the same code, and the code's road as the history.
 TEST(CodeCommands, CodeOfOneRunLoadsInAnother) {
-    const ToolRun built = RunTool(kDriver, kNain + "code\nstate\n");
+    const ToolRun built = RunDriver(kNain + "code\nstate\n");
     ASSERT_EQ(built.err, "");
     const auto lines = built.OutLines();
     ASSERT_EQ(lines.size(), 5u);
     const std::string code = nlohmann::json::parse(lines[3]).at("code");
     ASSERT_EQ(code.size(), 13u) << code;
 
-    const ToolRun loaded = RunTool(kDriver, "load-code " + code + "\nstate\ncode\nhistory\n");
+    const ToolRun loaded = RunDriver("load-code " + code + "\nstate\ncode\nhistory\n");
     ASSERT_EQ(loaded.err, "");
     EXPECT_EQ(loaded.OutLines(),
               (std::vector<std::string>{
@@ -54,15 +44,14 @@ TEST(CodeCommands, CodeOfOneRunLoadsInAnother) {
     for (const char c : code) {
         spaced += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const ToolRun copied = RunTool(kDriver, "load-code " + spaced + "\ncode\n");
+    const ToolRun copied = RunDriver("load-code " + spaced + "\ncode\n");
     ASSERT_EQ(copied.err, "");
     EXPECT_EQ(copied.OutLines().back(), lines[3]);
 }
 
 // What the code commands cannot do is refused like any line, and the hero stays as it was.
 TEST(CodeCommands, RefusedLinesChangeNothing) {
-    const ToolRun run = RunTool(
-        kDriver, "code\nload-code\nclick Command1\ncode now\nclick Option6\nclick Command1\n"
+    const ToolRun run = RunDriver("code\nload-code\nclick Command1\ncode now\nclick Option6\nclick Command1\n"
                  "load-code 1000-0000-0B9\nload-code 1000-0000-0B8\nload-code 1000-0000-OB8-U\n"
                  "history\n");
     EXPECT_EQ(run.ErrLines(),

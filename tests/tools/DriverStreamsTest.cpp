@@ -5,19 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "RunTool.h"
+#include "DriverRun.h"
 
 namespace {
 
-using tool_test::Input;
-using tool_test::Output;
-using tool_test::RunOptions;
-using tool_test::RunTool;
-using tool_test::ToolRun;
-
-const std::string kDriver = VELDRANOX_SCRIPT_PATH;
-const std::string kShow1 = R"({"event":"show","window":"Form1"})";
-const std::string kEnd = R"({"event":"end"})";
+using namespace tool_test;
 
 std::string CannotRead(int error) {
     return "veldranox-script: cannot read standard input: " + std::string(std::strerror(error));
@@ -52,7 +44,7 @@ class DriverStreams : public ::testing::TestWithParam<StreamCase> {};
 // why, and status 1; the driver is never killed by a signal, and waits on a non-blocking input.
 TEST_P(DriverStreams, EndWithTheirStatusAndMessage) {
     const StreamCase& c = GetParam();
-    const ToolRun run = RunTool(kDriver, c.input, c.options);
+    const ToolRun run = RunDriver(c.input, c.options);
     EXPECT_FALSE(run.timedOut) << "the driver hung";
     EXPECT_EQ(run.signal, 0) << "the driver was killed by signal " << run.signal;
     EXPECT_EQ(run.exitCode, c.exit);

@@ -10,27 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunTool.h"
+#include "DriverRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using tool_test::RunTool;
-using tool_test::ToolRun;
-
-const std::string kDriver = VELDRANOX_SCRIPT_PATH;
-const std::string kShow1 = R"({"event":"show","window":"Form1"})";
-const std::string kShow2 = R"({"event":"show","window":"Form2"})";
-const std::string kUnload1 = R"({"event":"unload","window":"Form1"})";
-
-std::string Got(std::string_view control, std::string_view value) {
-    return R"({"control":")" + std::string(control) + R"(","property":"Caption","value":)" +
-           std::string(value) + "}";
-}
-
-std::string Refused(int line, const std::string& reason) {
-    return "veldranox-script: line " + std::to_string(line) + ": " + reason;
-}
+using namespace tool_test;
 
 class HeroCommands : public ::testing::Test {
 protected:
@@ -51,7 +36,7 @@ protected:
         for (std::size_t at = script.find('@'); at != std::string::npos; at = script.find('@')) {
             script.replace(at, 1, dir.string());
         }
-        return RunTool(kDriver, script);
+        return RunDriver(script);
     }
 
     fs::path dir;
@@ -88,7 +73,7 @@ TEST_F(HeroCommands, WhatCannotBeDoneIsRefused) {
                   Refused(8, "usage: undo"), Refused(9, "usage: save PATH"),
                   Refused(10, "usage: open PATH"), Refused(14, "nothing to redo")}));
     EXPECT_EQ(run.OutLines(),
-              (std::vector<std::string>{kShow1, kShow2, kUnload1, Got("Label12", "\"80\"")}));
+              (std::vector<std::string>{kShow1, kShow2, kUnload1, Got("Label12", "Caption", "\"80\"")}));
     EXPECT_FALSE(fs::exists(Path("a.veldranox")));
     EXPECT_EQ(run.exitCode, 1);
 }

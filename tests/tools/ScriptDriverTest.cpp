@@ -7,28 +7,90 @@
 #include <string>
 #include <vector>
 
-#include "RunTool.h"
+#include "DriverRun.h"
 #include "forms/ExpectedForms.h"
+#include "hero/HeroSummary.h"
+#include "hero/SheetText.h"
+#include "session/Sheet.h"
 
 namespace {
 
 using namespace std::string_literals;
 using Json = nlohmann::ordered_json;
-using tool_test::RunOptions;
-using tool_test::RunTool;
-using tool_test::ToolRun;
+using namespace tool_test;
 
-const std::string kDriver = VELDRANOX_SCRIPT_PATH;
-
-const std::string kShow1 = R"({"event":"show","window":"Form1"})";
-const std::string kShow2 = R"({"event":"show","window":"Form2"})";
-const std::string kUnload1 = R"({"event":"unload","window":"Form1"})";
-const std::string kEnd = R"({"event":"end"})";
-
-std::string Got(std::string_view control, std::string_view property, std::string_view value) {
-    return R"({"control":")" + std::string(control) + R"(","property":")" +
-           std::string(property) + R"(","value":)" + std::string(value) + "}";
+// Whether `text` is well-formed UTF-8 without a control character: a refusal may be French,
+// but a byte of the input that it quotes must come out escaped. Overlong forms, surrogates and
+// code points past U+10FFFF are broken UTF-8; C0, DEL and C1 are control characters.
+bool PrintableUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        char32_t point = lead;
+        char32_t least = 0;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                length = 2, point = lead & 0x1F, least = 0x80;
+            } else if ((lead & 0xF0) == 0xE0) {
+                length = 3, point = lead & 0x0F, least = 0x800;
+            } else if ((lead & 0xF8) == 0xF0) {
+                length = 4, point = lead & 0x07, least = 0x10000;
+            } else {
+                return false;
+            }
+        }
+        if (text.size() - at < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return false;
+        at += length;
+    }
+    return true;
 }
+
+struct Utf8Case {
+    std::string name;
+    std::string text;
+    bool printable;
+};
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class StandardErrorText : public ::testing::TestWithParam<Utf8Case> {};
+
+// The check on the driver's refusals takes French text and refuses control characters and
+// every kind of broken UTF-8.
+TEST_P(StandardErrorText, IsPrintableUtf8) {
+    EXPECT_EQ(PrintableUtf8(GetParam().text), GetParam().printable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, StandardErrorText,
+    ::testing::Values(
+        Utf8Case{"Ascii", "line 1: unknown command 'bogus'", true},
+        Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
+        Utf8Case{"NoBreakSpaceAndEuroAndEmoji", "a\u00A0b \u20AC \U0001F3B2", true},
+        Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
+        Utf8Case{"Tab", "a\tb", false},
+        Utf8Case{"Escape", "\x1B[2J", false},
+        Utf8Case{"Nul", "a\0b"s, false},
+        Utf8Case{"Delete", "a\x7F", false},
+        Utf8Case{"C1Control", "a\xC2\x85" "b", false},
+        Utf8Case{"LoneContinuation", "a\x80" "b", false},
+        Utf8Case{"CutSequence", "recopi\xC3", false},
+        Utf8Case{"LeadWithoutContinuation", "\xC3" "A", false},
+        Utf8Case{"Overlong", "\xC0\xAF", false},
+        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", false},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", false},
+        Utf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
+        Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", false},
+        Utf8Case{"Latin1", "recopi\xE9", false}),
+    [](const auto& info) { return info.param.name; });
 
 // The driver neither crashed nor hung, and every refusal is one well-formed line; returns the
 // line numbers that were refused, in order.
@@ -46,9 +108,7 @@ std::vector<int> CheckRun(const ToolRun& run) {
         }
         EXPECT_EQ(line.substr(at, 2), ": ") << line;
         EXPECT_GT(line.size(), at + 2) << "no reason given: " << line;
-        for (char ch : line) {
-            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "unprintable byte in: " << line;
-        }
+        EXPECT_TRUE(PrintableUtf8(line)) << "unprintable or broken UTF-8 in: " << line;
         refused.push_back(number);
     }
     return refused;
@@ -74,7 +134,7 @@ class Script : public ::testing::TestWithParam<ScriptCase> {};
 // A script gives exactly these output lines, these refusals, and this exit status.
 TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
     const ScriptCase& c = GetParam();
-    const ToolRun run = RunTool(kDriver, c.input);
+    const ToolRun run = RunDriver(c.input);
     EXPECT_EQ(run.OutLines(), c.out);
     const std::vector<int> refused = CheckRun(run);
     const std::vector<std::string> err = run.ErrLines();
@@ -86,38 +146,6 @@ TEST_P(Script, GivesItsOutputRefusalsAndStatus) {
     }
     EXPECT_EQ(run.exitCode, c.exit);
 }
-
-// The hero that a Barbare confirmed with one step of Force makes, as the driver prints it.
-const std::string kBarbareSummary = Json{{"summary",
-    "Héros sans nom\n"
-    "Race : Barbare\n"
-    "Code du héros : 1000-3E1K-8AP\n"
-    "\n"
-    "Description : Il agit sans réfléchir, aime les combats et maîtrise parfaitement n'importe "
-    "quelle arme. Un barbare ne contrôle pas sa force et peut tuer involontairement des "
-    "innocents dans une bagarre.\n"
-    "Capacité : Combativité\n"
-    "Vice : Inconscience\n"
-    "\n"
-    "Attributs (minimum et maximum de la race) :\n"
-    "- Point De Vie : 3 (3 à 9)\n"
-    "- Force : 3 (2 à 8)\n"
-    "- Endurance : 3 (3 à 9)\n"
-    "- Initiative : 0 (0 à 30)\n"
-    "- Vitesse : 1 (1 à 6)\n"
-    "- Chance : 0 (0 à 30)\n"
-    "Attaque : aucune\n"
-    "\n"
-    "Magie :\n"
-    "- Blanc : 0 niveau sur 5\n"
-    "- Bleu : 0 niveau sur 5\n"
-    "- Noir : 0 niveau sur 5\n"
-    "- Rouge : 0 niveau sur 5\n"
-    "- Vert : 0 niveau sur 5\n"
-    "\n"
-    "Demi-points restants : 62\n"
-    "Points de magie restants : 5\n"
-    "Héros inachevé : 62 demi-points à dépenser.\n"}}.dump();
 
 const std::vector<ScriptCase> kScripts = {
     {"EmptyInputShowsTheDialog", "", {kShow1}},
@@ -207,9 +235,12 @@ const std::vector<ScriptCase> kScripts = {
      "trace on\nclick Command1\ntrace off\nclick Command15\n",
      {kShow1, R"({"event":"run","control":"Command1","handler":"Click"})",
       R"({"event":"run","control":"Form2","handler":"Load"})", kShow2, kUnload1, kEnd}},
-    {"SummaryPrintsTheHeroAsOneText",
-     "click Command1\nclick Option3\nclick Command1\nclick Command5\nsummary\n",
-     {kShow1, kShow2, kUnload1, kBarbareSummary}},
+    {"RefusedHeroesAreToldInFrench",
+     "load-code 1000-0000-0B9\nopen /nonexistent/aelys.veldranox\nclick Command1\n"
+     "load-code 1000-0000-OB8-U\n",
+     {kShow1, kShow2, kUnload1},
+     {{1, "code mal recopié"}, {2, "n'existe pas"}, {4, "« U »"}},
+     1},
     {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
      {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
     {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
@@ -223,6 +254,22 @@ const std::vector<ScriptCase> kScripts = {
 
 INSTANTIATE_TEST_SUITE_P(Driver, Script, ::testing::ValuesIn(kScripts),
                          [](const auto& info) { return info.param.name; });
+
+// `summary` prints, as one JSON text, the sheet's text of the hero that the clicks built, a
+// Barbare confirmed with one step of Force; unnamed, since nothing has named it.
+TEST(DriverSummary, PrintsTheSheetTextOfTheHero) {
+    const ToolRun run =
+        RunDriver("click Command1\nclick Option3\nclick Command1\nclick Command5\nsummary\n");
+    session::Sheet sheet;
+    sheet.ConfirmRace("Option3");
+    sheet.Click("Command5");
+    const std::string text = hero::SheetText(hero::Summarise(sheet.Model()), "");
+    ASSERT_EQ(text.rfind("Héros sans nom\nRace : Barbare\n", 0), 0u) << text;
+    EXPECT_TRUE(CheckRun(run).empty()) << run.err;
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kShow2, kUnload1,
+                                                        Json{{"summary", text}}.dump()}));
+    EXPECT_EQ(run.exitCode, 0);
+}
 
 // --- The state object ---------------------------------------------------------------------------
 
@@ -272,7 +319,7 @@ void ExpectState(const std::string& line, const expected_forms::Window& window,
 // `state`, "OK", `state`: the dialog's state, the sheet shown and the dialog unloaded, then the
 // sheet's whole initial state, each as the window descriptions give it.
 TEST(DriverState, DialogThenSheetAsDescribed) {
-    const ToolRun run = RunTool(kDriver, "state\nclick Command1\nstate\n");
+    const ToolRun run = RunDriver("state\nclick Command1\nstate\n");
     EXPECT_TRUE(CheckRun(run).empty()) << run.err;
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = run.OutLines();
@@ -288,7 +335,7 @@ TEST(DriverState, DialogThenSheetAsDescribed) {
 
 // --help prints the usage on standard output, exits 0 and starts nothing.
 TEST(DriverArguments, HelpPrintsUsageAndExitsZero) {
-    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = {"--help"}});
+    const ToolRun run = RunDriver("click Command2\n", {.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: veldranox-script", 0), 0u) << run.out;
     for (const std::string& line : run.OutLines()) EXPECT_NE(line, kShow1) << "the program started";
@@ -299,7 +346,7 @@ class BadArguments : public ::testing::TestWithParam<std::vector<std::string>> {
 
 // Any other argument is refused on standard error with status 2, and nothing starts.
 TEST_P(BadArguments, AreRefusedWithStatusTwo) {
-    const ToolRun run = RunTool(kDriver, "click Command2\n", {.args = GetParam()});
+    const ToolRun run = RunDriver("click Command2\n", {.args = GetParam()});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty()) << run.out;
@@ -319,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, BadArguments,
 // A line of 10 MB is refused as one line, in bounded time, and the next line is still read.
 TEST(DriverRobustness, TenMegabyteLineIsOneRefusal) {
     const std::string input = std::string(10 << 20, 'A') + "\nclick Command2\n";
-    const ToolRun run = RunTool(kDriver, input);
+    const ToolRun run = RunDriver(input);
     EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kEnd}));
     EXPECT_EQ(run.exitCode, 1);
@@ -327,7 +374,7 @@ TEST(DriverRobustness, TenMegabyteLineIsOneRefusal) {
 
 // 10 MB of NUL bytes without a newline at all: one refused line, then the end of input.
 TEST(DriverRobustness, TenMegabytesOfNulWithoutNewline) {
-    const ToolRun run = RunTool(kDriver, std::string(10 << 20, '\0'));
+    const ToolRun run = RunDriver(std::string(10 << 20, '\0'));
     EXPECT_EQ(CheckRun(run), (std::vector<int>{1}));
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1}));
     EXPECT_EQ(run.exitCode, 1);
@@ -341,7 +388,7 @@ TEST(DriverRobustness, ManyLines) {
     for (int i = 0; i < kGets; ++i) input += "get Form1 Caption\n";
     for (int i = 0; i < kComments; ++i) input += "# comment\n";
     input += "bogus\n";
-    const ToolRun run = RunTool(kDriver, input);
+    const ToolRun run = RunDriver(input);
     EXPECT_EQ(CheckRun(run), (std::vector<int>{kGets + kComments + 1}));
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kGets) + 1);
@@ -359,7 +406,7 @@ TEST(DriverRobustness, EndAndQuitStopReadingWithInputStillOpen) {
           {"click Command1\nclick Command15\n", {kShow1, kShow2, kUnload1, kEnd}},
           {"quit\n", {kShow1}}}) {
         SCOPED_TRACE(script);
-        const ToolRun run = RunTool(kDriver, script + more, {.keepInputOpen = true});
+        const ToolRun run = RunDriver(script + more, {.keepInputOpen = true});
         EXPECT_TRUE(CheckRun(run).empty()) << run.err;
         EXPECT_EQ(run.OutLines(), out);
         EXPECT_EQ(run.exitCode, 0);
@@ -388,7 +435,7 @@ TEST(DriverRobustness, RandomScriptsNeverCrashOrHang) {
             input += '\n';
         }
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const ToolRun run = RunTool(kDriver, input);
+        const ToolRun run = RunDriver(input);
         const std::vector<int> refused = CheckRun(run);
         for (std::size_t i = 1; i < refused.size(); ++i) EXPECT_LT(refused[i - 1], refused[i]);
         if (!refused.empty()) {

@@ -3,25 +3,43 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/SheetControls.h"
+
 namespace session {
 
 namespace {
 
-constexpr std::string_view kQuitter = "Command15";
+namespace sheet = forms::form2::controls;
 
 enum class Leaning { Neither, Buys, Sells };
 
 constexpr int kLeaningWeight = 12;
 constexpr int kMoodLength = 40;  // a mood changes once in this many clicks, on average
 
+// The names of one button of every attribute's row and of some of the panel's, to know a
+// control by its name whatever window it is on.
+template <std::size_t N>
+constexpr auto NamesOf(model::ControlId sheet::AttributeControls::*button,
+                       const model::ControlId (&panel)[N]) {
+    std::array<std::string_view, forms::kAttributeCount + N> names{};
+    std::size_t at = 0;
+    for (const auto& row : sheet::kAttributeControls) names[at++] = sheet::NameOf(row.*button);
+    for (const model::ControlId id : panel) names[at++] = sheet::NameOf(id);
+    return names;
+}
+
+// The plus buttons, the panel's raises and "Valider" buy; the minus buttons, the panel's
+// lowering and its reopening, which gives the attack's cost back, sell.
+constexpr auto kBuys = NamesOf(&sheet::AttributeControls::plus,
+                               {sheet::kCountUp, sheet::kFacesUp, sheet::kBonusUp,
+                                sheet::kConfirmAttack});
+constexpr auto kSells = NamesOf(&sheet::AttributeControls::minus,
+                                {sheet::kCountDown, sheet::kFacesDown, sheet::kBonusDown,
+                                 sheet::kAttack, sheet::kCancelAttack});
+constexpr std::string_view kQuitter = sheet::NameOf(sheet::kQuit);
+
 // What a click does to the purse, by the control's name; a box leans by its own value.
 Leaning LeaningOf(const model::ControlState& c) {
-    static constexpr std::array<std::string_view, 10> kBuys{
-        "Command3", "Command5", "Command7", "Command9", "Command25",
-        "Command11", "Command17", "Command19", "Command21", "Command23"};
-    static constexpr std::array<std::string_view, 11> kSells{
-        "Command2", "Command4", "Command6", "Command8", "Command12", "Command10",
-        "Command18", "Command20", "Command22", "Command13", "Command27"};
     if (c.Kind() == model::ControlKind::CheckBox) return c.value ? Leaning::Sells : Leaning::Buys;
     if (std::find(kBuys.begin(), kBuys.end(), c.Name()) != kBuys.end()) return Leaning::Buys;
     if (std::find(kSells.begin(), kSells.end(), c.Name()) != kSells.end()) return Leaning::Sells;

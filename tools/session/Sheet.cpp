@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "forms/Form1.h"
+#include "forms/SheetControls.h"
+#include "forms/StartupControls.h"
 #include "rules/SheetInvariants.h"
 
 namespace session {
@@ -54,7 +55,7 @@ Sheet::Sheet(Recording recording) : host(recording == Recording::On) {
     // Watching every handler costs a string for each: only a recording sheet watches.
     if (host.Recording()) program.SetObserver(&host);
     program.Start();
-    program.Click(forms::form1::Id("Command1"));
+    program.Click(forms::form1::controls::kOpenSheet);
     if (!program.Window(model::WindowId::Form2)) throw std::logic_error("the sheet did not open");
     host.handlers.clear();
 }
@@ -71,7 +72,7 @@ void Sheet::ClickTimes(std::string_view name, int times) {
 
 void Sheet::ConfirmRace(std::string_view option) {
     Click(option);
-    Click("Command1");
+    Click(forms::form2::controls::kConfirmRace);
 }
 
 const std::string& Sheet::Caption(std::string_view name) { return Model()[Id(name)].caption; }

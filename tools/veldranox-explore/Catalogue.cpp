@@ -1,9 +1,13 @@
 #include "Catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/race/RaceProfiles.h"
 
@@ -15,10 +19,16 @@ using rules::race::kRaceProfiles;
 using rules::race::Race;
 using rules::race::RaceProfile;
 
-std::string Option(std::size_t index) { return "Option" + std::to_string(index + 1); }
+namespace sheet = forms::form2::controls;
 
-std::string NameOf(model::ControlId id) {
-    return std::string(forms::form2::kControls[id.index].name);
+std::string NameOf(model::ControlId id) { return std::string(sheet::NameOf(id)); }
+
+std::string Option(std::size_t index) { return NameOf(sheet::kRaceOptions[index]); }
+
+std::vector<std::string> NamesOf(std::span<const model::ControlId> controls) {
+    std::vector<std::string> names;
+    for (const model::ControlId id : controls) names.push_back(NameOf(id));
+    return names;
 }
 
 std::vector<std::string> AttributeButtons() {
@@ -30,15 +40,9 @@ std::vector<std::string> AttributeButtons() {
     return names;
 }
 
-std::vector<std::string> MagicBoxes() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 25; ++i) names.push_back("Check" + std::to_string(i));
-    return names;
-}
-
-const std::vector<std::string> kPanelButtons{"Command13", "Command17", "Command18",
-                                             "Command19", "Command20", "Command21",
-                                             "Command22", "Command23", "Command27"};
+const std::vector<std::string> kPanelButtons = NamesOf(std::array{
+    sheet::kAttack, sheet::kCountUp, sheet::kCountDown, sheet::kFacesUp, sheet::kFacesDown,
+    sheet::kBonusUp, sheet::kBonusDown, sheet::kConfirmAttack, sheet::kCancelAttack});
 
 // The balances around which the panel's "Valider" changes its mind: the race's bounds, one
 // either side, the start, and the very bottom.
@@ -60,7 +64,7 @@ std::set<int> PanelBalances(const RaceProfile& p, bool every) {
 
 std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
     const RaceProfile& p = kRaceProfiles[option];
-    std::vector<std::string> clicks{Option(option), "Command1"};
+    std::vector<std::string> clicks{Option(option), NameOf(sheet::kConfirmRace)};
     int left = p.StartingBalance();
     std::vector<const rules::attributes::AttributeRow*> rows;
     for (const auto& row : rules::attributes::kAttributeRows) rows.push_back(&row);
@@ -80,9 +84,9 @@ std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
 
 std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
     std::vector<ExplorePlan> plans;
-    plans.push_back({.name = "race choice",
-                     .actions = {"Option1", "Option2", "Option3", "Option4", "Option5",
-                                 "Option6", "Option7", "Option8", "Command1"}});
+    std::vector<std::string> raceChoice = NamesOf(sheet::kRaceOptions);
+    raceChoice.push_back(NameOf(sheet::kConfirmRace));
+    plans.push_back({.name = "race choice", .actions = std::move(raceChoice)});
 
     for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
         const RaceProfile& p = kRaceProfiles[r];
@@ -106,14 +110,14 @@ std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
         plans.push_back({.name = "magic grid, " + std::to_string(points) + " points, balance " +
                                  std::to_string(balance),
                          .setup = ConfirmAndSpendTo(option, balance),
-                         .actions = MagicBoxes()});
+                         .actions = NamesOf(sheet::kMagicGridBoxes)});
     }
 
     if (options.attributes) {
         for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
             if (kRaceProfiles[r].race == Race::Troll) continue;
             plans.push_back({.name = "attributes, " + Option(r),
-                             .setup = {Option(r), "Command1"},
+                             .setup = {Option(r), NameOf(sheet::kConfirmRace)},
                              .actions = AttributeButtons()});
         }
     }

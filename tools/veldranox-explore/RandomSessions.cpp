@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
@@ -11,31 +11,33 @@ namespace explore {
 
 namespace {
 
-using forms::form2::Id;
+using namespace forms::form2::controls;
+
+constexpr model::ControlId kTroll = kRaceOptions[static_cast<std::size_t>(forms::Race::Troll)];
 
 // What a click did, read off the records before and after it.
 class ReachCounter {
 public:
     void Before(const model::FormModel& m, model::ControlId clicked) {
-        raceOpen_ = m.Enabled(Id("Frame1"));
-        trollChosen_ = m.Selected(Id("Option4"));
-        panelOpen_ = m.Visible(Id("Frame6"));
-        balanceZero_ = m.Caption(Id("Label12")) == "0";
-        pointsZero_ = m.Caption(Id("LabelM")) == "0";
+        raceOpen_ = m.Enabled(kRaceFrame);
+        trollChosen_ = m.Selected(kTroll);
+        panelOpen_ = m.Visible(kAttackPanel);
+        balanceZero_ = m.Caption(kBalance) == "0";
+        pointsZero_ = m.Caption(kMagicPoints) == "0";
         clicked_ = clicked;
     }
 
     void After(const model::FormModel& m, RandomReach& reach) const {
-        const bool confirm = clicked_ == Id("Command1");
-        reach.confirmations += raceOpen_ && !m.Enabled(Id("Frame1"));
+        const bool confirm = clicked_ == kConfirmRace;
+        reach.confirmations += raceOpen_ && !m.Enabled(kRaceFrame);
         reach.trollRefusals += confirm && raceOpen_ && trollChosen_;
-        reach.panelOpenings += !panelOpen_ && m.Visible(Id("Frame6"));
-        const bool bought = clicked_ == Id("Command23") && !m.Visible(Id("Frame6"));
+        reach.panelOpenings += !panelOpen_ && m.Visible(kAttackPanel);
+        const bool bought = clicked_ == kConfirmAttack && !m.Visible(kAttackPanel);
         reach.attacksBought += panelOpen_ && bought;
-        const bool balanceZero = m.Caption(Id("Label12")) == "0";
+        const bool balanceZero = m.Caption(kBalance) == "0";
         reach.balanceEmptied += !balanceZero_ && balanceZero;
         reach.soldBack += balanceZero_ && !balanceZero;
-        reach.pointsSpent += !pointsZero_ && m.Caption(Id("LabelM")) == "0";
+        reach.pointsSpent += !pointsZero_ && m.Caption(kMagicPoints) == "0";
     }
 
 private:

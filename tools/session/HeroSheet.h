@@ -9,19 +9,20 @@
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
-namespace hero_testing {
+namespace session {
 
 // The opened sheet with its history, the way a front end holds them.
 struct HeroSheet {
+    explicit HeroSheet(Recording recording = Recording::On) : sheet(recording) {}
+
     session::Sheet sheet;
     hero::HeroSession session{sheet.program};
 
     // A user click on a control of the sheet, through the history.
-    hero::HeroSession::Clicked Click(std::string_view control) {
-        return session.Click(sheet.Id(control));
-    }
+    hero::HeroSession::Clicked Click(model::ControlId control) { return session.Click(control); }
+    hero::HeroSession::Clicked Click(std::string_view control) { return Click(sheet.Id(control)); }
     model::FormModel& Sheet() { return sheet.Model(); }
-    std::vector<session::ControlSnapshot> Records() { return sheet.Snapshot(); }
+    std::vector<ControlSnapshot> Records() { return sheet.Snapshot(); }
     std::vector<std::string> DoneNames() const {
         std::vector<std::string> names;
         for (const hero::SheetAction* a : session.Done()) names.push_back(a->name);
@@ -34,7 +35,7 @@ struct HeroSheet {
 // recorded one.
 template <class After>
 void RecordRandomActions(HeroSheet& hero, std::uint32_t seed, int actions, After after) {
-    session::RandomClicker player(seed);
+    RandomClicker player(seed);
     for (int recorded = 0, tries = 0; recorded < actions && tries < 20 * actions; ++tries) {
         const auto next = player.Next(hero.Sheet());
         if (!next) return;
@@ -45,4 +46,4 @@ void RecordRandomActions(HeroSheet& hero, std::uint32_t seed, int actions, After
     }
 }
 
-}  // namespace hero_testing
+}  // namespace session
