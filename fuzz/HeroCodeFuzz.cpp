@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a hero's code, whatever its bytes: the reading, the check and the road on the sheet.
 // An accepted code must give a hero whose own code loads again to the same sheet.
 #include <cstddef>

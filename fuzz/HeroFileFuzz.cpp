@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a hero file, whatever its bytes: the checks, the replay and the summary's comparison.
 // An accepted file must save again to a file that opens to the same sheet.
 #include <cstddef>

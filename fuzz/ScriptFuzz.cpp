@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's input, whatever its bytes: line reading, words, commands, names and
 // the program they drive. Each input gets a fresh driver, since "QUITTER" or "close" ends it.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the sheet chosen by the fuzzer: each byte picks one of the controls that would take
 // a click now ("QUITTER" aside), and every invariant of the sheet is checked after each click.
 // A broken one stops the run with the clicks so far as a replayable script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a second build of the program's own main(), this makes the subject of the
 // start-up benchmark: once the window in front has been shown and painted, it prints "painted"
 // and ends the program. With VELDRANOX_BENCH_OPEN_SHEET=1 it first clicks the start-up dialog's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X server, driven by real mouse clicks: "OK" on the start-up
 # dialog must bring the window "Form2" and take "VELDRANOX" away, and "QUITTER" on the sheet
 # must end the program with status 0. The clicks go where the twips of the two windows put

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X server, under a light window manager (openbox) or under
 # none, as the first argument says. It checks what a desktop makes of the windows: the class
 # and icon that task bars match with the desktop entry; a start-up dialog that asks the window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window of the program destroyed from outside (xdotool windowclose, as a dying window
 # manager would) must end the program as the user's way out of that window would, with status
 # 0: the start-up dialog as its "QUITTER", the sheet as closing it by its title bar; the

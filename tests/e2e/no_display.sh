@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program where it can open no window: without DISPLAY, with an empty one, with a display
 # that no server answers, with a platform that Qt does not know. Each time it must say in
 # French that it needs a graphical session and how to run without one, print nothing of Qt's

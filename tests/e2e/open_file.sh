@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A hero file opened from the desktop, on the real program and a virtual X server:
 # `veldranox FILE` shows the sheet at once, never the start-up dialog, and ends on "QUITTER"
 # with status 0; so does `veldranox --code CODE`; a file that holds no hero brings a box that

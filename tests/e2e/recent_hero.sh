@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No hero is ever lost, on the real program and a virtual X server: a hero built by real
 # clicks is in the program's data folder after each of them; the program is killed with
 # kill -9; started again, it offers the hero among the recent heroes of its context menu,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the running program, read over AT-SPI with pyatspi.
 
 Run by screen_reader.sh once the start-up dialog is shown; the keys go through xdotool as a

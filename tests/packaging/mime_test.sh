@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hero files' type as the desktop reads it: the shared-mime-info XML is well formed, and
 # Debian's update-mime-database, run over it beside the system's own types into a scratch
 # folder, takes it without a remark and records its glob, its parent type and its French

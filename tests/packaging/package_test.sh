@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player's machine gets it: CPack makes it from the built tree, its
 # control fields name what the program needs, lintian finds no error and no warning in it, it
 # unpacks into the standard places, the files it installs for the desktop pass their

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the real program on a virtual X server share; sourced, not run.
 # It gives a scratch folder, a failure that shows the logs, bounded waits, an Xvfb on a free
 # display, and mouse clicks that are repeated while the window has not taken them yet.
