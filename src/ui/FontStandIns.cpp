@@ -2,6 +2,7 @@
 #include "ui/FontStandIns.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <array>
 #include <cmath>
@@ -42,8 +43,18 @@ bool RegisterStandInFonts() {
     };
     bool all = true;
     for (const char* face : kFaces) {
-        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
-        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+        // The faces are built in uncompressed, so the font database reads them where they lie
+        // in the program instead of a copy: only the pages of the glyphs drawn are ever read.
+        const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+        const bool raw = resource.isValid() &&
+                         resource.compressionAlgorithm() == QResource::NoCompression;
+        const QByteArray data =
+            raw ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          static_cast<qsizetype>(resource.size()))
+                : QByteArray();
+        const int id = raw ? QFontDatabase::addApplicationFontFromData(data)
+                           : QFontDatabase::addApplicationFont(resource.fileName());
+        all = id >= 0 && all;
     }
     return all;
 }

@@ -1,25 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 namespace ui {
 
-QIcon ProgramIcon() {
-    QSvgRenderer svg(QStringLiteral(":/icons/io.github.veldranox.Veldranox.svg"));
-    QIcon icon;
-    if (!svg.isValid()) return icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
+namespace {
+
+constexpr auto kIconFile = ":/icons/io.github.veldranox.Veldranox.svg";
+
+// Draws the icon from its SVG at the size asked for, when it is asked for: a window system
+// that shows no icon (off screen) never pays for the pixmaps, one that does gets each size
+// drawn sharp rather than scaled from another.
+class SvgIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer svg{QString::fromLatin1(kIconFile)};
+        if (svg.isValid()) svg.render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine; }
+    QString key() const override { return QStringLiteral("veldranox-svg"); }
+};
+
+}  // namespace
+
+QIcon ProgramIcon() {
+    if (!QSvgRenderer(QString::fromLatin1(kIconFile)).isValid()) return QIcon();
+    return QIcon(new SvgIconEngine);
 }
 
 }  // namespace ui
