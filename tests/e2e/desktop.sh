@@ -44,6 +44,15 @@ start_program "$program"
 wait_first_window VELDRANOX
 
 prop() { xprop -id "$(visible_window "$1")" "$2" 2>/dev/null; }
+# Gives the keyboard to the window $1: through the window manager when there is one, which on
+# a loaded machine may not have written the active window yet, and directly when there is none.
+activate() {
+  local id
+  id=$(visible_window "$1")
+  [[ -n $id ]] || return 1
+  wait_for 3 timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null ||
+    xdotool windowfocus --sync "$id"
+}
 # Whether the window manager allows the window $1 the action $2 (MOVE, CLOSE, ...).
 allows() { [[ $(prop "$1" _NET_WM_ALLOWED_ACTIONS) == *"_NET_WM_ACTION_$2"* ]]; }
 
@@ -68,19 +77,18 @@ if [[ $manager != none ]]; then
     [[ $actions != *"_NET_WM_ACTION_$action"* ]] || fail "$manager allows $action: $actions"
   done
   # Alt+F4 leaves the dialog as it is: its only ways out are its own buttons.
-  xdotool windowactivate --sync "$(visible_window VELDRANOX)" key alt+F4
+  activate VELDRANOX
+  xdotool key alt+F4
   sleep 0.5
   shown VELDRANOX && ! ended || fail "Alt+F4 closed the dialog"
 fi
 
 # Enter on the dialog presses "OK", its default button: the focus is on the one live option.
-xdotool windowactivate --sync "$(visible_window VELDRANOX)" 2>/dev/null ||
-  xdotool windowfocus --sync "$(visible_window VELDRANOX)"
+activate VELDRANOX
 xdotool key Return
 wait_for 100 shown Form2 || fail "Enter did not open the sheet"
 wait_for 100 gone VELDRANOX || fail "the dialog stayed after OK"
 expect_desktop_identity Form2
-sheet=$(visible_window Form2)
 if [[ $manager != none ]]; then
   wait_for 100 allows Form2 CLOSE ||
     fail "the sheet cannot be closed by $manager: $(prop Form2 _NET_WM_ALLOWED_ACTIONS)"
@@ -89,7 +97,7 @@ fi
 # By keyboard alone: the focus opens on the race selected; Tab, then Enter confirms it, and the
 # focus goes to FICHE, where Enter, Space and a held Space do nothing at all.
 # Seven Tabs lead from the Homme past the seven races after it to the confirmation.
-xdotool windowactivate --sync "$sheet" 2>/dev/null || xdotool windowfocus --sync "$sheet"
+activate Form2
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Return
 sleep 0.3
 xdotool key Return Return space space space space
@@ -100,7 +108,8 @@ shown Form2 || fail "the sheet went after the confirmation"
 
 if [[ $manager != none ]]; then
   # The window manager closes the sheet, which ends the program.
-  xdotool windowactivate --sync "$sheet" key alt+F4
+  activate Form2
+  xdotool key alt+F4
   wait_for 100 ended || fail "Alt+F4 on the sheet did not end the program"
 else
   # Shift+Tab from FICHE goes back to the race's confirmation, which is off: past the races
