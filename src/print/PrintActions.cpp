@@ -51,9 +51,9 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
 }
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name) {
+                         std::string_view name, const QString& folder) {
     const hero::SheetContent content = hero::ContentOf(summary, name);
-    QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"));
+    QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

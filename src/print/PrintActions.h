@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <string_view>
 
 #include "hero/HeroSummary.h"
@@ -16,10 +17,10 @@ namespace print {
 // the preview is closed.
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name);
 
-// Asks for a file in Qt's own save dialog and writes the page there as a PDF; a failure is
-// told in a message box. True when a PDF was written.
+// Asks for a file in Qt's own save dialog, opened in `folder`, and writes the page there as a
+// PDF; a failure is told in a message box. True when a PDF was written.
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name);
+                         std::string_view name, const QString& folder);
 
 // Puts the hero on the clipboard as plain text.
 void CopySheet(const hero::HeroSummary& summary, std::string_view name);

@@ -179,7 +179,8 @@ void FrontEnd::Run(SheetCommand command) {
             print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
             return;
         case SheetCommand::ExportPdf:
-            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name());
+            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
+                                       StartFolder());
             return;
         case SheetCommand::CopySheet:
             print::CopySheet(session_.Summary(), session_.Name());

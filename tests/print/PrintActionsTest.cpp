@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -87,10 +88,18 @@ TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
             static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
         };
     };
+    const QString start = QString::fromStdString(folder.File(""));
     bool seen = false;
-    WhenShown<QFileDialog>(saveAs(QString::fromStdString(folder.File("Gimli"))), seen);
-    EXPECT_TRUE(print::ExportPdfWithDialog(nullptr, summary, "Gimli"));
+    QString openedIn;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            openedIn = dialog.directory().absolutePath();
+            saveAs(QString::fromStdString(folder.File("Gimli")))(dialog);
+        },
+        seen);
+    EXPECT_TRUE(print::ExportPdfWithDialog(nullptr, summary, "Gimli", start));
     EXPECT_TRUE(seen);
+    EXPECT_EQ(openedIn, QDir(start).absolutePath());
     EXPECT_EQ(print_test::ReadPdf(folder.File("Gimli.pdf")).Info("Title"), "Gimli");
 
     bool dialogSeen = false;
@@ -107,7 +116,7 @@ TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
             saveAs(QString::fromStdString(folder.File("plain/Gimli.pdf")))(dialog);
         },
         dialogSeen);
-    EXPECT_FALSE(print::ExportPdfWithDialog(nullptr, summary, "Gimli"));
+    EXPECT_FALSE(print::ExportPdfWithDialog(nullptr, summary, "Gimli", start));
     EXPECT_TRUE(dialogSeen && messageSeen);
     EXPECT_TRUE(message.contains(QStringLiteral("dossier"))) << message.toStdString();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Gimli.pdf", "plain"}));
