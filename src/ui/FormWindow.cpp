@@ -116,6 +116,16 @@ void FormWindow::FocusOn(model::ControlId id) {
     if (QWidget* w = ControlWidget(id)) w->setFocus(Qt::OtherFocusReason);
 }
 
+std::optional<model::ControlId> FormWindow::FocusedControl() const {
+    const QWidget* focus = focusWidget();
+    if (!model_ || !focus) return std::nullopt;
+    for (std::size_t i = 0; i < model_->Controls().size(); ++i) {
+        const model::ControlId id{static_cast<std::uint16_t>(i)};
+        if (ControlWidget(id) == focus) return id;
+    }
+    return std::nullopt;
+}
+
 void FormWindow::FocusAtOpening() {
     if (!model_) return;
     if (const auto id = rules::focus::FocusAtOpening(*model_)) FocusOn(*id);

@@ -52,6 +52,8 @@ public:
 
     // Gives the keyboard's focus to that control's widget.
     void FocusOn(model::ControlId id);
+    // The control whose widget has the keyboard's focus, if any.
+    std::optional<model::ControlId> FocusedControl() const;
     // The focus the window opens with.
     void FocusAtOpening();
 

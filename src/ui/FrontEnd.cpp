@@ -217,7 +217,21 @@ void FrontEnd::RedrawAll() {
 }
 
 void FrontEnd::HeroChanged() {
+    // The records were all put back under the focus: as after a click, a control put out of
+    // reach gives the focus on before the redraw, or Qt would pass it to the next one in its
+    // chain, "QUITTER" at the end of it.
+    FormWindow* sheet = SheetWindow();
+    const std::optional<model::ControlId> focus =
+        sheet && sheet->Model()
+            ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
+            : std::nullopt;
+    if (focus) {
+        if (QWidget* w = sheet->ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
+            sheet->FocusOn(*focus);
+        }
+    }
     RedrawAll();
+    if (focus) sheet->FocusOn(*focus);
     KeepHero();
     if (menu_) menu_->Refresh();
 }

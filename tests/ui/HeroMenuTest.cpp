@@ -168,6 +168,39 @@ TEST_F(HeroMenuTest, UndoGoesBackThroughThePanelsCancel) {
     EXPECT_TRUE(MirrorsRecords(*Form2()));
 }
 
+struct UndoFocusCase {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* focused;  // where the player left the focus
+    const char* keys;
+    const char* focus;    // where it is after the keys
+};
+void PrintTo(const UndoFocusCase& c, std::ostream* out) { *out << c.name; }
+
+class UndoFocusTest : public HeroTest, public ::testing::WithParamInterface<UndoFocusCase> {};
+
+// Undo and redo that put the focused control out of reach hand the focus on into the play,
+// never to "QUITTER", where one more Space would end the program.
+TEST_P(UndoFocusTest, FocusStaysInThePlay) {
+    OpenActiveSheet();
+    DoAll(GetParam().steps);
+    Widget(GetParam().focused)->setFocus(Qt::TabFocusReason);
+    Type(QKeySequence(QString::fromUtf8(GetParam().keys)));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(GetParam().focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, UndoFocusTest,
+    ::testing::Values(
+        UndoFocusCase{"ConfirmationUndoneFromAPlus", {"Option6", "Command1"}, "Command5",
+                      "Ctrl+Z", "Option6"},
+        UndoFocusCase{"PanelUndoneFromValider", {"Option6", "Command1", "Command13"},
+                      "Command23", "Ctrl+Z", "Frame2"},
+        UndoFocusCase{"PanelRedoneFromAPlus", {"Option6", "Command1", "Command13", "undo"},
+                      "Command5", "Ctrl+Y", "Frame6"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct OpeningCase {
     const char* name;
     const char* focused;  // the control that has the focus

@@ -65,6 +65,20 @@ std::optional<ControlId> FocusAfter(const FormModel& m, ControlId acted) {
     return NearestReachableFrame(m, acted);
 }
 
+std::optional<ControlId> FocusAfterRebuild(const FormModel& m, std::optional<ControlId> focused) {
+    if (focused && focused->index < m.Controls().size()) {
+        if (Reachable(m, *focused)) return std::nullopt;
+        if (const auto frame = NearestReachableFrame(m, *focused)) return frame;
+    }
+    if (const auto option = FocusAtOpening(m)) return option;
+    if (IsSheet(m)) {
+        for (const Lead& lead : kSheetLeads) {
+            if (Reachable(m, lead.then)) return lead.then;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ControlId> FocusAtOpening(const FormModel& m) {
     const auto controls = m.Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {

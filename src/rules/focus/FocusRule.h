@@ -19,6 +19,13 @@ bool Reachable(const model::FormModel& window, model::ControlId id);
 std::optional<model::ControlId> FocusAfter(const model::FormModel& window,
                                            model::ControlId acted);
 
+// Where the focus goes when the window's records are all put back under it at once (undo,
+// redo, a new or an opened hero), `focused` being the control that had it: nowhere while that
+// control stays in reach; else to the nearest frame around it in reach, the selected option in
+// reach, or the first of the frames where the play goes on that is in reach. Never "QUITTER".
+std::optional<model::ControlId> FocusAfterRebuild(const model::FormModel& window,
+                                                  std::optional<model::ControlId> focused);
+
 // What has the focus when the window opens: its selected option, if one is in reach.
 std::optional<model::ControlId> FocusAtOpening(const model::FormModel& window);
 

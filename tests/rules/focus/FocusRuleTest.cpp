@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,42 @@ TEST(FocusAfterAction, NeverSendsItToQuitterNorOutOfReach) {
         });
     }
 }
+
+struct RebuildCase {
+    const char* name;
+    std::vector<std::string> state;  // clicks that give the records put back by undo or redo
+    const char* focused;             // the control that had the focus; empty: none had it
+    const char* focus;               // where the focus goes; empty: it stays
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusAfterRebuild : public testing::TestWithParam<RebuildCase> {};
+
+// When undo or redo puts the records back under the focus, a control still in reach keeps it;
+// one put out of reach hands it to its frame, the selected race or the frame where the play
+// goes on, so that the next key never falls on "QUITTER", the next control in Qt's chain.
+TEST_P(FocusAfterRebuild, StaysInThePlay) {
+    Sheet s;
+    for (const std::string& click : GetParam().state) ASSERT_TRUE(s.Click(click)) << click;
+    const std::string focused = GetParam().focused;
+    const auto id = focused.empty() ? std::nullopt : std::optional(s.Id(focused));
+    EXPECT_EQ(NameOf(s.Model(), rules::focus::FocusAfterRebuild(s.Model(), id)),
+              GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, FocusAfterRebuild,
+    testing::Values(
+        RebuildCase{"ConfirmationUndoneFromAPlusGoesToTheRace", {}, "Command5", "Option2"},
+        RebuildCase{"NothingFocusedGoesToTheRace", {}, "", "Option2"},
+        RebuildCase{"PlusStillInReachKeepsIt", {"Command1"}, "Command5", ""},
+        RebuildCase{"PanelUndoneFromValiderGoesToTheAttributes", {"Command1"}, "Command23",
+                    "Frame2"},
+        RebuildCase{"PanelRedoneFromAPlusGoesToThePanel", {"Command1", "Command13"},
+                    "Command5", "Frame6"},
+        RebuildCase{"MagicBoxUnticked", {"Command1", "Check1"}, "Check2", ""}),
+    [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
 
 // The sheet opens with the focus on the race that is selected, the dialog on its one live
 // option; both through the same rule, which reads the options' values.
