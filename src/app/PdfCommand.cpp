@@ -11,6 +11,7 @@
 #include "hero/ReplaySheet.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
+#include "ui/FontStandIns.h"
 
 namespace app {
 
@@ -63,6 +64,8 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
+    // The page is set in the faces built into the program, whatever fonts the system has.
+    ui::RegisterStandInFonts();
     if (std::string reason = print::ExportPdf(pdfPath, content); !reason.empty()) {
         return Refuse(pdfPath, reason);
     }

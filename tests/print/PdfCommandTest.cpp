@@ -106,6 +106,11 @@ TEST_P(PdfCommand, WritesThePageOrSaysWhyNot) {
         EXPECT_EQ(pdf.Info("Pages"), "1");
         EXPECT_EQ(pdf.Info("Title"), kName);
         EXPECT_NE(pdf.text.find("Héros terminé"), std::string::npos);
+        // Set in the built-in faces, even where the system has no font of its own.
+        ASSERT_FALSE(pdf.fonts.empty());
+        for (const std::string& row : pdf.fonts) {
+            EXPECT_EQ(row.rfind("Liberation", 0), 0u) << "not a stand-in font: " << row;
+        }
         EXPECT_EQ(folder.Names(), after);
         return;
     }
