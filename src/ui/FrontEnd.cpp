@@ -24,6 +24,15 @@ namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// Where the focus can go before the redraw it goes first: a control put out of reach while it
+// holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
+void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
+    if (!focus) return;
+    if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
+        window.FocusOn(*focus);
+    }
+}
+
 }  // namespace
 
 FrontEnd::FrontEnd(QString heroFolder)
@@ -106,13 +115,7 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     // A window that the click closed has no focus to give.
     const std::optional<model::ControlId> focus =
         window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
-    // Where the focus can go before the redraw it goes first: a control put out of reach
-    // while it holds the focus would make Qt pass it on to the next one in the chain.
-    if (focus) {
-        if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-            window.FocusOn(*focus);
-        }
-    }
+    FocusBeforeRedraw(window, focus);
     RedrawAll();
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
@@ -216,22 +219,21 @@ void FrontEnd::RedrawAll() {
     for (const QPointer<FormWindow>& w : windows_) w->Redraw();
 }
 
-void FrontEnd::HeroChanged() {
-    // The records were all put back under the focus: as after a click, a control put out of
-    // reach gives the focus on before the redraw, or Qt would pass it to the next one in its
-    // chain, "QUITTER" at the end of it.
+void FrontEnd::RedrawRebuiltSheet() {
+    // The records were all put back under the focus (undo, redo, a hero opened or loaded): the
+    // focus stays in the play, as after a click.
     FormWindow* sheet = SheetWindow();
     const std::optional<model::ControlId> focus =
         sheet && sheet->Model()
             ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
             : std::nullopt;
-    if (focus) {
-        if (QWidget* w = sheet->ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-            sheet->FocusOn(*focus);
-        }
-    }
+    if (sheet) FocusBeforeRedraw(*sheet, focus);
     RedrawAll();
     if (focus) sheet->FocusOn(*focus);
+}
+
+void FrontEnd::HeroChanged() {
+    RedrawRebuiltSheet();
     KeepHero();
     if (menu_) menu_->Refresh();
 }
@@ -294,7 +296,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         // A recent hero goes on in its own file.
         recent_.ContinueIn(path);
         heroPath_.clear();
-        RedrawAll();
+        RedrawRebuiltSheet();
         if (menu_) menu_->Refresh();
     } else {
         HeroReplaced();
@@ -319,7 +321,7 @@ bool FrontEnd::LoadCode(const QString& code) {
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
-    RedrawAll();
+    RedrawRebuiltSheet();
     if (menu_) menu_->Refresh();
 }
 

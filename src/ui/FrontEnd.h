@@ -71,6 +71,8 @@ private:
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
     void RedrawAll();
+    // Draws the sheet again after its records were all put back, keeping the focus in the play.
+    void RedrawRebuiltSheet();
     // The hero changed: the windows show it, the menu's entries follow, and the hero in
     // progress is kept.
     void HeroChanged();

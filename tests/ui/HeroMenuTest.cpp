@@ -201,6 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "Command5", "Ctrl+Y", "Frame6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A hero loaded from its code over one whose attributes had the focus keeps the focus in the
+// play too: on the race that the fresh hero has selected.
+TEST_F(HeroMenuTest, LoadedCodeKeepsTheFocusInThePlay) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    Widget("Command5")->setFocus(Qt::TabFocusReason);
+    answers_->codes << QStringLiteral("1000-0000-01K");
+    Run(SheetCommand::LoadCode);
+    EXPECT_EQ(QApplication::focusWidget(), Widget("Option2"));
+}
+
 struct OpeningCase {
     const char* name;
     const char* focused;  // the control that has the focus
