@@ -118,8 +118,11 @@ std::string DiceButtonOffReason(const FormModel& m, ControlId button) {
     const DiceButton* b = Find(button);
     if (!b || m.Enabled(button)) return {};
     if (AtEnd(m, *b)) return std::string(b->limit) + " : " + FigureNow(m, *b);
-    // Otherwise the guard holds it: no minus may bring the price to nothing.
-    return "Coût au plus bas : " + DemiPoints(m.CaptionValue(kAttackCost));
+    // Otherwise the guard holds it: no minus may bring the price to nothing. At the cheapest
+    // price every minus is off; above it only one die less can cost nothing (2D6-4 to 1D6-4).
+    const double cost = m.CaptionValue(kAttackCost);
+    if (cost > 2) return "Avec un dé de moins, l'attaque ne coûterait rien";
+    return "Coût au plus bas : " + DemiPoints(cost);
 }
 
 std::string DiceButtonHint(const FormModel& m, ControlId button) {

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "-1 au bonus\nBonus au minimum : -5"},
         DiceHintCase{"BonusDownOffAtTheCheapestPrice", {"Command22", "Command22"}, "Command22",
                      "-1 au bonus\nCoût au plus bas : 2 demi-points"},
+        DiceHintCase{"CountDownHeldByTheMalus",
+                     {"Command17", "Command19", "Command22", "Command22", "Command22",
+                      "Command22"},
+                     "Command18", "-1 dé\nAvec un dé de moins, l'attaque ne coûterait rien"},
         DiceHintCase{"NotADiceButton", {}, "Command23", ""}),
     [](const testing::TestParamInfo<DiceHintCase>& info) { return std::string(info.param.name); });
 
