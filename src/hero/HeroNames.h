@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "rules/magic/MagicGrid.h"
@@ -29,7 +28,5 @@ constexpr std::string_view AttributeWord(rules::race::Attribute attribute) {
 constexpr std::string_view ColourWord(rules::magic::MagicColour colour) {
     return kColourWords[static_cast<std::size_t>(colour)];
 }
-
-std::optional<rules::race::Race> RaceFromWord(std::string_view word);
 
 }  // namespace hero
