@@ -173,7 +173,7 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     }
     const auto summary = file.find("summary");
     if (summary == file.end() || !summary->is_object()) return "le résumé du héros manque";
-    const Json replayed = Json::parse(SummaryJson(Summarise(replay.Model())).dump());
+    const Json replayed(SummaryJson(Summarise(replay.Model())));
     if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
         return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
     }
