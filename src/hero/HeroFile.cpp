@@ -144,6 +144,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     } catch (const Json::parse_error& e) {
         return "le fichier n'est pas du JSON lisible (erreur à l'octet " +
                std::to_string(e.byte) + ") : il est peut-être coupé ou abîmé";
+    } catch (const Json::out_of_range&) {
+        // The one other refusal of the parser: a number past what a double holds (1e400).
+        return "le fichier contient un nombre trop grand pour être lu : il est peut-être abîmé";
     }
     const auto format = file.is_object() ? file.find("format") : file.end();
     if (!file.is_object() || format == file.end() || !format->is_string() ||

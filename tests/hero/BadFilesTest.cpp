@@ -76,6 +76,8 @@ std::vector<BadFile> BadFiles() {
         {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
         {"Binary", "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe"s, "n'est pas du JSON"},
         {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
+        {"NumberPastADouble", R"({"format": "veldranox-hero", "version": 1e400})",
+         "un nombre trop grand pour être lu"},
         {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
          "ce n'est pas un fichier de héros"},
         {"NewerVersion", Edited([](Json& f) { f["version"] = 2; }),
@@ -85,7 +87,8 @@ std::vector<BadFile> BadFiles() {
         {"NameNotText", Edited([](Json& f) { f["name"] = 7; }), "le nom du héros"},
         {"ActionsNotAList", Edited([](Json& f) { f["actions"] = "race Elfe"; }),
          "la liste des actions"},
-        {"ActionNotText", WithActions({}), ""},  // replaced below: a number among the actions
+        {"ActionNotText", Edited([](Json& f) { f["actions"][2] = 3; }),
+         "l'action n° 3 n'est pas un texte"},
         {"UnknownAction", WithActions({"race Elfe", "voler"}),
          "l'action n° 2 « voler » est inconnue"},
         {"LongActionWithALineBreakAndAccents",
@@ -123,8 +126,6 @@ std::vector<BadFile> BadFiles() {
         {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }), "le résumé du héros manque"},
         {"TwoMebibytes", good + std::string((2u << 20) - good.size(), ' '), "dépasse 1 Mio"},
     };
-    files[9] = {"ActionNotText", Edited([](Json& f) { f["actions"][2] = 3; }),
-                "l'action n° 3 n'est pas un texte"};
     // Cut off anywhere before its closing brace, a file is never taken for a shorter hero.
     std::mt19937 random(16);
     for (int i = 0; i < 8; ++i) {
