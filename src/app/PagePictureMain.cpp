@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const hero::SheetContent content = hero::ContentOf(hero::Summarise(sheet.Model()), "Aëlys");
+    const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(sheet.Model()), "Aëlys");
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;

@@ -55,7 +55,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
         return Refuse(heroPath, reason);
     }
-    const hero::SheetContent content = hero::ContentOf(hero::Summarise(replay.Model()), read.name);
+    const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
 
     // Fonts need Qt's application object, which needs a platform: the offscreen one asks for
     // no display.

@@ -46,7 +46,7 @@ std::string Verdict(const HeroSummary& s) {
 
 }  // namespace
 
-SheetContent ContentOf(const HeroSummary& s, std::string_view name) {
+SheetContent SheetContentOf(const HeroSummary& s, std::string_view name) {
     const rules::race::RaceProfile& profile = rules::race::ProfileOf(s.race);
     SheetContent c;
     c.title = TitleOf(name);
@@ -109,7 +109,7 @@ std::string SheetText(const SheetContent& c) {
 }
 
 std::string SheetText(const HeroSummary& summary, std::string_view name) {
-    return SheetText(ContentOf(summary, name));
+    return SheetText(SheetContentOf(summary, name));
 }
 
 }  // namespace hero

@@ -45,7 +45,7 @@ inline constexpr std::string_view kNoName = "Héros sans nom";
 inline constexpr std::string_view kNoAttack = "aucune";
 
 // `name` is the hero's own, empty for a hero that has none yet.
-SheetContent ContentOf(const HeroSummary& summary, std::string_view name);
+SheetContent SheetContentOf(const HeroSummary& summary, std::string_view name);
 
 // The same content as plain text, a line per item, ending with a newline: what "Copier la
 // fiche" puts on the clipboard and the driver's `summary` prints.

@@ -32,7 +32,7 @@ QString SuggestedFileName(std::string_view name) {
 }  // namespace
 
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name) {
-    const hero::SheetContent content = hero::ContentOf(summary, name);
+    const hero::SheetContent content = hero::SheetContentOf(summary, name);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(content.title));
     printer.setCreator(QStringLiteral("Veldranox"));
@@ -52,7 +52,7 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder) {
-    const hero::SheetContent content = hero::ContentOf(summary, name);
+    const hero::SheetContent content = hero::SheetContentOf(summary, name);
     QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -167,7 +167,7 @@ TEST(SheetText, SummaryWithoutCodeHasNoCodeLine) {
     ASSERT_FALSE(hero::EncodeCode(s));
     const std::string text = hero::SheetText(s, "");
     EXPECT_EQ(text.find("Code du héros"), std::string::npos) << text;
-    EXPECT_EQ(hero::ContentOf(s, "").code, "");
+    EXPECT_EQ(hero::SheetContentOf(s, "").code, "");
 }
 
 // Every sample hero marked finished is finished, and the verdict says so whichever it is.
@@ -175,7 +175,7 @@ TEST(SheetText, VerdictFollowsTheSummary) {
     for (const HeroRecipe& r : SampleHeroes()) {
         const hero::HeroSummary s = SummaryOf(r.label);
         EXPECT_EQ(s.finished, r.finish) << r.label;
-        EXPECT_EQ(hero::ContentOf(s, "").verdict.starts_with("Héros terminé"), s.finished)
+        EXPECT_EQ(hero::SheetContentOf(s, "").verdict.starts_with("Héros terminé"), s.finished)
             << r.label;
     }
 }

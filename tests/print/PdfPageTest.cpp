@@ -21,10 +21,10 @@ using print_test::ReadPdf;
 using print_test::TempFolder;
 using testing_support::HeroRecipe;
 
-hero::SheetContent ContentOf(const HeroRecipe& recipe, std::string_view name) {
+hero::SheetContent SheetContentOf(const HeroRecipe& recipe, std::string_view name) {
     session::Sheet sheet;
     testing_support::Build(recipe, sheet);
-    return hero::ContentOf(hero::Summarise(sheet.Model()), name);
+    return hero::SheetContentOf(hero::Summarise(sheet.Model()), name);
 }
 
 // The lines of pdftotext -layout, each flattened: a row of a table reads "Force 5 1 5".
@@ -83,7 +83,7 @@ class PdfOfHero : public testing::TestWithParam<HeroRecipe> {};
 TEST_P(PdfOfHero, IsOneA4PageWithEveryValueAsText) {
     const HeroRecipe& recipe = GetParam();
     const std::string name = recipe.raceOption.empty() ? "" : "Héros " + std::string(recipe.label);
-    const hero::SheetContent content = ContentOf(recipe, name);
+    const hero::SheetContent content = SheetContentOf(recipe, name);
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
     ASSERT_EQ(print::ExportPdf(path, content), "");
@@ -108,7 +108,7 @@ TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     session::Sheet sheet;
     sheet.Click("Option4");
     const std::string name(120, 'W');
-    const hero::SheetContent content = hero::ContentOf(hero::Summarise(sheet.Model()), name);
+    const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(sheet.Model()), name);
     TempFolder folder;
     const std::string path = folder.File("letter.pdf");
     {
@@ -140,7 +140,7 @@ TEST(SheetPage, PaperIsA4UnlessLetter) {
 TEST(PdfExport, FolderThatIsAFileIsRefusedAndLeavesNoFile) {
     TempFolder folder;
     print_test::WriteFile(folder.File("plain"), "not a folder");
-    const hero::SheetContent content = ContentOf(testing_support::SampleHeroes().front(), "");
+    const hero::SheetContent content = SheetContentOf(testing_support::SampleHeroes().front(), "");
     const std::string reason = print::ExportPdf(folder.File("plain/fiche.pdf"), content);
     EXPECT_NE(reason.find("dossier"), std::string::npos) << reason;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain"});
@@ -151,7 +151,7 @@ TEST(PdfExport, ReplacesAnOlderFileWhole) {
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
     print_test::WriteFile(path, "an older file");
-    ASSERT_EQ(print::ExportPdf(path, ContentOf(testing_support::SampleHeroes().back(), "Arn")), "");
+    ASSERT_EQ(print::ExportPdf(path, SheetContentOf(testing_support::SampleHeroes().back(), "Arn")), "");
     const PdfReading pdf = ReadPdf(path);
     EXPECT_EQ(pdf.error, "");
     EXPECT_EQ(pdf.Info("Title"), "Arn");
