@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <random>
 
 namespace hero {
 
@@ -47,6 +50,23 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A link is followed, as an editor does: the file it names gets the bytes and the link stays.
+// A link that leads nowhere is replaced by the file.
+std::string FollowedLink(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr), &std::free);
+    return target ? std::string(target.get()) : path;
+}
+
+std::string RandomSuffix() {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string suffix(8, ' ');
+    for (char& c : suffix) c = kLetters[random() % kLetters.size()];
+    return suffix;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -92,23 +112,31 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
     return {};
 }
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::string WriteFileAtomically(const std::string& requested, std::string_view bytes) {
+    const std::string path = FollowedLink(requested);
     const std::string folder = FolderOf(path);
-    std::string name = path.substr(path.find_last_of('/') == std::string::npos
-                                       ? 0
-                                       : path.find_last_of('/') + 1);
+    const std::string name = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0
     if (name.empty()) return "le chemin ne nomme pas de fichier";
-    std::string temp = (folder == "/" ? "" : folder) + "/." + name + ".XXXXXX";
-    Descriptor file{::mkostemp(temp.data(), O_CLOEXEC)};
+    struct stat replaced {};
+    const bool replacing = ::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
+    // Made with mode 0666, the new file gets the umask as any new document does; asking the
+    // umask would mean setting it, and the autosave writes from a thread of its own.
+    const std::string stem = (folder == "/" ? "" : folder) + "/." + name + ".";
+    std::string temp;
+    Descriptor file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temp = stem + RandomSuffix();
+        file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST) break;
+    }
     if (file.fd < 0) return "impossible d'écrire dans le dossier : " + Why(errno);
     const auto fail = [&](int error) {
         ::unlink(temp.c_str());
         return "l'enregistrement a échoué : " + Why(error);
     };
-    // mkostemp makes the file readable by its owner alone; a hero file is a document.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.fd, 0666 & ~mask);
+    // A hero kept private stays private when it is saved again.
+    if (replacing) ::fchmod(file.fd, replaced.st_mode & 0777);
     if (!WriteAll(file.fd, bytes)) return fail(errno);
     if (::fsync(file.fd) != 0) return fail(errno);
     if (::close(file.Release()) != 0) return fail(errno);

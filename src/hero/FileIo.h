@@ -14,8 +14,9 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
 
 // Replaces the file at `path` by `bytes` or leaves it as it was: the bytes go to a new file in
 // the same folder, reach the disk (fsync), and only then take the file's name by a rename,
-// which the system does whole. Returns an empty text when done, else the reason in French;
-// the temporary file is removed then.
+// which the system does whole. A file replaced keeps its permissions, and a link keeps leading
+// to the file it names. Returns an empty text when done, else the reason in French; the
+// temporary file is removed then. Safe to call from several threads at once.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace hero

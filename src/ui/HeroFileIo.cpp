@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
@@ -36,33 +35,11 @@ QString PathFault(const QString& path) {
     return {};
 }
 
-QString OpenFault(const QSaveFile& file) {
-    switch (file.error()) {
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("vous n'avez pas le droit d'écrire dans ce dossier");
-        default:
-            return QStringLiteral("le fichier ne peut pas être créé (%1)").arg(file.errorString());
-    }
-}
-
 }  // namespace
 
 QString WriteWhole(const QString& path, std::string_view bytes) {
     if (QString fault = PathFault(path); !fault.isEmpty()) return fault;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return OpenFault(file);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return QStringLiteral("l'écriture a échoué, le disque est peut-être plein (%1)")
-            .arg(file.errorString());
-    }
-    if (!file.commit()) {
-        return QStringLiteral("l'enregistrement n'a pas pu être achevé, le disque est peut-être "
-                              "plein (%1)")
-            .arg(file.errorString());
-    }
-    return {};
+    return ToQString(hero::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes));
 }
 
 QString ReadWhole(const QString& path, std::string& bytes) {

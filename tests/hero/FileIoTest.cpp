@@ -49,6 +49,33 @@ TEST_F(Folder, SaveReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Aelis.veldranox"}));
 }
 
+// A new file gets the permissions the umask gives any document; a file saved again keeps its
+// own, so that a hero kept private stays so; a link keeps leading to the file it names.
+TEST_F(Folder, SaveKeepsPermissionsAndLinks) {
+    const fs::path fresh = dir / "Neuf.veldranox";
+    ASSERT_EQ(hero::WriteFileAtomically(fresh, "new"), "");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+
+    const fs::path kept = dir / "Secret.veldranox";
+    std::ofstream(kept) << "old";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(hero::WriteFileAtomically(kept, "new"), "");
+    ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+
+    fs::create_directory(dir / "heros");
+    fs::create_symlink("heros/Secret.veldranox", dir / "Lien.veldranox");
+    fs::rename(kept, dir / "heros" / "Secret.veldranox");
+    ASSERT_EQ(hero::WriteFileAtomically(dir / "Lien.veldranox", "through the link"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "Lien.veldranox"));
+    EXPECT_EQ(Contents(dir / "heros" / "Secret.veldranox"), "through the link");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Lien.veldranox", "Neuf.veldranox", "heros"}));
+}
+
 // A save into a path whose folder is a file fails with its reason, and the file that stands
 // where the folder should be keeps every byte.
 TEST_F(Folder, SaveUnderAFileFailsAndLeavesItWhole) {
