@@ -11,7 +11,7 @@
 #include "hero/SheetActions.h"
 #include "hero/SheetText.h"
 #include "print/SheetPage.h"
-#include "ui/FontStandIns.h"
+#include "faces/BuiltInFaces.h"
 
 // Draws the printed page of the README's finished Elfe into a PNG, as paper at 110 dots to the
 // inch shows it. Usage: veldranox-page-picture OUTPUT.png
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    ui::RegisterStandInFonts();
+    faces::RegisterBuiltInFaces();
 
     const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
     QImage image((page * kDotsPerInch / 72.0).toSize(), QImage::Format_RGB32);

@@ -11,7 +11,7 @@
 #include "hero/ReplaySheet.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
-#include "ui/FontStandIns.h"
+#include "faces/BuiltInFaces.h"
 
 namespace app {
 
@@ -65,7 +65,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     // The page is set in the faces built into the program, whatever fonts the system has.
-    ui::RegisterStandInFonts();
+    faces::RegisterBuiltInFaces();
     if (std::string reason = print::ExportPdf(pdfPath, content); !reason.empty()) {
         return Refuse(pdfPath, reason);
     }

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/FontStandIns.h"
+#include "faces/BuiltInFaces.h"
 
 namespace print {
 
@@ -61,7 +61,7 @@ public:
     // Small capitals for headings: upper case, opened up a little as capitals want, though
     // never so far that a reader of the PDF takes the letters for words.
     QFont Caps(double points) const {
-        QFont font = Font(ui::kSansStandIn, points, QFont::Bold);
+        QFont font = Font(faces::kSans, points, QFont::Bold);
         font.setCapitalization(QFont::AllUppercase);
         font.setLetterSpacing(QFont::PercentageSpacing, 106);
         return font;
@@ -135,24 +135,24 @@ double Heading(Page& page, double x, double top, double width, std::string_view 
 // ellipsis when even 15 points is too wide.
 double Title(Page& page, double x, double top, double width, const QString& title) {
     double size = 26.0;
-    QFont font = page.Font(ui::kSansStandIn, size, QFont::Bold);
+    QFont font = page.Font(faces::kSans, size, QFont::Bold);
     while (size > 15.0 && page.Width(font, title) > width) {
         size -= 1.0;
-        font = page.Font(ui::kSansStandIn, size, QFont::Bold);
+        font = page.Font(faces::kSans, size, QFont::Bold);
     }
     const QString shown = page.Metrics(font).elidedText(title, Qt::ElideRight, width);
-    const double baseline = top + page.Ascent(page.Font(ui::kSansStandIn, 26.0, QFont::Bold));
+    const double baseline = top + page.Ascent(page.Font(faces::kSans, 26.0, QFont::Bold));
     page.Text(x, baseline, shown, font, kInk);
     return baseline;
 }
 
 double RaceSection(Page& page, double x, double top, double width, const hero::SheetContent& c) {
     double y = Heading(page, x, top, width, "Description");
-    const QFont body = page.Font(ui::kSansStandIn, 10.5);
+    const QFont body = page.Font(faces::kSans, 10.5);
     y += page.Paragraph(x, y, width, 14.5, Q(c.description), body, kInk);
     y += 10.0;
     const QFont label = page.Caps(7.0);
-    const QFont value = page.Font(ui::kSansStandIn, 11.0, QFont::Bold);
+    const QFont value = page.Font(faces::kSans, 11.0, QFont::Bold);
     const double labelBaseline = y + page.Ascent(label);
     const double valueBaseline = labelBaseline + 15.0;
     const double half = width / 2.0;
@@ -176,9 +176,9 @@ double AttributeTable(Page& page, double x, double top, double width, const hero
     page.Text(columns[2], headBaseline, QStringLiteral("Max."), head, kMuted, true);
     y = headBaseline + 5.0;
 
-    const QFont name = page.Font(ui::kSansStandIn, 10.5);
-    const QFont value = page.Font(ui::kSansStandIn, 11.5, QFont::Bold);
-    const QFont bound = page.Font(ui::kSansStandIn, 10.0);
+    const QFont name = page.Font(faces::kSans, 10.5);
+    const QFont value = page.Font(faces::kSans, 11.5, QFont::Bold);
+    const QFont bound = page.Font(faces::kSans, 10.0);
     constexpr double kRow = 21.0;
     for (std::size_t i = 0; i < c.attributes.size(); ++i) {
         const hero::SheetContent::Attribute& a = c.attributes[i];
@@ -202,13 +202,13 @@ double AttackAndBalance(Page& page, double x, double top, double width, double d
                         const hero::SheetContent& c) {
     Heading(page, x, top, width, "Attaque");
     const bool none = c.attack == hero::kNoAttack;
-    const QFont font = none ? page.Font(ui::kSansStandIn, 13.0, QFont::Normal, true)
-                            : page.Font(ui::kMonoStandIn, 20.0, QFont::Bold);
+    const QFont font = none ? page.Font(faces::kSans, 13.0, QFont::Normal, true)
+                            : page.Font(faces::kMono, 20.0, QFont::Bold);
     page.Text(x, diceBaseline, Q(c.attack), font, none ? kMuted : kInk);
     double y = diceBaseline;
     y = Heading(page, x, y + kSectionGap, width, "Reste à dépenser");
-    const QFont label = page.Font(ui::kSansStandIn, 10.0);
-    const QFont figure = page.Font(ui::kSansStandIn, 15.0, QFont::Bold);
+    const QFont label = page.Font(faces::kSans, 10.0);
+    const QFont figure = page.Font(faces::kSans, 15.0, QFont::Bold);
     const std::pair<const char*, const std::string*> rows[] = {
         {"Demi-points restants", &c.demiPoints}, {"Points de magie restants", &c.magicPoints}};
     for (const auto& [text, number] : rows) {
@@ -225,8 +225,8 @@ double AttackAndBalance(Page& page, double x, double top, double width, double d
 double MagicRows(Page& page, double x, double top, double width, const hero::SheetContent& c,
                  double& firstBaseline) {
     double y = Heading(page, x, top, width, "Magie");
-    const QFont name = page.Font(ui::kSansStandIn, 10.5, QFont::Bold);
-    const QFont level = page.Font(ui::kSansStandIn, 9.5);
+    const QFont name = page.Font(faces::kSans, 10.5, QFont::Bold);
+    const QFont level = page.Font(faces::kSans, 9.5);
     constexpr double kRow = 23.0;
     constexpr double kSide = 13.0;
     constexpr double kGap = 5.0;
@@ -254,11 +254,11 @@ double Code(Page& page, double x, double top, double width, double codeBaseline,
             const hero::SheetContent& c) {
     if (c.code.empty()) return top;
     Heading(page, x, top, width, "Code du héros");
-    const QFont code = page.Font(ui::kMonoStandIn, 16.0, QFont::Bold);
+    const QFont code = page.Font(faces::kMono, 16.0, QFont::Bold);
     page.Text(x, codeBaseline, Q(c.code), code, kInk);
     // Two lines broken at the phrase, not wherever the measure falls; the guillemets hold
     // their words with no-break spaces.
-    const QFont note = page.Font(ui::kSansStandIn, 8.5);
+    const QFont note = page.Font(faces::kSans, 8.5);
     const QString lines[] = {QStringLiteral("À saisir dans «\u00a0Charger un code…\u00a0»"),
                              QStringLiteral("pour retrouver ce héros.")};
     double baseline = codeBaseline + 17.0;
@@ -273,7 +273,7 @@ double Verdict(Page& page, double x, double top, double width, const hero::Sheet
     constexpr double kHeight = 30.0;
     page.Box(QRectF(x, top, width, kHeight), kTint, QColor(), 0);
     page.Box(QRectF(x, top, 3.0, kHeight), c.finished ? kAccent : kMuted, QColor(), 0);
-    const QFont font = page.Font(ui::kSansStandIn, 11.0, QFont::Bold);
+    const QFont font = page.Font(faces::kSans, 11.0, QFont::Bold);
     page.Text(x + 14.0, top + kHeight / 2.0 + page.Ascent(font) * 0.36, Q(c.verdict), font, kInk);
     return top + kHeight;
 }
@@ -318,7 +318,7 @@ void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints
     y += page.Ascent(kicker);
     page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
     y = Title(page, left, y + 8.0, width, Q(c.title));
-    const QFont race = page.Font(ui::kSansStandIn, 13.0);
+    const QFont race = page.Font(faces::kSans, 13.0);
     y += 20.0;
     page.Text(left, y, Q(c.race), race, kMuted);
     y += 12.0;
@@ -342,7 +342,7 @@ void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints
     y = std::max(magicEnd, codeEnd);
     y = Verdict(page, left, y + kSectionGap, width, c);
 
-    const QFont footer = page.Font(ui::kSansStandIn, 7.5);
+    const QFont footer = page.Font(faces::kSans, 7.5);
     const double footerBaseline = pagePoints.height() - kBottomMargin;
     const double footerRule = footerBaseline - 11.0;
     Notes(page, left, y + kSectionGap, width, footerRule);

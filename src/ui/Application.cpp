@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "faces/BuiltInFaces.h"
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
@@ -21,7 +22,7 @@ void ConfigureApplication(QApplication& app) {
         QApplication::setStyle(fusion);
         QApplication::setPalette(fusion->standardPalette());
     }
-    if (!RegisterStandInFonts()) {
+    if (!faces::RegisterBuiltInFaces()) {
         qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
                  "risquent d'être coupés.");
     }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FontStandIns.h"
 
-#include <QFontDatabase>
-#include <QResource>
 #include <QString>
 #include <array>
 #include <cmath>
 
+#include "faces/BuiltInFaces.h"
 #include "forms/SheetControls.h"
 #include "ui/Text.h"
 
@@ -36,41 +35,18 @@ QFont Make(std::string_view family, double points, bool bold, QFont::StyleHint h
 
 }  // namespace
 
-bool RegisterStandInFonts() {
-    static constexpr std::array kFaces{
-        "LiberationSans-Regular", "LiberationSans-Bold", "LiberationSansNarrow-Regular",
-        "LiberationSansNarrow-Bold", "LiberationMono-Regular", "LiberationMono-Bold",
-    };
-    bool all = true;
-    for (const char* face : kFaces) {
-        // The faces are built in uncompressed, so the font database reads them where they lie
-        // in the program instead of a copy: only the pages of the glyphs drawn are ever read.
-        const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
-        const bool raw = resource.isValid() &&
-                         resource.compressionAlgorithm() == QResource::NoCompression;
-        const QByteArray data =
-            raw ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                          static_cast<qsizetype>(resource.size()))
-                : QByteArray();
-        const int id = raw ? QFontDatabase::addApplicationFontFromData(data)
-                           : QFontDatabase::addApplicationFont(resource.fileName());
-        all = id >= 0 && all;
-    }
-    return all;
-}
-
 QFont StandInFont(const model::Font& font) {
     if (font.family == "Courier") {
-        return Make(kMonoStandIn, font.points, font.bold, QFont::TypeWriter);
+        return Make(faces::kMono, font.points, font.bold, QFont::TypeWriter);
     }
-    return Make(kSansStandIn, font.points, font.bold, QFont::SansSerif);
+    return Make(faces::kSans, font.points, font.bold, QFont::SansSerif);
 }
 
 QFont ControlFont(const model::WindowDef& window, const model::ControlDef& control) {
     const model::Font& named = control.font.IsDefault() ? window.defaultFont : control.font;
     for (const Narrowed& n : kNarrowed) {
         if (n.window == window.name && n.control == control.name) {
-            return Make(kNarrowStandIn, named.points, named.bold, QFont::SansSerif);
+            return Make(faces::kNarrow, named.points, named.bold, QFont::SansSerif);
         }
     }
     return StandInFont(named);

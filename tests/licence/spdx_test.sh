@@ -13,7 +13,7 @@ fi
 missing=0
 for f in "${files[@]}"; do
   case $f in
-    src/ui/fonts/*) continue ;;
+    src/faces/fonts/*) continue ;;
     *.cpp | *.h | *CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run) ;;
     scripts/*) [[ $(basename "$f") == *.* ]] && continue ;;
     *) continue ;;
