@@ -73,16 +73,6 @@ constexpr std::array kFigures{
     Named{kAttackCostMaximum, "Coût maximum de l'attaque"},
 };
 
-// The panel's six dice buttons, which show only "+" and "-".
-constexpr std::array kDiceButtons{
-    Named{kCountUp, "Augmenter le nombre de dés"},
-    Named{kCountDown, "Diminuer le nombre de dés"},
-    Named{kFacesUp, "Augmenter les faces des dés"},
-    Named{kFacesDown, "Diminuer les faces des dés"},
-    Named{kBonusUp, "Augmenter le bonus"},
-    Named{kBonusDown, "Diminuer le bonus"},
-};
-
 // The dice as the panel shows them large, piece by piece: count, "D", faces, sign, bonus.
 constexpr std::array kLargeDice{kCount, forms::form2::Id("Label39"), kFaces, kBonusSign,
                                 kBonus};
@@ -114,8 +104,8 @@ constexpr Slots BuildSlots() {
             set(magic::Box(colour, c), Topic::Box, row, c);
         }
     }
-    for (std::size_t i = 0; i < kDiceButtons.size(); ++i) {
-        set(kDiceButtons[i].id, Topic::DiceButton, i);
+    for (std::size_t i = 0; i < attack::kDiceButtons.size(); ++i) {
+        set(attack::kDiceButtons[i].id, Topic::DiceButton, i);
     }
     set(kAttack, Topic::Attack);
     set(kConfirmAttack, Topic::Valider);
@@ -158,18 +148,6 @@ std::string Summary(const FormModel& m) {
            m.Caption(kRaceWord);
 }
 
-// What changed for the player, and on a line of its own why the control is off.
-std::string WithReason(std::string status, const std::string& reason) {
-    if (reason.empty()) return status;
-    status += '\n';
-    status += reason;
-    return status;
-}
-
-std::string Remaining(const FormModel& m) {
-    return CountOf(m.CaptionValue(kBalance), "demi-point restant", "demi-points restants");
-}
-
 std::string AttributeName(std::size_t row) {
     return std::string(attributes::AttributeName(attributes::kAttributeRows[row]));
 }
@@ -193,10 +171,11 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
                         AttributeName(slot.row);
             help.toolTip = attributes::ButtonHint(m, id);
-            // Said again after each press on the button that has the focus.
+            // What changed for the player, said again after each press on the button that has
+            // the focus, and on a line of its own why the button is off.
             help.description =
-                WithReason(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
-                           attributes::ButtonOffReason(m, id));
+                WithLine(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
+                         attributes::ButtonOffReason(m, id));
             break;
         case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
         case Topic::Minimum:
@@ -218,10 +197,10 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             break;
         }
         case Topic::DiceButton:
-            help.name = kDiceButtons[slot.row].name;
+            help.name = attack::kDiceButtons[slot.row].name;
             help.toolTip = attack::DiceButtonHint(m, id);
             help.description =
-                WithReason(attack::DiceStatus(m), attack::DiceButtonOffReason(m, id));
+                WithLine(attack::DiceStatus(m), attack::DiceButtonOffReason(m, id));
             break;
         case Topic::Attack: {
             const std::string& caption = m.Caption(id);
@@ -240,7 +219,9 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             break;
         }
         case Topic::SaidWithAnother: help.partOfAnother = true; break;
-        case Topic::SheetFrame: help.description = Remaining(m); break;
+        case Topic::SheetFrame:
+            help.description = RemainingDemiPoints(m.CaptionValue(kBalance));
+            break;
         case Topic::PanelFrame: help.description = Summary(m); break;
         case Topic::Valider:
             help.toolTip = attack::ConfirmHint(m);

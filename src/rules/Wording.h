@@ -20,6 +20,19 @@ inline std::string CountOf(double n, std::string_view singular, std::string_view
 
 inline std::string DemiPoints(double n) { return CountOf(n, "demi-point", "demi-points"); }
 
+inline std::string RemainingDemiPoints(double n) {
+    return CountOf(n, "demi-point restant", "demi-points restants");
+}
+
+// A hint's lines, one under the other: `line` goes below `text`; an empty line is left out, so
+// that a reason that does not apply adds nothing.
+inline std::string WithLine(std::string text, std::string_view line) {
+    if (line.empty()) return text;
+    if (!text.empty()) text += '\n';
+    text += line;
+    return text;
+}
+
 // A heading as the sheet shows it, "Force        :", without its padding and colon: "Force".
 constexpr std::string_view HeadingWord(std::string_view heading) {
     while (!heading.empty() && (heading.back() == ':' || heading.back() == ' ')) {

@@ -18,28 +18,6 @@ using namespace forms::form2::controls;
 using model::ControlId;
 using model::FormModel;
 
-enum class Figure : std::uint8_t { Count, Faces, Bonus };
-
-// One dice button: the figure it moves, which way, its step, and the limit that stops it.
-struct DiceButton {
-    ControlId id;
-    Figure figure;
-    int direction;
-    std::string_view step;
-    std::string_view limit;
-};
-
-constexpr std::array kDiceButtons{
-    DiceButton{kCountUp, Figure::Count, +1, "+1 dé", "Nombre de dés au maximum"},
-    DiceButton{kCountDown, Figure::Count, -1, "-1 dé", "Nombre de dés au minimum"},
-    DiceButton{kFacesUp, Figure::Faces, +1, "Plus de faces : 4, 6, 8, 10, 12, 20",
-               "Faces au maximum"},
-    DiceButton{kFacesDown, Figure::Faces, -1, "Moins de faces : 20, 12, 10, 8, 6, 4",
-               "Faces au minimum"},
-    DiceButton{kBonusUp, Figure::Bonus, +1, "+1 au bonus", "Bonus au maximum"},
-    DiceButton{kBonusDown, Figure::Bonus, -1, "-1 au bonus", "Bonus au minimum"},
-};
-
 const DiceButton* Find(ControlId id) {
     const auto* it = std::find_if(kDiceButtons.begin(), kDiceButtons.end(),
                                   [&](const DiceButton& b) { return b.id == id; });
@@ -68,26 +46,26 @@ int FacesAfter(int faces, int direction) {
 
 std::string FigureNow(const FormModel& m, const DiceButton& b) {
     switch (b.figure) {
-        case Figure::Count: return m.Caption(kCount);
-        case Figure::Faces: return m.Caption(kFaces);
-        case Figure::Bonus: return SignedText(Bonus(m));
+        case DiceFigure::Count: return m.Caption(kCount);
+        case DiceFigure::Faces: return m.Caption(kFaces);
+        case DiceFigure::Bonus: return SignedText(Bonus(m));
     }
     return {};
 }
 
 std::string Press(const FormModel& m, const DiceButton& b) {
     switch (b.figure) {
-        case Figure::Count: {
+        case DiceFigure::Count: {
             const auto count = static_cast<int>(m.CaptionValue(kCount));
             return "De " + std::to_string(count) + " à " +
                    CountOf(count + b.direction, "dé", "dés");
         }
-        case Figure::Faces: {
+        case DiceFigure::Faces: {
             const auto faces = static_cast<int>(m.CaptionValue(kFaces));
             return "De " + std::to_string(faces) + " à " +
                    std::to_string(FacesAfter(faces, b.direction)) + " faces";
         }
-        case Figure::Bonus: {
+        case DiceFigure::Bonus: {
             const int bonus = Bonus(m);
             return "Bonus : de " + SignedText(bonus) + " à " + SignedText(bonus + b.direction);
         }
@@ -99,15 +77,15 @@ std::string Press(const FormModel& m, const DiceButton& b) {
 bool AtEnd(const FormModel& m, const DiceButton& b) {
     const bool up = b.direction > 0;
     switch (b.figure) {
-        case Figure::Count: {
+        case DiceFigure::Count: {
             const double count = m.CaptionValue(kCount);
             return up ? count >= kMaxCount : count <= kMinCount;
         }
-        case Figure::Faces: {
+        case DiceFigure::Faces: {
             const double faces = m.CaptionValue(kFaces);
             return faces == (up ? kFacesLadder.back() : kFacesLadder.front());
         }
-        case Figure::Bonus: return Bonus(m) == (up ? kMaxBonus : -kMaxBonus);
+        case DiceFigure::Bonus: return Bonus(m) == (up ? kMaxBonus : -kMaxBonus);
     }
     return false;
 }
@@ -129,7 +107,7 @@ std::string DiceButtonHint(const FormModel& m, ControlId button) {
     const DiceButton* b = Find(button);
     if (!b) return {};
     const std::string reason = DiceButtonOffReason(m, button);
-    return std::string(b->step) + "\n" + (reason.empty() ? Press(m, *b) : reason);
+    return WithLine(std::string(b->step), reason.empty() ? Press(m, *b) : reason);
 }
 
 std::string DiceStatus(const FormModel& m) {

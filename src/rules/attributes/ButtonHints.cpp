@@ -45,9 +45,7 @@ std::string MinusReason(const model::FormModel& m, const AttributeRow& row) {
 // The offer, then the reason on its own line so that the offer stays readable above it, or,
 // with no reason, the limit that the button goes towards.
 std::string Hint(std::string offer, const std::string& reason, const std::string& limit) {
-    offer += '\n';
-    offer += reason.empty() ? limit : reason;
-    return offer;
+    return WithLine(std::move(offer), reason.empty() ? limit : reason);
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ std::string ButtonOffReason(const model::FormModel& m, model::ControlId button) 
 
 std::string RowStatus(const model::FormModel& m, const AttributeRow& row) {
     return std::string(AttributeName(row)) + " : " + m.Caption(row.value) + ", " +
-           CountOf(m.CaptionValue(kBalance), "demi-point restant", "demi-points restants");
+           RemainingDemiPoints(m.CaptionValue(kBalance));
 }
 
 }  // namespace rules::attributes
