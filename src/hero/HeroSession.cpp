@@ -16,7 +16,7 @@ std::vector<model::ControlState> RecordsOf(const model::FormModel& window) {
 bool SameRecords(const model::FormModel& window, const std::vector<model::ControlState>& before) {
     const auto now = window.Controls();
     for (std::size_t i = 0; i < now.size(); ++i) {
-        if (!SameRecord(now[i], before[i])) return false;
+        if (!model::SameFields(now[i], before[i])) return false;
     }
     return true;
 }

@@ -12,11 +12,6 @@ model::ControlId IdAt(std::size_t i) { return model::ControlId{static_cast<std::
 
 }  // namespace
 
-bool SameRecord(const model::ControlState& a, const model::ControlState& b) {
-    return a.caption == b.caption && a.enabled == b.enabled && a.visible == b.visible &&
-           a.value == b.value && a.foreColor == b.foreColor;
-}
-
 ReplaySheet::ReplaySheet() : sheet_(forms::form2::Definition(), *this) {
     // The same steps as the program's own opening of the sheet.
     rules::BindForm2Rules(sheet_);
@@ -42,7 +37,7 @@ ReplaySheet::Taken ReplaySheet::Take(const SheetAction& action) {
     bool changed = false;
     for (const model::ControlId id : sheet_.TakeChanged()) {
         const model::ControlState& now = sheet_[id];
-        if (!SameRecord(now, shadow_[id.index])) {
+        if (!model::SameFields(now, shadow_[id.index])) {
             changed = true;
             shadow_[id.index] = now;
         }

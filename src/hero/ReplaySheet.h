@@ -43,7 +43,4 @@ private:
     std::vector<model::ControlState> shadow_;  // the records after the last action taken
 };
 
-// Whether two records hold the same fields that rules write.
-bool SameRecord(const model::ControlState& a, const model::ControlState& b);
-
 }  // namespace hero

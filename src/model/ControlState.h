@@ -26,6 +26,13 @@ struct ControlState {
     bool HasContainer() const { return container != kNoContainer; }
 };
 
+// Whether two records of one control hold the same in every field that rules write; the
+// definition and the container are the control's own and never change.
+inline bool SameFields(const ControlState& a, const ControlState& b) {
+    return a.caption == b.caption && a.enabled == b.enabled && a.visible == b.visible &&
+           a.value == b.value && a.foreColor == b.foreColor;
+}
+
 // The window's own record. Its rectangle is the client area until a rule sets the outer one.
 struct WindowState {
     const WindowDef* def = nullptr;

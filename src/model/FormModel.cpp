@@ -166,10 +166,7 @@ void FormModel::RestoreRecord(ControlId id, const ControlState& from) {
     if (depth_ > 0) throw std::logic_error("a record restored while a handler runs");
     ControlState& to = controls_.at(id.index);
     if (from.def != to.def) throw std::invalid_argument("a record of another control");
-    if (to.caption == from.caption && to.enabled == from.enabled && to.visible == from.visible &&
-        to.value == from.value && to.foreColor == from.foreColor) {
-        return;
-    }
+    if (SameFields(to, from)) return;
     to.caption = from.caption;
     to.enabled = from.enabled;
     to.visible = from.visible;
