@@ -20,7 +20,7 @@ xvfb_pid=
 app_pid=
 cleanup() {
   [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null || true
-  # The server is waited for, so that the next test's server never meets it closing.
+  # The server is waited for, so that none outlives its test.
   [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   rm -rf "$work"
 }
@@ -45,9 +45,12 @@ wait_for() {
   return 1
 }
 
-# Xvfb picks a free display itself and writes its number to descriptor 3.
+# Xvfb picks a free display itself and writes its number to descriptor 3. Without -noreset
+# it starts over whenever its last client leaves, as every xdotool call does before the program
+# has connected or between two runs of it, and a program that connects meanwhile is refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
