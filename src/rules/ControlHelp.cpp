@@ -95,7 +95,7 @@ constexpr Slots BuildSlots() {
         set(row.value, Topic::Value, i);
         set(row.minimum, Topic::Minimum, i);
         set(row.maximum, Topic::Maximum, i);
-        set(kAttributeControls[i].heading, Topic::Heading, i);
+        set(row.heading, Topic::Heading, i);
     }
     for (magic::MagicColour colour : magic::kMagicColours) {
         const auto row = static_cast<std::size_t>(magic::RowOf(colour));

@@ -12,15 +12,10 @@ namespace rules::attributes {
 
 using race::Attribute;
 
-// One purchasable attribute of the sheet: its labels, its buttons, and what one step gains
-// and costs. The price of a step is also the smallest balance that enables the plus button.
-struct AttributeRow {
+// One purchasable attribute of the sheet: its labels and buttons, and what one step gains and
+// costs. The price of a step is also the smallest balance that enables the plus button.
+struct AttributeRow : forms::form2::controls::AttributeControls {
     Attribute attribute;
-    model::ControlId value;
-    model::ControlId minimum;
-    model::ControlId maximum;
-    model::ControlId minus;
-    model::ControlId plus;
     int step;
     int price;
 };
@@ -42,9 +37,8 @@ inline constexpr std::array<Step, race::kAttributeCount> kSteps{{
 inline constexpr std::array<AttributeRow, race::kAttributeCount> kAttributeRows = [] {
     std::array<AttributeRow, race::kAttributeCount> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& controls = forms::form2::controls::kAttributeControls[i];
-        rows[i] = {static_cast<Attribute>(i), controls.value, controls.minimum, controls.maximum,
-                   controls.minus, controls.plus, kSteps[i].gain, kSteps[i].price};
+        rows[i] = {forms::form2::controls::kAttributeControls[i], static_cast<Attribute>(i),
+                   kSteps[i].gain, kSteps[i].price};
     }
     return rows;
 }();
