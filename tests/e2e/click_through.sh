@@ -10,9 +10,6 @@ program=${1:?usage: click_through.sh PATH_TO_VELDRANOX}
 source "$(dirname "$0")/../support/x11.sh"
 require_tools Xvfb xdotool
 
-# Twips to screen pixels, rounded to the nearest: 15 twips a pixel at 96 dots to the inch.
-px() { echo $((($1 * 2 + 15) / 30)); }
-
 start_xvfb
 start_program "$program"
 

@@ -10,8 +10,6 @@ program=${1:?usage: destroyed_window.sh PATH_TO_VELDRANOX}
 source "$(dirname "$0")/../support/x11.sh"
 require_tools Xvfb xdotool
 
-px() { echo $((($1 * 2 + 15) / 30)); }
-
 destroy() { xdotool windowclose "$(visible_window "$1")"; }
 
 start_xvfb

@@ -15,8 +15,6 @@ require_tools Xvfb xdotool
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME"
 
-px() { echo $((($1 + 7) / 15)); }
-
 hero="$work/Mon héros.veldranox"
 # The driver's paths are single words; the file then takes its name.
 printf 'click Command1\nclick Option6\nclick Command1\nclick Command5\nsave %s\ncode\n' "$work/hero" |

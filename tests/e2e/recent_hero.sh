@@ -21,9 +21,6 @@ mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
 echo "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 recent=$XDG_DATA_HOME/io.github.veldranox.Veldranox/heros-recents
 
-# Twips to screen pixels: 15 twips a pixel at 96 dots to the inch.
-px() { echo $((($1 + 7) / 15)); }
-
 kept() { cat "$recent"/*.veldranox 2>/dev/null || true; }
 # Whether the kept hero holds the action ($1) at least ($2, 1 if not given) times.
 kept_holds() { (($(kept | grep -c "\"$1\"") >= ${2:-1})); }

@@ -78,7 +78,7 @@ wait_first_window VELDRANOX
 # "QUITTER" of the start-up dialog: Command2 at (1560, 1080) twips in Frame1 at (120, 120),
 # 1335 x 375 twips, 15 twips a pixel.
 read -r x y _ _ < <(geometry_of VELDRANOX)
-click_until $((x + (120 + 1560 + 1335 / 2) / 15)) $((y + (120 + 1080 + 375 / 2) / 15)) ended ||
+click_until $((x + $(px $((120 + 1560 + 1335 / 2))))) $((y + $(px $((120 + 1080 + 375 / 2))))) ended ||
   fail "the unpacked program did not end on QUITTER"
 expect_status_zero
 echo "PASS: $(basename "$deb") installs the program, its entry, icon and metainfo, and runs"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the real program on a virtual X server share; sourced, not run.
 # It gives a scratch folder, a failure that shows the logs, bounded waits, an Xvfb on a free
-# display, and mouse clicks that are repeated while the window has not taken them yet.
+# display, twips turned to pixels, and mouse clicks that are repeated while the window has not
+# taken them yet.
 
 # Fails at once unless every named tool is on the PATH.
 require_tools() {
@@ -62,6 +63,9 @@ start_program() {
   "$1" >"$work/veldranox.log" 2>&1 &
   app_pid=$!
 }
+
+# Twips to screen pixels, rounded to the nearest: 15 twips a pixel at 96 dots to the inch.
+px() { echo $((($1 * 2 + 15) / 30)); }
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 shown() { [[ -n $(visible_window "$1") ]]; }
