@@ -9,9 +9,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "hero/FileIo.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -19,25 +19,11 @@ namespace fs = std::filesystem;
 
 class Folder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "veldranox-io-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    static std::string Contents(const fs::path& p) { return testing_support::ReadFile(p); }
+    std::vector<std::string> Entries() const { return folder.Names(); }
 
-    static std::string Contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir;
+    testing_support::TempFolder folder;
+    const fs::path dir{folder.Path()};
 };
 
 // A save replaces the file whole and leaves nothing else behind.

@@ -15,10 +15,11 @@
 #include "hero/HeroSession.h"
 #include "hero/ReplaySheet.h"
 #include "support/Heroes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-using print_test::TempFolder;
+using testing_support::TempFolder;
 
 const std::string kProgram = VELDRANOX_PROGRAM_PATH;
 constexpr std::string_view kName = "Aëlys l'Elfe";
@@ -74,7 +75,7 @@ struct CommandCase {
 void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.label; }
 
 std::vector<std::string> PdfOf(const TempFolder& f, const std::string& heroBytes) {
-    print_test::WriteFile(f.File("hero.veldranox"), heroBytes);
+    testing_support::WriteFile(f.File("hero.veldranox"), heroBytes);
     return {"--pdf", f.File("hero.veldranox"), f.File("fiche.pdf")};
 }
 
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         CommandCase{"OutputFolderIsAFile",
                     [](const TempFolder& f) {
-                        print_test::WriteFile(f.File("plain"), "");
+                        testing_support::WriteFile(f.File("plain"), "");
                         auto args = PdfOf(f, ElfeFile());
                         args[2] = f.File("plain/fiche.pdf");
                         return args;

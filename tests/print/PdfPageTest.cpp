@@ -12,13 +12,14 @@
 #include "print/PdfExport.h"
 #include "print/SheetPage.h"
 #include "support/Heroes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using print_test::Flatten;
 using print_test::PdfReading;
 using print_test::ReadPdf;
-using print_test::TempFolder;
+using testing_support::TempFolder;
 using testing_support::HeroRecipe;
 
 hero::SheetContent SheetContentOf(const HeroRecipe& recipe, std::string_view name) {
@@ -139,7 +140,7 @@ TEST(SheetPage, PaperIsA4UnlessLetter) {
 // An export into a "folder" that is a file says why in French and leaves nothing behind.
 TEST(PdfExport, FolderThatIsAFileIsRefusedAndLeavesNoFile) {
     TempFolder folder;
-    print_test::WriteFile(folder.File("plain"), "not a folder");
+    testing_support::WriteFile(folder.File("plain"), "not a folder");
     const hero::SheetContent content = SheetContentOf(testing_support::SampleHeroes().front(), "");
     const std::string reason = print::ExportPdf(folder.File("plain/fiche.pdf"), content);
     EXPECT_NE(reason.find("dossier"), std::string::npos) << reason;
@@ -150,7 +151,7 @@ TEST(PdfExport, FolderThatIsAFileIsRefusedAndLeavesNoFile) {
 TEST(PdfExport, ReplacesAnOlderFileWhole) {
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
-    print_test::WriteFile(path, "an older file");
+    testing_support::WriteFile(path, "an older file");
     ASSERT_EQ(print::ExportPdf(path, SheetContentOf(testing_support::SampleHeroes().back(), "Arn")), "");
     const PdfReading pdf = ReadPdf(path);
     EXPECT_EQ(pdf.error, "");

@@ -23,21 +23,4 @@ PdfReading ReadPdf(const std::string& path);
 // wraps reads as the text it came from.
 std::string Flatten(const std::string& text);
 
-// A fresh, empty folder for one test's files, removed with everything in it when it goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    std::vector<std::string> Names() const;  // sorted
-
-private:
-    std::string path_;
-};
-
-void WriteFile(const std::string& path, const std::string& bytes);
-
 }  // namespace print_test

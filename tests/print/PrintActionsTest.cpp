@@ -15,6 +15,7 @@
 #include "hero/SheetText.h"
 #include "print/PrintActions.h"
 #include "support/Heroes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST(PrintActions, CopyPutsTheSheetTextOnTheClipboard) {
 // Exporter en PDF… writes where Qt's own save dialog says, adding the suffix; a place that
 // cannot be written gets a message in French and leaves no file.
 TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
-    print_test::TempFolder folder;
-    print_test::WriteFile(folder.File("plain"), "");
+    testing_support::TempFolder folder;
+    testing_support::WriteFile(folder.File("plain"), "");
     const hero::HeroSummary summary = SampleSummary("FinishedNain");
     const auto saveAs = [](QString path) {
         return [path](QFileDialog& dialog) {

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "DriverRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,27 +20,17 @@ using namespace tool_test;
 
 class HeroCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "veldranox-hero-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Path(const std::string& name) const { return folder.File(name); }
+    static std::string Contents(const std::string& path) { return testing_support::ReadFile(path); }
     // Runs the script; each "@" in it stands for the test's own folder.
     ToolRun Run(std::string script) const {
         for (std::size_t at = script.find('@'); at != std::string::npos; at = script.find('@')) {
-            script.replace(at, 1, dir.string());
+            script.replace(at, 1, folder.Path());
         }
         return RunDriver(script);
     }
 
-    fs::path dir;
+    testing_support::TempFolder folder;
 };
 
 // Undo takes back the last action, redo takes it again, and history lists both sides; a
