@@ -7,19 +7,15 @@
 
 #include "hero/CodeAlphabet.h"
 #include "hero/CodeCheck.h"
+#include "ConfirmedHero.h"
 #include "hero/HeroCode.h"
 
 namespace {
 
 using hero::HeroContent;
+using hero_test::Confirmed;
 using rules::attack::AttackDice;
 using rules::race::Race;
-
-HeroContent Confirmed(Race race, std::array<int, 6> attributes,
-                      std::optional<AttackDice> attack = {}, std::array<int, 5> magic = {}) {
-    return HeroContent{.race = race, .confirmed = true, .attributes = attributes,
-                       .attack = attack, .magic = magic};
-}
 
 struct NamedHero {
     const char* name;

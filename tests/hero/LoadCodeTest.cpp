@@ -8,12 +8,14 @@
 
 #include "hero/CodeAlphabet.h"
 #include "hero/CodeCheck.h"
+#include "ConfirmedHero.h"
 #include "hero/HeroCode.h"
 #include "session/HeroSheet.h"
 
 namespace {
 
 using hero::HeroContent;
+using hero_test::Confirmed;
 using session::HeroSheet;
 using session::RecordRandomActions;
 using rules::attack::AttackDice;
@@ -140,12 +142,6 @@ TEST(LoadCode, BeforeTheSheetOpensItWithTheHero) {
     EXPECT_EQ(program.Front(), session.Sheet());
     EXPECT_EQ(hero::ContentOf(hero::Summarise(*session.Sheet())), GuideElfe());
     EXPECT_EQ(host.events, (std::vector<std::string>{"show Form1", "show Form2", "unload Form1"}));
-}
-
-HeroContent Confirmed(Race race, std::array<int, 6> attributes,
-                      std::optional<AttackDice> attack = {}, std::array<int, 5> magic = {}) {
-    return HeroContent{.race = race, .confirmed = true, .attributes = attributes,
-                       .attack = attack, .magic = magic};
 }
 
 struct Refusal {
