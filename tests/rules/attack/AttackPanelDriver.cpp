@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-
 namespace attack_test {
 
 namespace {
