@@ -10,6 +10,8 @@
 #include "forms/SheetControls.h"
 #include "hero/HeroNames.h"
 #include "rules/attributes/AttributeRow.h"
+#include "rules/attributes/ButtonHints.h"
+#include "rules/race/RaceProfiles.h"
 
 namespace hero {
 
@@ -20,39 +22,46 @@ using namespace forms::form2::controls;
 struct Fixed {
     std::string_view name;
     model::ControlId control;
+    std::string_view said;
 };
 
 constexpr std::array<Fixed, 10> kFixed{{
-    {"valider-race", kConfirmRace},
-    {"attaque", kAttack},
-    {"des nombre +", kCountUp},
-    {"des nombre -", kCountDown},
-    {"des faces +", kFacesUp},
-    {"des faces -", kFacesDown},
-    {"des bonus +", kBonusUp},
-    {"des bonus -", kBonusDown},
-    {"valider-attaque", kConfirmAttack},
-    {"annuler-attaque", kCancelAttack},
+    {"valider-race", kConfirmRace, "valider la race"},
+    {"attaque", kAttack, "ouvrir l'attaque"},
+    {"des nombre +", kCountUp, "un dé de plus"},
+    {"des nombre -", kCountDown, "un dé de moins"},
+    {"des faces +", kFacesUp, "plus de faces"},
+    {"des faces -", kFacesDown, "moins de faces"},
+    {"des bonus +", kBonusUp, "bonus plus haut"},
+    {"des bonus -", kBonusDown, "bonus plus bas"},
+    {"valider-attaque", kConfirmAttack, "valider l'attaque"},
+    {"annuler-attaque", kCancelAttack, "annuler l'attaque"},
 }};
 
 std::vector<SheetAction> BuildTable() {
     std::vector<SheetAction> table;
     for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
-        table.push_back({"race " + std::string(kRaceWords[i]), kRaceOptions[i]});
+        table.push_back({"race " + std::string(kRaceWords[i]), kRaceOptions[i],
+                         "race " + std::string(rules::race::kRaceProfiles[i].caption)});
     }
     for (const auto& row : rules::attributes::kAttributeRows) {
         const std::string word(AttributeWord(row.attribute));
-        table.push_back({"plus " + word, row.plus});
-        table.push_back({"moins " + word, row.minus});
+        const std::string heading(rules::attributes::AttributeName(row));
+        table.push_back({"plus " + word, row.plus, "+ " + heading});
+        table.push_back({"moins " + word, row.minus, "- " + heading});
     }
     for (const rules::magic::MagicColour colour : rules::magic::kMagicColours) {
         for (int column = 1; column <= forms::kMagicColumns; ++column) {
-            table.push_back({"magie " + std::string(ColourWord(colour)) + " " +
-                                 std::to_string(column),
-                             rules::magic::Box(colour, column)});
+            const std::string level = std::string(ColourWord(colour)) + " " +
+                                      std::to_string(column);
+            table.push_back({"magie " + level, rules::magic::Box(colour, column),
+                             std::string(ColourWord(colour)) + " niveau " +
+                                 std::to_string(column)});
         }
     }
-    for (const Fixed& f : kFixed) table.push_back({std::string(f.name), f.control});
+    for (const Fixed& f : kFixed) {
+        table.push_back({std::string(f.name), f.control, std::string(f.said)});
+    }
     return table;
 }
 

@@ -16,6 +16,9 @@ namespace hero {
 struct SheetAction {
     std::string name;
     model::ControlId control;
+    // What the player is told was done, undone or redone, in French: "+ Force", "race Elfe",
+    // "Blanc niveau 2", "valider la race". A text of the windows, free to change, unlike `name`.
+    std::string said;
 };
 
 // Every action of the sheet, one per control that the player can click, "QUITTER" aside: it

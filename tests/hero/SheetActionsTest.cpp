@@ -21,6 +21,18 @@ TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
     EXPECT_EQ(hero::ActionOf(forms::form2::Id("Command15")), nullptr);
 }
 
+// What the player is told of an action tells it apart from every other, in the sheet's words.
+TEST(SheetActions, ToldApartInThePlayersWords) {
+    std::set<std::string> said;
+    for (const hero::SheetAction& a : hero::SheetActions()) {
+        EXPECT_TRUE(said.insert(a.said).second) << a.name << " is told as another: " << a.said;
+    }
+    EXPECT_EQ(hero::ActionNamed("plus PointDeVie")->said, "+ Point De Vie");
+    EXPECT_EQ(hero::ActionNamed("race Fee")->said, "race Fée");
+    EXPECT_EQ(hero::ActionNamed("magie Blanc 2")->said, "Blanc niveau 2");
+    EXPECT_EQ(hero::ActionNamed("valider-race")->said, "valider la race");
+}
+
 // Every control that ever takes a player's click in long random sessions, "QUITTER" aside,
 // has an action, and every action's control is one of them: the table is the sheet's
 // clickable controls, no more, no less.
