@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hero/HeroFile.h"
+#include "hero/HeroNames.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
 
@@ -110,7 +111,10 @@ QString RecentLabel(std::string_view fileText, const QDateTime& when) {
     QString who = Text(file.value("name", nlohmann::json()));
     if (who.isEmpty()) {
         const nlohmann::json summary = file.value("summary", nlohmann::json());
-        if (summary.is_object()) who = Text(summary.value("race", nlohmann::json()));
+        const auto race = summary.is_object() ? summary.find("race") : summary.end();
+        if (race != summary.end() && race->is_string()) {
+            who = ToQString(hero::RaceCaptionOf(race->get_ref<const std::string&>()));
+        }
     }
     if (who.isEmpty()) who = QStringLiteral("Héros sans nom");
     const QString time = QLocale(QLocale::French, QLocale::France)
