@@ -83,10 +83,12 @@ const char* Usage() {
     return "Usage : veldranox [FICHIER]\n"
            "       veldranox --code CODE\n"
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
+           "       veldranox --pdf GROUPE.pdf HÉROS…\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
-           "--pdf : écrit la fiche du héros en PDF, sans fenêtre.\n";
+           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; suivi d'un nom en .pdf,\n"
+           "        la fiche de groupe puis celle de chaque héros (fichier ou code).\n";
 }
 
 }  // namespace app
