@@ -73,6 +73,7 @@ bool HeroSession::New() {
     actions_.clear();
     done_ = 0;
     name_.clear();
+    notes_.clear();
     Changed();
     savedRevision_ = revision_;
     return true;
@@ -85,6 +86,18 @@ HeroSummary HeroSession::Summary() const {
 
 std::string HeroSession::NameForSave(std::string_view path) const {
     return name_.empty() ? NameFromPath(path) : name_;
+}
+
+void HeroSession::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    Changed();
+}
+
+void HeroSession::SetNotes(std::string notes) {
+    if (notes == notes_) return;
+    notes_ = std::move(notes);
+    Changed();
 }
 
 std::string HeroSession::FileText(std::string_view name) const {
@@ -113,6 +126,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     actions_ = std::move(actions);
     done_ = actions_.size();
     name_ = std::move(name);
+    notes_.clear();
     Changed();
 }
 

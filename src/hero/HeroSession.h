@@ -62,6 +62,14 @@ public:
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
     const std::string& Name() const { return name_; }
+    // Names the hero (PlayerWords.h): the name is kept, and shown, from now on; an empty one
+    // takes it away. A change of the hero, but no action of its history.
+    void SetName(std::string name);
+    // The player's notes on the hero, plain text of any number of lines: empty until set or an
+    // opened file gives them. Setting them is a change of the hero but no action: undo and
+    // redo pass them by.
+    const std::string& Notes() const { return notes_; }
+    void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
     std::string NameForSave(std::string_view path) const;
     // The file's text for the hero as it stands, named `name`. Needs the sheet.
@@ -101,6 +109,7 @@ private:
     std::vector<const SheetAction*> actions_;
     std::size_t done_ = 0;
     std::string name_;
+    std::string notes_;
     std::uint64_t revision_ = 0;
     std::uint64_t savedRevision_ = 0;
 };

@@ -179,14 +179,15 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
-            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
+                               session_.Notes());
             return;
         case SheetCommand::ExportPdf:
             print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                       StartFolder());
+                                       StartFolder(), session_.Notes());
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
             return;
         case SheetCommand::CopyCode:
             if (const auto code = hero::EncodeCode(session_.Summary())) {
