@@ -2,8 +2,11 @@
 #include "app/PdfCommand.h"
 
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,7 +63,9 @@ std::optional<PdfRequest> ReadRequest(int argc, char** argv) {
         return PdfRequest{args.front(), {args.begin() + 1, args.end()}, true};
     }
     if (args.size() == 2) return PdfRequest{args.back(), {args.front()}, false};
-    if (EndsWithPdf(args.back())) return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    if (EndsWithPdf(args.back()) || args.back() == "-") {
+        return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    }
     return std::nullopt;
 }
 
@@ -93,8 +98,26 @@ std::string HeroOf(const std::string& arg, hero::SheetContent& content) {
     if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
         return reason;
     }
-    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
+    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes);
     return {};
+}
+
+int Refuse(std::string_view what, const std::string& reason) {
+    Say(what, reason);
+    return 1;
+}
+
+// The PDF as a whole on standard output, for `veldranox --pdf HERO - | lpr`.
+int WriteToStandardOutput(const QByteArray& pdf) {
+    if (pdf.isEmpty()) return Refuse("-", "le PDF n'a pas pu être dessiné");
+    std::string_view rest(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    while (!rest.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Refuse("-", "la sortie standard refuse le PDF : " + hero::SystemReason(errno));
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
 }
 
 }  // namespace
@@ -108,6 +131,14 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
                    "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
                    stderr);
         return 1;
+    }
+    // Checked before anything is read: the page would take a hero's place.
+    for (const std::string& hero : request->heroes) {
+        if (request->output != "-" && hero::SameFile(hero, request->output)) {
+            Say(request->output, "c'est le fichier du héros lui-même : il n'est pas remplacé par "
+                                 "le PDF");
+            return 1;
+        }
     }
 
     // Every hero is read and checked before anything is drawn; one refused, and no PDF.
@@ -130,6 +161,10 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     QGuiApplication application(qtArgc, qtArgv);
     // The page is set in the faces built into the program, whatever fonts the system has.
     faces::RegisterBuiltInFaces();
+    if (request->output == "-") {
+        return WriteToStandardOutput(request->party ? print::PartyPdf(party)
+                                                    : print::SheetPdf(party.front()));
+    }
     const std::string reason = request->party
                                    ? print::ExportPartyPdf(request->output, party)
                                    : print::ExportPdf(request->output, party.front());

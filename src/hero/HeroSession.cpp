@@ -154,7 +154,7 @@ void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name
 void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    return HeroFileText(name, Done(), Summary());
+    return HeroFileText(name, notes_, Done(), Summary());
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -170,7 +170,8 @@ std::string HeroSession::WhyNoReplacement() {
     return {};
 }
 
-void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name) {
+void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
+                        std::string notes) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
@@ -179,7 +180,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     actions_ = std::move(actions);
     done_ = actions_.size();
     name_ = std::move(name);
-    notes_.clear();
+    notes_ = std::move(notes);
     HistoryOfActions();
     Changed();
 }
@@ -188,7 +189,7 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
-    Adopt(std::move(read.actions), std::move(read.name));
+    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
     savedRevision_ = revision_;
     return {};
 }
@@ -200,7 +201,7 @@ std::string HeroSession::LoadCode(std::string_view code) {
         return reason;
     }
     // A code is no file: the hero it gives is saved nowhere yet.
-    Adopt(std::move(road), {});
+    Adopt(std::move(road), {}, {});
     return {};
 }
 
