@@ -220,17 +220,18 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
-            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
+                               session_.Notes());
             Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
             Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                            StartFolder())
+                                            StartFolder(), session_.Notes())
                      ? QStringLiteral("Page du héros exportée en PDF")
                      : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
             Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
