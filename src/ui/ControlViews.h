@@ -71,6 +71,10 @@ public:
         this->setEnabled(record.enabled);
         this->setVisible(record.visible);
         if (this->isCheckable()) this->setChecked(record.value != 0);
+        // An option group is one stop of Tab, on the option selected; the arrows move in it.
+        if constexpr (kArrowsStep) {
+            this->setFocusPolicy(record.value != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     }
 
 protected:

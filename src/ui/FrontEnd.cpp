@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
 #include "ui/X11Decorations.h"
@@ -23,15 +25,6 @@ namespace ui {
 namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Where the focus can go before the redraw it goes first: a control put out of reach while it
-// holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
-void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
-    if (!focus) return;
-    if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-        window.FocusOn(*focus);
-    }
-}
 
 }  // namespace
 
@@ -110,16 +103,19 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     model::FormModel* model = window.Model();
     if (!model) return;
     bool recorded = false;
+    const rules::BeforeAction before = rules::Before(*model);
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
     if (program_.Ended()) return;
     // A window that the click closed has no focus to give.
-    const std::optional<model::ControlId> focus =
-        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
-    FocusBeforeRedraw(window, focus);
-    RedrawAll();
+    std::optional<model::ControlId> focus;
+    std::string said;
+    if (window.Model()) {
+        focus = rules::focus::FocusAfter(*window.Model(), id);
+        said = rules::SaidAfterClick(*window.Model(), before, id);
+    }
+    RedrawAll(&window, focus, said);
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
-    if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
     if (menu_) menu_->Refresh();
 }
@@ -159,17 +155,19 @@ bool FrontEnd::CanRun(SheetCommand command) {
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
         case SheetCommand::Undo:
-            if (session_.Undo()) HeroChanged();
+            if (session_.Undo()) HeroChanged(hero::SaidAfterUndo(*session_.Sheet(),
+                                                                 *session_.Undone().front()));
             return;
         case SheetCommand::Redo:
-            if (session_.Redo()) HeroChanged();
+            if (session_.Redo()) HeroChanged(hero::SaidAfterRedo(*session_.Sheet(),
+                                                                 *session_.Done().back()));
             return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
             // The hero replaced stays among the recent heroes, in its own file.
             recent_.StartNext();
             heroPath_.clear();
-            HeroChanged();
+            HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
             return;
         case SheetCommand::Open:
             if (const QString path = answers_->OpenPath(SheetWindow()); !path.isEmpty()) {
@@ -214,12 +212,19 @@ FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
 
 FormWindow* FrontEnd::SheetWindow() { return Window(model::WindowId::Form2); }
 
-void FrontEnd::RedrawAll() {
+void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focus,
+                         const std::string& said) {
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
-    for (const QPointer<FormWindow>& w : windows_) w->Redraw();
+    for (const QPointer<FormWindow>& w : windows_) {
+        if (w == acted) {
+            w->Redraw(focus, said);
+        } else {
+            w->Redraw();
+        }
+    }
 }
 
-void FrontEnd::RedrawRebuiltSheet() {
+void FrontEnd::RedrawRebuiltSheet(const std::string& said) {
     // The records were all put back under the focus (undo, redo, a hero opened or loaded): the
     // focus stays in the play, as after a click.
     FormWindow* sheet = SheetWindow();
@@ -227,13 +232,16 @@ void FrontEnd::RedrawRebuiltSheet() {
         sheet && sheet->Model()
             ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
             : std::nullopt;
-    if (sheet) FocusBeforeRedraw(*sheet, focus);
-    RedrawAll();
-    if (focus) sheet->FocusOn(*focus);
+    RedrawAll(sheet, focus, said);
 }
 
-void FrontEnd::HeroChanged() {
-    RedrawRebuiltSheet();
+std::string FrontEnd::SaidOfLoadedHero() {
+    const model::FormModel* sheet = session_.Sheet();
+    return sheet ? hero::SaidAfterLoad(*sheet, session_.Name()) : std::string();
+}
+
+void FrontEnd::HeroChanged(const std::string& said) {
+    RedrawRebuiltSheet(said);
     KeepHero();
     if (menu_) menu_->Refresh();
 }
@@ -296,7 +304,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         // A recent hero goes on in its own file.
         recent_.ContinueIn(path);
         heroPath_.clear();
-        RedrawRebuiltSheet();
+        RedrawRebuiltSheet(SaidOfLoadedHero());
         if (menu_) menu_->Refresh();
     } else {
         HeroReplaced();
@@ -321,7 +329,7 @@ bool FrontEnd::LoadCode(const QString& code) {
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
-    RedrawRebuiltSheet();
+    RedrawRebuiltSheet(SaidOfLoadedHero());
     if (menu_) menu_->Refresh();
 }
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hero/HeroSession.h"
@@ -70,12 +72,18 @@ private:
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
-    void RedrawAll();
-    // Draws the sheet again after its records were all put back, keeping the focus in the play.
-    void RedrawRebuiltSheet();
-    // The hero changed: the windows show it, the menu's entries follow, and the hero in
-    // progress is kept.
-    void HeroChanged();
+    // Draws every window again; the one `acted` on moves its focus to `focus`, if given, and
+    // tells `said`.
+    void RedrawAll(FormWindow* acted = nullptr, std::optional<model::ControlId> focus = {},
+                   const std::string& said = {});
+    // Draws the sheet again after its records were all put back, keeping the focus in the play,
+    // and tells `said` there.
+    void RedrawRebuiltSheet(const std::string& said);
+    // What the player is told of a hero that took the sheet from a file or a code.
+    std::string SaidOfLoadedHero();
+    // The hero changed: the windows show it and tell `said`, the menu's entries follow, and the
+    // hero in progress is kept.
+    void HeroChanged(const std::string& said);
     void KeepHero();
     void Save(bool askPath);
     bool OpenHero(const QString& path, bool fromRecent);
