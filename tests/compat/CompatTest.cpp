@@ -88,12 +88,13 @@ std::optional<std::string> FirstMissing(const std::string& expected, Find found)
 // The sheet's text: each expected line, whole, among the output's lines, in order.
 std::optional<std::string> MissingLine(const std::string& expected, const std::string& output) {
     const std::vector<std::string> lines = Lines(output);
-    return FirstMissing(expected, [&](const std::string& line, std::size_t from)
-                                      -> std::optional<std::size_t> {
-        const auto at = std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line);
-        if (at == lines.end()) return std::nullopt;
-        return static_cast<std::size_t>(at - lines.begin()) + 1;
-    });
+    return FirstMissing(
+        expected, [&](const std::string& line, std::size_t from) -> std::optional<std::size_t> {
+            const auto at =
+                std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line);
+            if (at == lines.end()) return std::nullopt;
+            return static_cast<std::size_t>(at - lines.begin()) + 1;
+        });
 }
 
 std::string Expected(const Frozen& f, const std::string& what) {
@@ -126,7 +127,8 @@ DriverSays AskTheDriver(const Frozen& f, const TempFolder& scratch) {
         WriteFile(copy, ReadFile(f.input));
         script = "open " + copy + "\n";
     }
-    const tool_test::ToolRun run = tool_test::RunTool(VELDRANOX_SCRIPT_PATH, script + "summary\ncode\n");
+    const tool_test::ToolRun run =
+        tool_test::RunTool(VELDRANOX_SCRIPT_PATH, script + "summary\ncode\n");
     DriverSays said{.summary = {}, .code = {}, .error = run.err};
     for (const std::string& line : run.OutLines()) {
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
@@ -150,27 +152,29 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     const DriverSays said = AskTheDriver(f, scratch);
     EXPECT_EQ(said.error, "");
     if (const auto missing = MissingLine(Expected(f, "summary"), said.summary)) {
-        ADD_FAILURE() << "the sheet's text lacks, at its place: " << *missing << "\n" << said.summary;
+        ADD_FAILURE() << "the sheet's text lacks, at its place: " << *missing << "\n"
+                      << said.summary;
     }
     EXPECT_EQ(said.code, Expected(f, "code"));
 
 #ifdef VELDRANOX_PROGRAM_PATH
     const std::string file = scratch.File("page.veldranox");
     WriteFile(file, f.isCode ? hero.session.FileText("") : input);
-    const tool_test::ToolRun printed =
-        tool_test::RunTool(VELDRANOX_PROGRAM_PATH, "", {.args = {"--pdf", file, scratch.File("page.pdf")}});
+    const tool_test::ToolRun printed = tool_test::RunTool(
+        VELDRANOX_PROGRAM_PATH, "", {.args = {"--pdf", file, scratch.File("page.pdf")}});
     ASSERT_EQ(printed.exitCode, 0) << printed.err;
     const print_test::PdfReading pdf = print_test::ReadPdf(scratch.File("page.pdf"));
     ASSERT_EQ(pdf.error, "");
     // A paragraph wraps where the face sets it: the page is read as one line of words.
     const std::string page = print_test::Flatten(pdf.text);
-    const auto missing = FirstMissing(Expected(f, "page"), [&](const std::string& line,
-                                                               std::size_t from) -> std::optional<std::size_t> {
-        const std::string words = print_test::Flatten(line);
-        const std::size_t at = page.find(words, from);
-        if (at == std::string::npos) return std::nullopt;
-        return at + words.size();
-    });
+    const auto missing =
+        FirstMissing(Expected(f, "page"),
+                     [&](const std::string& line, std::size_t from) -> std::optional<std::size_t> {
+                         const std::string words = print_test::Flatten(line);
+                         const std::size_t at = page.find(words, from);
+                         if (at == std::string::npos) return std::nullopt;
+                         return at + words.size();
+                     });
     if (missing) ADD_FAILURE() << "the page lacks, at its place: " << *missing << "\n" << pdf.text;
 #endif
 
@@ -192,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Compat, FrozenHero, testing::ValuesIn(FrozenHeroes()),
 TEST(FrozenHeroes, EveryKindIsThere) {
     const auto heroes = FrozenHeroes();
     const auto count = [&](std::string_view part) {
-        return std::count_if(heroes.begin(), heroes.end(),
-                             [&](const Frozen& f) { return f.label.find(part) != std::string::npos; });
+        return std::count_if(heroes.begin(), heroes.end(), [&](const Frozen& f) {
+            return f.label.find(part) != std::string::npos;
+        });
     };
     EXPECT_GE(count("0_1_0_format1_"), 5);
     EXPECT_GE(count("0_1_0_heroes_"), 15);

@@ -94,8 +94,10 @@ std::string AttackCosts() {
     std::string t;
     for (int count = rules::attack::kMinCount; count <= rules::attack::kMaxCount; ++count) {
         for (const int faces : rules::attack::kFacesLadder) {
-            for (int bonus = -rules::attack::kMaxBonus; bonus <= rules::attack::kMaxBonus; ++bonus) {
-                const AttackDice dice{count, faces, bonus < 0 ? '-' : '+', bonus < 0 ? -bonus : bonus};
+            for (int bonus = -rules::attack::kMaxBonus; bonus <= rules::attack::kMaxBonus;
+                 ++bonus) {
+                const AttackDice dice{count, faces, bonus < 0 ? '-' : '+',
+                                      bonus < 0 ? -bonus : bonus};
                 t += std::to_string(AttackCost(dice)) + " ";
             }
         }
@@ -115,15 +117,20 @@ std::string SheetAnswers() {
         const bool confirmed = hero.Click(sheet::kConfirmRace).recorded;
         t += std::string(hero::kRaceWords[r]) + ": ";
         Add(t, "confirmed", confirmed);
-        const auto balance = [&] { return static_cast<int>(hero.Sheet().CaptionValue(sheet::kBalance)); };
-        const auto magic = [&] { return static_cast<int>(hero.Sheet().CaptionValue(sheet::kMagicPoints)); };
+        const auto balance = [&] {
+            return static_cast<int>(hero.Sheet().CaptionValue(sheet::kBalance));
+        };
+        const auto magic = [&] {
+            return static_cast<int>(hero.Sheet().CaptionValue(sheet::kMagicPoints));
+        };
         Add(t, "balance", balance());
         Add(t, "magic", magic());
         if (confirmed) {
             for (std::size_t a = 0; a < sheet::kAttributeControls.size(); ++a) {
                 const int before = balance();
                 const bool offered = hero.Click(sheet::kAttributeControls[a].plus).recorded;
-                Add(t, std::string(hero::kAttributeWords[a]) + ".step", offered ? before - balance() : -1);
+                Add(t, std::string(hero::kAttributeWords[a]) + ".step",
+                    offered ? before - balance() : -1);
                 if (offered) hero.session.Undo();
             }
             const int before = balance();
@@ -196,7 +203,8 @@ TEST(RulesFingerprint, EveryTableMatchesTheRulesIdentity) {
     }
     const std::vector<Table> tables = RulesTables();
     std::string rows;
-    for (const Table& t : tables) rows += "      {\"" + t.name + "\", " + Hex(Fingerprint(t.text)) + "u},\n";
+    for (const Table& t : tables)
+        rows += "      {\"" + t.name + "\", " + Hex(Fingerprint(t.text)) + "u},\n";
     ASSERT_NE(pinned, nullptr) << "the rules " << hero::kRules
                                << " have no fingerprints: pin them, after deciding what becomes "
                                   "of the heroes of the rules before (docs/hero-file.md):\n"
@@ -208,7 +216,8 @@ TEST(RulesFingerprint, EveryTableMatchesTheRulesIdentity) {
             << "the table « " << tables[i].name << " » changed while the rules stay "
             << hero::kRules << ": raise hero::kRules, decide what becomes of the heroes built "
             << "with the rules before (docs/hero-file.md), and pin the new fingerprints. "
-            << "The table now reads:\n" << tables[i].text;
+            << "The table now reads:\n"
+            << tables[i].text;
     }
 }
 
