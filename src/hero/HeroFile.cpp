@@ -2,6 +2,7 @@
 #include "hero/HeroFile.h"
 
 #include "hero/FileSummary.h"
+#include "hero/JsonReading.h"
 
 namespace hero {
 
@@ -131,37 +132,24 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
 }
 
 std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero) {
-    if (bytes.size() > kMaxFileBytes) return "le fichier dépasse 1 Mio, ce n'est pas un héros";
-    if (bytes.empty()) return "le fichier est vide";
     Json file;
-    try {
-        file = Json::parse(bytes);
-    } catch (const Json::parse_error& e) {
-        return "le fichier n'est pas du JSON lisible (erreur à l'octet " +
-               std::to_string(e.byte) + ") : il est peut-être coupé ou abîmé";
-    } catch (const Json::out_of_range&) {
-        // The one other refusal of the parser: a number past what a double holds (1e400).
-        return "le fichier contient un nombre trop grand pour être lu : il est peut-être abîmé";
+    if (std::string reason = ParseJsonBounded(bytes, kMaxFileBytes, file); !reason.empty()) {
+        return reason;
     }
     const auto kind = file.is_object() ? file.find("format") : file.end();
     if (!file.is_object() || kind == file.end() || !kind->is_string() ||
         kind->get_ref<const std::string&>() != kFormatName) {
         return "ce n'est pas un fichier de héros de Veldranox";
     }
-    const auto version = file.find("version");
-    if (version == file.end() || !version->is_number_integer() || *version < 1) {
-        return "la version du format manque ou n'est pas un entier positif";
-    }
-    if (*version > kFormatVersion) {
-        return "le fichier est d'un format plus récent (version " + version->dump() +
-               ") que celui que ce programme lit (version " + std::to_string(kFormatVersion) +
-               ") : il faut une version plus récente de Veldranox";
+    int version = 0;
+    if (std::string reason = ReadFormatVersion(file, kFormatVersion, version); !reason.empty()) {
+        return reason;
     }
     const auto program = file.find("program");
     if (program == file.end() || !program->is_string()) {
         return "la version du programme manque ou n'est pas un texte";
     }
-    const int format = version->get<int>();
+    const int format = version;
     // Format 1 knew one set of rules and named no other.
     if (format >= 2) {
         const auto rules = file.find("rules");

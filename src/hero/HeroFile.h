@@ -17,8 +17,10 @@ namespace hero {
 inline constexpr std::string_view kFormatName = "veldranox-hero";
 // The format this program writes; it reads every one from 1 up to it.
 inline constexpr int kFormatVersion = 2;
-// A hero of a thousand actions takes some 25 KiB; anything past this is not a hero.
-inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+// A hero of a thousand actions takes some 25 KiB. The longest history a file is written with
+// (HeroSession's kMaxFileActions) stays below this, so whatever is saved opens again; anything
+// past it is not a hero.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 inline constexpr std::string_view kFileSuffix = ".veldranox";
 
 std::string_view ProgramVersion();

@@ -11,6 +11,7 @@
 
 #include "hero/HeroFile.h"
 #include "hero/HeroNames.h"
+#include "hero/JsonReading.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
 
@@ -104,7 +105,8 @@ void RecentHeroes::Prune() const {
 }
 
 QString RecentLabel(std::string_view fileText, const QDateTime& when) {
-    const nlohmann::json file = nlohmann::json::parse(fileText, nullptr, false);
+    nlohmann::json file;
+    if (!hero::ParseJsonBounded(fileText, hero::kMaxFileBytes, file).empty()) return {};
     if (!file.is_object() || Text(file.value("format", nlohmann::json())) != ToQString(hero::kFormatName)) {
         return {};
     }

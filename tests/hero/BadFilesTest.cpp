@@ -61,6 +61,13 @@ bool IsOneCleanLine(std::string_view text) {
     return true;
 }
 
+// The text with its first `from` replaced by `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("not in the text: " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
 struct BadFile {
     std::string name;
     std::string bytes;
@@ -137,7 +144,26 @@ std::vector<BadFile> BadFiles() {
         {"SummaryHasAnExtraField", Edited([](Json& f) { f["summary"]["or"] = 100; }),
          "« or » est en trop"},
         {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }), "le résumé du héros manque"},
-        {"TwoMebibytes", good + std::string((2u << 20) - good.size(), ' '), "dépasse 1 Mio"},
+        {"PastTheLimit", good + std::string(hero::kMaxFileBytes + 1 - good.size(), ' '),
+         "dépasse 16 Mio"},
+        // Nested deep enough to exhaust the stack of a recursive copy, as a whole file and
+        // inside fields that are read before any other check.
+        {"NestedAHundredThousandDeep",
+         std::string(100000, '[') + std::string(100000, ']'), "imbriqué trop profondément"},
+        {"DeepName", Replaced(good, "\"Aelis\"", std::string(50000, '[') + std::string(50000, ']')),
+         "imbriqué trop profondément"},
+        {"DeepFormat",
+         "{\"format\": " + std::string(70, '{') + std::string(70, '}') + "}", "imbriqué trop profondément"},
+        {"BracketsInsideTextsDoNotNest",
+         Edited([](Json& f) { f["program"] = std::string(500, '['); f["version"] = "1"; }),
+         "la version du format"},
+        {"DataAfterTheJson", good + "{}\n", "des données suivent la fin du JSON"},
+        {"DataAfterANul", good + "\0{\"format\": 7}"s, "un octet nul"},
+        {"VersionPastSixtyFourBits",
+         Replaced(good, "\"version\": 2", "\"version\": 99999999999999999999999"),
+         "format plus récent"},
+        {"VersionPastUnsigned", R"({"format": "veldranox-hero", "version": 18446744073709551615})",
+         "format plus récent (version 18446744073709551615)"},
     };
     // Cut off anywhere before its closing brace, a file is never taken for a shorter hero.
     std::mt19937 random(16);
