@@ -165,15 +165,16 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     ASSERT_EQ(printed.exitCode, 0) << printed.err;
     const print_test::PdfReading pdf = print_test::ReadPdf(scratch.File("page.pdf"));
     ASSERT_EQ(pdf.error, "");
-    // A paragraph wraps where the face sets it: the page is read as one line of words.
-    const std::string page = print_test::Flatten(pdf.text);
+    // A paragraph wraps where the face sets it: the page is read as one line of words, and each
+    // expected line is found there as whole words.
+    const std::string page = " " + print_test::Flatten(pdf.text) + " ";
     const auto missing =
         FirstMissing(Expected(f, "page"),
                      [&](const std::string& line, std::size_t from) -> std::optional<std::size_t> {
-                         const std::string words = print_test::Flatten(line);
+                         const std::string words = " " + print_test::Flatten(line) + " ";
                          const std::size_t at = page.find(words, from);
                          if (at == std::string::npos) return std::nullopt;
-                         return at + words.size();
+                         return at + words.size() - 1;
                      });
     if (missing) ADD_FAILURE() << "the page lacks, at its place: " << *missing << "\n" << pdf.text;
 #endif
