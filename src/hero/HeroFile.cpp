@@ -195,7 +195,6 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
-    hero.format = format;
     return {};
 }
 

@@ -35,9 +35,6 @@ struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
-    // The format it was written in: a file of format 1 is written in the current one at its
-    // next save.
-    int format = 0;
 };
 
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
