@@ -166,16 +166,24 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     const print_test::PdfReading pdf = print_test::ReadPdf(scratch.File("page.pdf"));
     ASSERT_EQ(pdf.error, "");
     // A paragraph wraps where the face sets it: the page is read as one line of words, and each
-    // expected line is found there as whole words.
+    // expected line is found there as whole words. The page sets its areas side by side, in
+    // an order its layout decides: the lines of a group (lines without a blank one between
+    // them) are found in their order, the groups in any.
     const std::string page = " " + print_test::Flatten(pdf.text) + " ";
-    const auto missing =
-        FirstMissing(Expected(f, "page"),
-                     [&](const std::string& line, std::size_t from) -> std::optional<std::size_t> {
-                         const std::string words = " " + print_test::Flatten(line) + " ";
-                         const std::size_t at = page.find(words, from);
-                         if (at == std::string::npos) return std::nullopt;
-                         return at + words.size() - 1;
-                     });
+    std::optional<std::string> missing;
+    std::istringstream groups(Expected(f, "page"));
+    for (std::string group, line; !missing && std::getline(groups, line);) {
+        if (!line.empty()) group += line + "\n";
+        if (!line.empty() && !groups.eof()) continue;
+        missing = FirstMissing(group, [&](const std::string& expected, std::size_t from)
+                                          -> std::optional<std::size_t> {
+            const std::string words = " " + print_test::Flatten(expected) + " ";
+            const std::size_t at = page.find(words, from);
+            if (at == std::string::npos) return std::nullopt;
+            return at + words.size() - 1;
+        });
+        group.clear();
+    }
     if (missing) ADD_FAILURE() << "the page lacks, at its place: " << *missing << "\n" << pdf.text;
 #endif
 
