@@ -99,10 +99,9 @@ const char* Usage() {
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
-           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie "
-           "standard ;\n"
-           "        suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque héros\n"
-           "        (fichier ou code).\n";
+           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
+           "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
+           "        héros (fichier ou code).\n";
 }
 
 }  // namespace app

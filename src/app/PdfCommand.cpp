@@ -38,6 +38,11 @@ void Say(std::string_view what, const std::string& reason) {
                  reason.c_str());
 }
 
+int Refuse(std::string_view what, const std::string& reason) {
+    Say(what, reason);
+    return 1;
+}
+
 bool EndsWithPdf(std::string_view arg) {
     constexpr std::string_view kSuffix = ".pdf";
     if (arg.size() <= kSuffix.size()) return false;
@@ -102,11 +107,6 @@ std::string HeroOf(const std::string& arg, hero::SheetContent& content) {
     return {};
 }
 
-int Refuse(std::string_view what, const std::string& reason) {
-    Say(what, reason);
-    return 1;
-}
-
 // The PDF as a whole on standard output, for `veldranox --pdf HERO - | lpr`.
 int WriteToStandardOutput(const QByteArray& pdf) {
     if (pdf.isEmpty()) return Refuse("-", "le PDF n'a pas pu être dessiné");
@@ -133,11 +133,11 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
         return 1;
     }
     // Checked before anything is read: the page would take a hero's place.
-    for (const std::string& hero : request->heroes) {
-        if (request->output != "-" && hero::SameFile(hero, request->output)) {
-            Say(request->output, "c'est le fichier du héros lui-même : il n'est pas remplacé par "
-                                 "le PDF");
-            return 1;
+    for (const std::string& heroArg : request->heroes) {
+        if (request->output != "-" && NamesAFile(heroArg) &&
+            hero::SameFile(heroArg, request->output)) {
+            return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
+                                           "remplacé par le PDF");
         }
     }
 
@@ -168,10 +168,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     const std::string reason = request->party
                                    ? print::ExportPartyPdf(request->output, party)
                                    : print::ExportPdf(request->output, party.front());
-    if (!reason.empty()) {
-        Say(request->output, reason);
-        return 1;
-    }
+    if (!reason.empty()) return Refuse(request->output, reason);
     return 0;
 }
 
