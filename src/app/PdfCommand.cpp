@@ -68,9 +68,7 @@ std::optional<PdfRequest> ReadRequest(int argc, char** argv) {
         return PdfRequest{args.front(), {args.begin() + 1, args.end()}, true};
     }
     if (args.size() == 2) return PdfRequest{args.back(), {args.front()}, false};
-    if (EndsWithPdf(args.back()) || args.back() == "-") {
-        return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
-    }
+    if (EndsWithPdf(args.back())) return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
     return std::nullopt;
 }
 
@@ -103,7 +101,7 @@ std::string HeroOf(const std::string& arg, hero::SheetContent& content) {
     if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
         return reason;
     }
-    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes);
+    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
     return {};
 }
 
