@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "forms/Form1.h"
+#include "forms/StartupControls.h"
 #include "ui/FormWindow.h"
 #include "ui/FrontEnd.h"
 
@@ -37,7 +37,7 @@ void WindowsDestroyedFromOutside::Destroyed(unsigned long window) {
         if (id == model::WindowId::Form2) {
             program.CloseFront();
         } else {
-            program.Click(forms::form1::Id("Command2"));
+            program.Click(forms::form1::controls::kQuit);
         }
         return;
     }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "faces/BuiltInFaces.h"
+#include "faces/Text.h"
 
 namespace print {
 
@@ -35,9 +36,8 @@ constexpr double kTopMargin = 56.7;
 constexpr double kBottomMargin = 42.0;
 constexpr double kSectionGap = 26.0;
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The core's UTF-8 texts, as Qt strings, through the one helper.
+constexpr auto& Q = faces::ToQString;
 
 // The painter works in points; a font is asked for at the size that its device turns into
 // that many points once the painter's scale is applied, so that metrics and drawing agree on

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "rules/attributes/AttributeRow.h"
+#include "forms/Form2.h"
 #include "rules/race/RaceProfiles.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
@@ -15,8 +17,10 @@ using rules::attributes::kAttributeRows;
 using rules::race::kRaceProfiles;
 using session::Sheet;
 
-const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4",
-                                "Option5", "Option6", "Option7", "Option8"};
+// The race options' names, in the order of kRaceProfiles, as the window's table lists them.
+constexpr std::string_view Option(std::size_t i) {
+    return forms::form2::layout::kRaceSlots[i].option;
+}
 const std::size_t kAccepted[] = {0, 1, 2, 4, 5, 6, 7};
 
 std::string NameOf(Sheet& sheet, model::ControlId id) {
@@ -38,7 +42,7 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
         const int steps = (limits.maximum - limits.minimum) / row.step;
         if (steps == 0 || steps * row.price > profile.StartingBalance()) continue;
         Sheet sheet;
-        sheet.ConfirmRace(kOptions[GetParam()]);
+        sheet.ConfirmRace(Option(GetParam()));
         const std::string plus = NameOf(sheet, row.plus), minus = NameOf(sheet, row.minus);
         SCOPED_TRACE(std::string(profile.caption) + " " + plus);
         for (int i = 0; i < steps; ++i) {
@@ -64,14 +68,14 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
 TEST_P(EveryAcceptedRace, InvariantsHoldThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         Sheet sheet;
-        sheet.ConfirmRace(kOptions[GetParam()]);
+        sheet.ConfirmRace(Option(GetParam()));
         EXPECT_EQ(session::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
             << "seed " << seed;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Races, EveryAcceptedRace, ::testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(kOptions[info.param]); });
+                         [](const auto& info) { return std::string(Option(info.param)); });
 
 // Initiative moves by two for one demi-point: 0 to 46 in 23 clicks for 23 demi-points.
 TEST(AttributePurchase, InitiativeStepsByTwo) {
@@ -134,7 +138,8 @@ TEST(AttributePurchase, FeeKeepsItsFixedAttributesOff) {
 // whose Vitesse "+" waits for the balance to move.
 TEST(AttributePurchase, SelectionLeavesEveryPlusOnButVoleurAfterFee) {
     for (const char* before : {"Option2", "Option8", "Option1", "Option5"}) {
-        for (const char* race : kOptions) {
+        for (const auto& slot : forms::form2::layout::kRaceSlots) {
+            const std::string_view race = slot.option;
             Sheet sheet;
             sheet.Click(before);
             sheet.Click(race);
