@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/HeroFile.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hero {
 
 namespace {

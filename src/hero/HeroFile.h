@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Declarations only: the full header costs seconds to parse, and most of the files that include
+// this one need only the constants.
+#include <nlohmann/json_fwd.hpp>
 
 #include "hero/HeroSummary.h"
 #include "hero/ReplaySheet.h"
