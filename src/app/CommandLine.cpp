@@ -56,6 +56,10 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
                 request.error = "--code attend le code du héros";
                 return request;
             }
+            if (!request.code.empty()) {
+                request.error = "un seul code de héros à la fois";
+                return request;
+            }
             request.code = args[++i];
             continue;
         }
@@ -72,6 +76,13 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
             request.error = "le nom du fichier de héros est vide";
             return request;
         }
+        // A path ends at its first NUL: "%00" would open another file than the one named.
+        if (request.heroFile.find('\0') != std::string::npos) {
+            request.heroFile.clear();
+            request.error = "l'adresse du fichier de héros contient « %00 », qu'aucun nom de "
+                            "fichier ne peut contenir";
+            return request;
+        }
     }
     if (!request.code.empty() && !request.heroFile.empty()) {
         request.error = "un fichier de héros ou un code, pas les deux";
@@ -83,10 +94,12 @@ const char* Usage() {
     return "Usage : veldranox [FICHIER]\n"
            "       veldranox --code CODE\n"
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
+           "       veldranox --pdf HÉROS.veldranox -\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
-           "--pdf : écrit la fiche du héros en PDF, sans fenêtre.\n";
+           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie "
+           "standard.\n";
 }
 
 }  // namespace app

@@ -2,6 +2,9 @@
 #include "app/PdfCommand.h"
 
 #include <QGuiApplication>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -31,6 +34,19 @@ int Refuse(std::string_view path, const std::string& reason) {
     return 1;
 }
 
+// The PDF as a whole on standard output, for `veldranox --pdf HERO - | lpr`.
+int WriteToStandardOutput(const QByteArray& pdf) {
+    if (pdf.isEmpty()) return Refuse("-", "le PDF n'a pas pu être dessiné");
+    std::string_view rest(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    while (!rest.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Refuse("-", "la sortie standard refuse le PDF : " + hero::SystemReason(errno));
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunPdfCommand(int argc, char** argv) {
@@ -43,6 +59,11 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     }
     const std::string heroPath = argv[2];
     const std::string pdfPath = argv[3];
+    // Checked before anything is read: the page would take the hero's place.
+    if (pdfPath != "-" && hero::SameFile(heroPath, pdfPath)) {
+        return Refuse(pdfPath, "c'est le fichier du héros lui-même : il n'est pas remplacé par "
+                               "le PDF");
+    }
 
     // The hero is read and checked exactly as the sheet opens a file, before Qt starts.
     std::string bytes;
@@ -66,6 +87,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     QGuiApplication application(qtArgc, qtArgv);
     // The page is set in the faces built into the program, whatever fonts the system has.
     faces::RegisterBuiltInFaces();
+    if (pdfPath == "-") return WriteToStandardOutput(print::SheetPdf(content));
     if (std::string reason = print::ExportPdf(pdfPath, content); !reason.empty()) {
         return Refuse(pdfPath, reason);
     }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <random>
 
@@ -15,6 +16,8 @@ namespace hero {
 
 namespace {
 
+// The system's reasons in the program's own words: the C library's would come in whatever
+// language the system is set to, or in English.
 std::string Why(int error) {
     switch (error) {
         case ENOENT: return "le fichier ou son dossier n'existe pas";
@@ -26,13 +29,28 @@ std::string Why(int error) {
         case EDQUOT: return "le disque est plein";
         case EFBIG: return "le fichier serait trop grand";
         case EROFS: return "le disque est en lecture seule";
-        case ENAMETOOLONG: return "le chemin est trop long";
+        case ENAMETOOLONG: return "le nom ou le chemin est trop long";
         case EIO: return "erreur d'entrée-sortie du disque";
-        default: return std::string("erreur système : ") + std::strerror(error);
+        case ELOOP: return "trop de liens symboliques à suivre";
+        case EMLINK: return "trop de liens";
+        case EBUSY: return "le fichier ou le disque est occupé";
+        case ETXTBSY: return "le fichier est en cours d'utilisation";
+        case EMFILE:
+        case ENFILE: return "trop de fichiers ouverts";
+        case ENOMEM: return "mémoire insuffisante";
+        case EINVAL: return "le nom n'est pas accepté par le disque";
+        default: return "erreur du système n° " + std::to_string(error);
     }
 }
 
 // Closes the descriptor on every way out.
+struct Directory {
+    DIR* handle = nullptr;
+    ~Directory() {
+        if (handle) ::closedir(handle);
+    }
+};
+
 struct Descriptor {
     int fd = -1;
     ~Descriptor() {
@@ -69,6 +87,30 @@ std::string RandomSuffix() {
     return suffix;
 }
 
+// The file's name in a message: its last part, quoted.
+std::string Named(const std::string& path) {
+    return "« " + path.substr(path.find_last_of('/') + 1) + " »";
+}
+
+// Why a file that stands at the path must not be replaced; empty when it may.
+std::string WhyNotReplaced(const std::string& path, const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return "c'est un dossier";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        return Named(path) + " est un périphérique, pas un fichier : il n'est pas remplacé";
+    }
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        return Named(path) + " est un tube ou une prise, pas un fichier : il n'est pas "
+               "remplacé";
+    }
+    if (!S_ISREG(info.st_mode)) return Named(path) + " n'est pas un fichier ordinaire";
+    // Write bits, not access(): root may write anywhere, yet a file made read-only is meant
+    // to stay as it is.
+    if ((info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES)) {
+        return Named(path) + " est protégé en écriture";
+    }
+    return {};
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -93,11 +135,17 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
     if (!S_ISREG(info.st_mode)) return "ce n'est pas un fichier ordinaire";
     const auto tooBig = "le fichier dépasse " + std::to_string(limit) + " octets, ce n'est pas un héros";
     if (static_cast<std::uintmax_t>(info.st_size) > limit) return tooBig;
+    // The size is asked again by reading past it, up to one byte past the limit: the file may
+    // grow meanwhile. The room starts at the size the file has, not at the limit, so that a
+    // folder of small files is read at the cost of their bytes.
     std::string read;
-    read.resize(limit + 1);
+    read.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limit) + 1);
     std::size_t have = 0;
-    // The size is asked again by reading one byte past the limit: the file may grow meanwhile.
-    while (have < read.size()) {
+    while (true) {
+        if (have == read.size()) {
+            if (read.size() > limit) break;
+            read.resize(std::min(read.size() * 2, limit + 1));
+        }
         const ssize_t n = ::read(file.fd, read.data() + have, read.size() - have);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
@@ -118,11 +166,16 @@ std::string WriteFileAtomically(const std::string& requested, std::string_view b
     const std::string name = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0
     if (name.empty()) return "le chemin ne nomme pas de fichier";
     struct stat replaced {};
-    const bool replacing = ::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool replacing = ::stat(path.c_str(), &replaced) == 0;
+    if (replacing) {
+        if (std::string why = WhyNotReplaced(path, replaced); !why.empty()) return why;
+    }
 
     // Made with mode 0666, the new file gets the umask as any new document does; asking the
-    // umask would mean setting it, and the autosave writes from a thread of its own.
-    const std::string stem = (folder == "/" ? "" : folder) + "/." + name + ".";
+    // umask would mean setting it, and the autosave writes from a thread of its own. Its name
+    // is short and of its own, so that every file name that fits the folder can be saved, and
+    // one left behind by a program that was killed is known for what it is.
+    const std::string stem = (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix);
     std::string temp;
     Descriptor file;
     for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
@@ -146,6 +199,37 @@ std::string WriteFileAtomically(const std::string& requested, std::string_view b
         ::fsync(dir.fd);
     }
     return {};
+}
+
+}  // namespace hero
+
+namespace hero {
+
+std::string SystemReason(int error) { return Why(error); }
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, std::chrono::seconds age) {
+    Directory dir{::opendir(folder.c_str())};
+    if (!dir.handle) return 0;
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir.handle)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(kTemporaryPrefix)) continue;
+        const std::string path = folder + "/" + std::string(name);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const auto written = std::chrono::system_clock::from_time_t(info.st_mtime);
+        if (now - written < age) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace hero

@@ -73,6 +73,7 @@ bool HeroSession::New() {
     actions_.clear();
     done_ = 0;
     name_.clear();
+    notes_.clear();
     Changed();
     savedRevision_ = revision_;
     return true;
@@ -87,8 +88,14 @@ std::string HeroSession::NameForSave(std::string_view path) const {
     return name_.empty() ? NameFromPath(path) : name_;
 }
 
+void HeroSession::SetNotes(std::string notes) {
+    if (notes == notes_) return;
+    notes_ = std::move(notes);
+    Changed();
+}
+
 std::string HeroSession::FileText(std::string_view name) const {
-    return HeroFileText(name, Done(), Summary());
+    return HeroFileText(name, notes_, Done(), Summary());
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -104,7 +111,8 @@ std::string HeroSession::WhyNoReplacement() {
     return {};
 }
 
-void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name) {
+void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
+                        std::string notes) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
@@ -113,6 +121,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     actions_ = std::move(actions);
     done_ = actions_.size();
     name_ = std::move(name);
+    notes_ = std::move(notes);
     Changed();
 }
 
@@ -120,7 +129,7 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
-    Adopt(std::move(read.actions), std::move(read.name));
+    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
     savedRevision_ = revision_;
     return {};
 }
@@ -132,7 +141,7 @@ std::string HeroSession::LoadCode(std::string_view code) {
         return reason;
     }
     // A code is no file: the hero it gives is saved nowhere yet.
-    Adopt(std::move(road), {});
+    Adopt(std::move(road), {}, {});
     return {};
 }
 

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "hero/HeroFile.h"
+#include "hero/HeroNames.h"
+#include "hero/JsonReading.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
 
@@ -103,14 +105,18 @@ void RecentHeroes::Prune() const {
 }
 
 QString RecentLabel(std::string_view fileText, const QDateTime& when) {
-    const nlohmann::json file = nlohmann::json::parse(fileText, nullptr, false);
+    nlohmann::json file;
+    if (!hero::ParseJsonBounded(fileText, hero::kMaxFileBytes, file).empty()) return {};
     if (!file.is_object() || Text(file.value("format", nlohmann::json())) != ToQString(hero::kFormatName)) {
         return {};
     }
     QString who = Text(file.value("name", nlohmann::json()));
     if (who.isEmpty()) {
         const nlohmann::json summary = file.value("summary", nlohmann::json());
-        if (summary.is_object()) who = Text(summary.value("race", nlohmann::json()));
+        const auto race = summary.is_object() ? summary.find("race") : summary.end();
+        if (race != summary.end() && race->is_string()) {
+            who = ToQString(hero::RaceCaptionOf(race->get_ref<const std::string&>()));
+        }
     }
     if (who.isEmpty()) who = QStringLiteral("Héros sans nom");
     const QString time = QLocale(QLocale::French, QLocale::France)

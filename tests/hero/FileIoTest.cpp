@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -103,6 +107,137 @@ TEST_F(Folder, DiskFullDuringTheWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Aelis.veldranox"}));
+}
+
+// What stands at the path a save is asked for, made in the scratch folder.
+struct TargetCase {
+    const char* name;
+    std::function<std::string(const fs::path& dir)> make;  // returns the path to write
+    const char* message;  // a part of the refusal; empty when the save succeeds
+    bool needsRoot = false;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
+
+// What a path is, for comparing before and after: its type, its mode, its link's target and
+// its bytes when it is a regular file.
+std::string Describe(const fs::path& p) {
+    struct stat info {};
+    if (::lstat(p.c_str(), &info) != 0) return "none";
+    std::string out = std::to_string(info.st_mode) + " " + std::to_string(info.st_ino);
+    if (S_ISLNK(info.st_mode)) out += " -> " + fs::read_symlink(p).string();
+    if (S_ISREG(info.st_mode)) out += " " + testing_support::ReadFile(p);
+    return out;
+}
+
+class Target : public Folder, public ::testing::WithParamInterface<TargetCase> {};
+
+// A save replaces only a regular file that may be written, and a refused one leaves every
+// entry of the folder as it was, with no temporary file; a name as long as the folder allows
+// saves. Devices are stand-ins made in the scratch folder (as root only), never real ones.
+TEST_P(Target, ReplacesOnlyAWritableRegularFile) {
+    const TargetCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "a device node needs root";
+    const fs::path path = c.make(dir);
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const std::string& name : Entries()) before.emplace_back(name, Describe(dir / name));
+    const std::string reason = hero::WriteFileAtomically(path, "new hero");
+    if (std::string(c.message).empty()) {
+        EXPECT_EQ(reason, "");
+        EXPECT_EQ(Contents(path), "new hero");
+        return;
+    }
+    EXPECT_NE(reason.find(c.message), std::string::npos) << reason;
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& name : Entries()) after.emplace_back(name, Describe(dir / name));
+    EXPECT_EQ(after, before);
+}
+
+fs::path Fifo(const fs::path& dir) {
+    const fs::path p = dir / "tube.veldranox";
+    ::mkfifo(p.c_str(), 0600);
+    return p;
+}
+
+// A node of the null device's numbers: what replaces it would not reach the real one.
+fs::path Device(const fs::path& dir) {
+    const fs::path p = dir / "full";
+    ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 7));
+    return p;
+}
+
+fs::path LinkTo(const fs::path& dir, const fs::path& target) {
+    const fs::path p = dir / "lien.veldranox";
+    fs::create_symlink(target.filename(), p);
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Target,
+    ::testing::Values(
+        TargetCase{"Fifo", Fifo, "est un tube"},
+        TargetCase{"LinkToAFifo", [](const fs::path& d) { return LinkTo(d, Fifo(d)); },
+                   "est un tube"},
+        TargetCase{"Socket",
+                   [](const fs::path& d) {
+                       const fs::path p = d / "prise";
+                       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                       sockaddr_un address{};
+                       address.sun_family = AF_UNIX;
+                       std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
+                       ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+                       ::close(fd);
+                       return p;
+                   },
+                   "une prise"},
+        TargetCase{"Device", Device, "est un périphérique", true},
+        TargetCase{"LinkToADevice", [](const fs::path& d) { return LinkTo(d, Device(d)); },
+                   "est un périphérique", true},
+        TargetCase{"WriteProtected",
+                   [](const fs::path& d) {
+                       const fs::path p = d / "Aelis.veldranox";
+                       std::ofstream(p) << "old hero";
+                       fs::permissions(p, fs::perms::owner_read | fs::perms::group_read |
+                                              fs::perms::others_read);
+                       return p;
+                   },
+                   "« Aelis.veldranox » est protégé en écriture"},
+        TargetCase{"NameOf255Bytes",
+                   [](const fs::path& d) {
+                       std::string name;
+                       while (name.size() + 2 <= 255 - 10) name += "é";
+                       name += std::string(255 - 10 - name.size(), 'x') + ".veldranox";
+                       return d / name;
+                   },
+                   ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both names of one file are one file, through a symbolic or a hard link; two files with the
+// same bytes are two.
+TEST_F(Folder, SameFileComparesDeviceAndInode) {
+    const fs::path hero = dir / "a.veldranox";
+    std::ofstream(hero) << "hero";
+    std::ofstream(dir / "b.veldranox") << "hero";
+    fs::create_symlink("a.veldranox", dir / "lien");
+    fs::create_hard_link(hero, dir / "dur");
+    EXPECT_TRUE(hero::SameFile(hero, dir / "lien"));
+    EXPECT_TRUE(hero::SameFile(hero, dir / "dur"));
+    EXPECT_TRUE(hero::SameFile(hero, dir / "." / "a.veldranox"));
+    EXPECT_FALSE(hero::SameFile(hero, dir / "b.veldranox"));
+    EXPECT_FALSE(hero::SameFile(hero, dir / "none"));
+}
+
+// The writer's temporary files that a killed program left are removed once a minute old;
+// younger ones (a save under way) and every other file stay.
+TEST_F(Folder, StaleTemporariesGoAndNothingElse) {
+    const std::string prefix(hero::kTemporaryPrefix);
+    const std::vector<std::string> old{prefix + "old", "old.veldranox", ".hidden"};
+    for (const std::string& name : old) std::ofstream(dir / name) << "x";
+    std::ofstream(dir / (prefix + "young")) << "x";
+    const auto then = fs::last_write_time(dir / "old.veldranox") - std::chrono::minutes(2);
+    for (const std::string& name : old) fs::last_write_time(dir / name, then);
+    EXPECT_EQ(hero::RemoveStaleTemporaries(dir, std::chrono::minutes(1)), 1);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "young", "old.veldranox"}));
 }
 
 struct ReadCase {

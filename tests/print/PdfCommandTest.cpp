@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -157,6 +160,29 @@ INSTANTIATE_TEST_SUITE_P(
                         return args;
                     },
                     false, "n'est pas un dossier"},
+        CommandCase{"OutputIsTheHeroItself",
+                    [](const TempFolder& f) {
+                        auto args = PdfOf(f, ElfeFile());
+                        args[2] = args[1];
+                        return args;
+                    },
+                    false, "c'est le fichier du héros lui-même"},
+        CommandCase{"OutputIsAHardLinkToTheHero",
+                    [](const TempFolder& f) {
+                        auto args = PdfOf(f, ElfeFile());
+                        ::link(args[1].c_str(), f.File("lien").c_str());
+                        args[2] = f.File("lien");
+                        return args;
+                    },
+                    false, "c'est le fichier du héros lui-même"},
+        CommandCase{"OutputIsAFifo",
+                    [](const TempFolder& f) {
+                        auto args = PdfOf(f, ElfeFile());
+                        ::mkfifo(f.File("tube").c_str(), 0600);
+                        args[2] = f.File("tube");
+                        return args;
+                    },
+                    false, "est un tube"},
         CommandCase{"MissingOutput",
                     [](const TempFolder& f) {
                         auto args = PdfOf(f, ElfeFile());
@@ -165,5 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, "veldranox --pdf HÉROS.veldranox FICHE.pdf"}),
     [](const auto& info) { return info.param.label; });
+
+// `veldranox --pdf HERO -` writes the whole PDF on standard output and no file.
+TEST(PdfCommandOutput, DashIsStandardOutput) {
+    TempFolder folder;
+    const std::vector<std::string> args{"--pdf", folder.File("hero.veldranox"), "-"};
+    testing_support::WriteFile(args[1], ElfeFile());
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "", {.args = args});
+    }
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(run.out.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"hero.veldranox"});
+}
 
 }  // namespace

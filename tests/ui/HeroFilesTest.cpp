@@ -357,7 +357,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
         ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", "", false,
                  "un seul fichier"},
-        ArgsCase{"EmptyName", {""}, "", "", false, "vide"}),
+        ArgsCase{"EmptyName", {""}, "", "", false, "vide"},
+        ArgsCase{"TwoCodes", {"--code", "1K3Q", "--code", "9TM2"}, "", "1K3Q", false,
+                 "un seul code"},
+        ArgsCase{"AddressWithANul", {"file:///tmp/a.veldranox%00.png"},
+                 "", "", false, "%00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

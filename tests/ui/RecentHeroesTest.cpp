@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Lirael, le 24 décembre 2025 à 18:07"},
         LabelCase{"Unnamed", R"({"format":"veldranox-hero","name":"","summary":{"race":"Fée"}})",
                   "Fée, le 24 décembre 2025 à 18:07"},
+        LabelCase{"UnnamedRaceWord", R"({"format":"veldranox-hero","summary":{"race":"Fee"}})",
+                  "Fée, le 24 décembre 2025 à 18:07"},
         LabelCase{"NeitherNameNorRace", R"({"format":"veldranox-hero"})",
                   "Héros sans nom, le 24 décembre 2025 à 18:07"},
         LabelCase{"NotAHero", R"({"format":"autre","name":"x"})", ""},
