@@ -239,13 +239,25 @@ void FrontEnd::Run(SheetCommand command) {
                 Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
             }
             return;
-        case SheetCommand::LoadCode:
-            if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
-                LoadCode(code);
-            } else {
+        case SheetCommand::LoadCode: {
+            // The dialog stays open on a refused code, with the reason: the code is loaded as
+            // it is checked.
+            bool loaded = false;
+            const QString code =
+                answers_->CodeToLoad(SheetWindow(), [this, &loaded](const QString& typed) {
+                    const std::string reason = session_.LoadCode(typed.toStdString());
+                    loaded = reason.empty();
+                    return ToQString(reason);
+                });
+            if (code.isEmpty()) {
                 Tell(QStringLiteral("Aucun code chargé"));
+            } else if (loaded) {
+                CodeLoaded(code);
+            } else {
+                LoadCode(code);
             }
             return;
+        }
         case SheetCommand::Quit:
             // What "QUITTER" does, at once, whatever the sheet is waiting for.
             program_.CloseFront();
@@ -389,11 +401,15 @@ bool FrontEnd::LoadCode(const QString& code) {
         Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
+    CodeLoaded(code);
+    return true;
+}
+
+void FrontEnd::CodeLoaded(const QString& code) {
     HeroReplaced();
     // A code is saved nowhere: its hero is kept at once, as after any change.
     KeepHero();
     Tell(QStringLiteral("Héros chargé du code %1").arg(code));
-    return true;
 }
 
 void FrontEnd::HeroReplaced() {

@@ -89,6 +89,8 @@ private:
     void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
+    // The hero of that code is on the sheet: it is shown and kept.
+    void CodeLoaded(const QString& code);
     // The hero on the sheet took the place of another, from a code or a file that is not one
     // of the recent heroes: it gets a file of its own among them at its first change.
     void HeroReplaced();
