@@ -13,6 +13,9 @@ SheetStatus::SheetStatus(QWidget* window)
     setSizeGripEnabled(false);
     message_->setObjectName(QStringLiteral("StatusMessage"));
     message_->setTextFormat(Qt::PlainText);
+    // The label's name is what it last told, never the help it shows meanwhile: a screen reader
+    // hears the news, and has the help from the control itself.
+    message_->setAccessibleName(QStringLiteral("Aucune action pour l'instant"));
     hero_->setObjectName(QStringLiteral("StatusHero"));
     hero_->setTextFormat(Qt::PlainText);
     addWidget(message_, 1);
