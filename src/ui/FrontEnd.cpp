@@ -63,6 +63,15 @@ void FrontEnd::StartWithCode(const QString& code) {
     program_.Start();
 }
 
+void FrontEnd::StartFresh() {
+    recent_.Prune();
+    program_.ShowWindow(model::WindowId::Form2);
+}
+
+void FrontEnd::AskToOpen() {
+    if (CanRun(SheetCommand::Open)) Run(SheetCommand::Open);
+}
+
 FormWindow* FrontEnd::Window(model::WindowId window) {
     const model::FormModel* m = program_.Window(window);
     return m ? WindowOf(*m) : nullptr;

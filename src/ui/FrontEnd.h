@@ -36,6 +36,10 @@ public:
     void StartWith(const QString& heroFile);
     // The same with the hero of a code.
     void StartWithCode(const QString& code);
+    // Opens a fresh sheet at once, without the start-up dialog.
+    void StartFresh();
+    // Asks for a hero file to open on the sheet, as "Ouvrir…" does.
+    void AskToOpen();
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }

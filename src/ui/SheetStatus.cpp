@@ -18,6 +18,7 @@ SheetStatus::SheetStatus(QWidget* window)
     message_->setAccessibleName(QStringLiteral("Aucune action pour l'instant"));
     hero_->setObjectName(QStringLiteral("StatusHero"));
     hero_->setTextFormat(Qt::PlainText);
+    hero_->setContentsMargins(0, 0, 6, 0);
     addWidget(message_, 1);
     addPermanentWidget(hero_);
     expiry_.setSingleShot(true);
