@@ -66,6 +66,7 @@ void FrontEnd::StartWithCode(const QString& code) {
 void FrontEnd::StartFresh() {
     recent_.Prune();
     program_.ShowWindow(model::WindowId::Form2);
+    BarsFollow();
 }
 
 void FrontEnd::AskToOpen() {
@@ -287,7 +288,14 @@ void FrontEnd::BarsFollow() {
     const hero::HeroSummary summary = session_.Summary();
     const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)
                                                 : ToQString(session_.Name());
-    status_->ShowHero(who, session_.Unsaved(), !heroPath_.isEmpty(), summary.finished);
+    // A hero without a file of its own is kept among the recent heroes only.
+    QString kept = QStringLiteral("non enregistré");
+    if (!heroPath_.isEmpty()) {
+        kept = session_.Unsaved() ? QStringLiteral("modifié") : QStringLiteral("enregistré");
+    } else if (session_.Done().empty()) {
+        kept = QStringLiteral("fiche vierge");
+    }
+    status_->ShowHero(who, kept, summary.finished);
 }
 
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
@@ -398,7 +406,9 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         heroPath_ = path;
         BarsFollow();
     }
-    Tell(QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
+    // A recent hero's file is named by the program, not by the player.
+    Tell(fromRecent ? QStringLiteral("Héros récent rouvert")
+                    : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
     return true;
 }
 

@@ -40,13 +40,8 @@ void SheetStatus::Tell(const QString& what) {
     ShowLeft();
 }
 
-void SheetStatus::ShowHero(const QString& who, bool unsaved, bool hasFile, bool finished) {
-    QStringList parts{who};
-    if (!unsaved) {
-        parts << QStringLiteral("enregistré");
-    } else {
-        parts << (hasFile ? QStringLiteral("modifié") : QStringLiteral("non enregistré"));
-    }
+void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {
+    QStringList parts{who, kept};
     if (finished) parts << QStringLiteral("Héros terminé");
     const QString text = parts.join(QStringLiteral(" — "));
     if (hero_->text() != text) hero_->setText(text);

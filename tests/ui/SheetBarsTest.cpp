@@ -185,6 +185,7 @@ TEST_F(SheetBarsTest, TheCodeCopiedIsSaid) {
 TEST_F(SheetBarsTest, TheRightSideShowsTheHeroAsItStands) {
     OpenActiveSheet();
     MessageAnswerer user;
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("Homme/Femme — fiche vierge"));
     DoAll({"Option6", "Command1"});
     EXPECT_EQ(Status().HeroState(), QStringLiteral("Elfe — non enregistré"));
     answers_->savePaths << Path("aelys.veldranox");
