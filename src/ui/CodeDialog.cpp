@@ -10,11 +10,15 @@
 namespace ui {
 
 CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
-    : QDialog(parent), check_(std::move(check)), field_(new QLineEdit(this)), reason_(new QLabel(this)) {
+    : QDialog(parent),
+      check_(std::move(check)),
+      field_(new QLineEdit(this)),
+      reason_(new QLabel(this)) {
     setObjectName(QStringLiteral("CodeDialog"));
     setWindowTitle(QStringLiteral("Charger un code"));
     auto* label = new QLabel(
-        QStringLiteral("Le code du héros, par exemple %1 :").arg(QLatin1String(kExampleCode)), this);
+        QStringLiteral("Le code du héros, par exemple %1 :").arg(QLatin1String(kExampleCode)),
+        this);
     label->setBuddy(field_);
     field_->setObjectName(QStringLiteral("CodeField"));
     field_->setAccessibleName(QStringLiteral("Code du héros"));

@@ -200,7 +200,8 @@ void FrontEnd::Run(SheetCommand command) {
             if (session_.Undo()) {
                 HeroChanged();
                 if (!session_.Undone().empty()) {
-                    Tell(QStringLiteral("Annulé : %1").arg(ToQString(session_.Undone().front()->said)));
+                    const std::string& said = session_.Undone().front()->said;
+                    Tell(QStringLiteral("Annulé : %1").arg(ToQString(said)));
                 }
             }
             return;
@@ -208,7 +209,8 @@ void FrontEnd::Run(SheetCommand command) {
             if (session_.Redo()) {
                 HeroChanged();
                 if (!session_.Done().empty()) {
-                    Tell(QStringLiteral("Rétabli : %1").arg(ToQString(session_.Done().back()->said)));
+                    const std::string& said = session_.Done().back()->said;
+                    Tell(QStringLiteral("Rétabli : %1").arg(ToQString(said)));
                 }
             }
             return;

@@ -104,7 +104,8 @@ QString GuideMarkdown() {
 
 void ShowGuide(QWidget* sheet) {
     static QPointer<QDialog> open;
-    QDialog* dialog = Reuse(open, sheet, QStringLiteral("Guide"), QStringLiteral("Guide du joueur"));
+    QDialog* dialog =
+        Reuse(open, sheet, QStringLiteral("Guide"), QStringLiteral("Guide du joueur"));
     if (!dialog) return;
     auto* contents = new QListWidget(dialog);
     contents->setObjectName(QStringLiteral("GuideContents"));

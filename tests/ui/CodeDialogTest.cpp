@@ -49,7 +49,8 @@ TEST_P(CodeSlips, KeepTheDialogOpenWithTheReason) {
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.Reason(), QStringLiteral("Code refusé : ") + QString::fromUtf8(GetParam().reason));
+    EXPECT_EQ(dialog.Reason(),
+              QStringLiteral("Code refusé : ") + QString::fromUtf8(GetParam().reason));
     EXPECT_EQ(dialog.Field().text(), QString::fromUtf8(GetParam().typed));
     EXPECT_EQ(dialog.Field().selectedText(), QString::fromUtf8(GetParam().typed));
     EXPECT_EQ(dialog.Field().accessibleDescription(), dialog.Reason());
@@ -61,11 +62,12 @@ TEST_P(CodeSlips, KeepTheDialogOpenWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, CodeSlips,
-    ::testing::Values(SlipCase{"OneShort", "1B8D-1BG6-WX", "code mal recopié : il manque un signe"},
-                      SlipCase{"OneTooMany", "1B8D-1BGG6-WX9", "code mal recopié : un signe de trop"},
-                      SlipCase{"OneWrong", "1B8D-1BG6-WX8",
-                               "code mal recopié : le dernier caractère, qui contrôle les "
-                               "autres, ne leur correspond pas"}),
+    ::testing::Values(
+        SlipCase{"OneShort", "1B8D-1BG6-WX", "code mal recopié : il manque un signe"},
+        SlipCase{"OneTooMany", "1B8D-1BGG6-WX9", "code mal recopié : un signe de trop"},
+        SlipCase{"OneWrong", "1B8D-1BG6-WX8",
+                 "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
+                 "correspond pas"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CodeDialogOnTheSheet = HeroTest;
@@ -90,7 +92,8 @@ TEST_F(CodeDialogOnTheSheet, AMendedCodeLoadsItsHero) {
         dialog->accept();
     });
     Run(ui::SheetCommand::LoadCode);
-    EXPECT_TRUE(reasonSeen.contains(QStringLiteral("il manque un signe"))) << reasonSeen.toStdString();
+    EXPECT_TRUE(reasonSeen.contains(QStringLiteral("il manque un signe")))
+        << reasonSeen.toStdString();
     EXPECT_TRUE(sheetKept);
     EXPECT_EQ(front_->Session().Summary().raceCaption, "Elfe");
     EXPECT_TRUE(front_->Session().Summary().finished);
