@@ -14,7 +14,7 @@ if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${VELDRANOX_OWN_SESSION:-} ]]; then
   VELDRANOX_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/../support/x11.sh"
-require_tools Xvfb xdotool xwininfo xprop openbox
+require_tools Xvfb xdotool xprop openbox
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $launcher ]] || fail "$launcher is missing (at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (python3-pyatspi)"
