@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/RollsDialog.h"
 #include "ui/HelpWindows.h"
+#include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
 #include "ui/X11Decorations.h"
@@ -28,15 +30,6 @@ namespace ui {
 namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Where the focus can go before the redraw it goes first: a control put out of reach while it
-// holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
-void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
-    if (!focus) return;
-    if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-        window.FocusOn(*focus);
-    }
-}
 
 }  // namespace
 
@@ -135,16 +128,19 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     model::FormModel* model = window.Model();
     if (!model) return;
     bool recorded = false;
+    const rules::BeforeAction before = rules::Before(*model);
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
     if (program_.Ended()) return;
     // A window that the click closed has no focus to give.
-    const std::optional<model::ControlId> focus =
-        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
-    FocusBeforeRedraw(window, focus);
-    RedrawAll();
+    std::optional<model::ControlId> focus;
+    std::string said;
+    if (window.Model()) {
+        focus = rules::focus::FocusAfter(*window.Model(), id);
+        said = rules::SaidAfterClick(*window.Model(), before, id);
+    }
+    RedrawAll(&window, focus, said);
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
-    if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
     BarsFollow();
 }
@@ -191,24 +187,34 @@ bool FrontEnd::CanRun(SheetCommand command) {
 
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
-        case SheetCommand::Undo:
-            if (session_.Undo()) {
-                HeroChanged();
-                Tell(QStringLiteral("Annulé : %1").arg(ToQString(session_.RedoSaid())));
-            }
+        case SheetCommand::Undo: {
+            const std::size_t undoneBefore = session_.Undone().size();
+            if (!session_.Undo()) return;
+            // The step taken back is a sheet's action or the player's words on the hero.
+            const std::string what(session_.RedoSaid());
+            HeroChanged(session_.Undone().size() > undoneBefore
+                            ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
+                            : "Annulé : " + what);
+            Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
-        case SheetCommand::Redo:
-            if (session_.Redo()) {
-                HeroChanged();
-                Tell(QStringLiteral("Rétabli : %1").arg(ToQString(session_.UndoSaid())));
-            }
+        }
+        case SheetCommand::Redo: {
+            const std::size_t doneBefore = session_.Done().size();
+            if (!session_.Redo()) return;
+            const std::string what(session_.UndoSaid());
+            HeroChanged(session_.Done().size() > doneBefore
+                            ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
+                            : "Rétabli : " + what);
+            Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
+            return;
+        }
             return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
             // The hero replaced stays among the recent heroes, in its own file.
             recent_.StartNext();
             heroPath_.clear();
-            HeroChanged();
+            HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
             Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
         case SheetCommand::Open:
@@ -269,9 +275,11 @@ void FrontEnd::GiveName() {
         return;
     }
     session_.SetName(*name);
-    HeroChanged();
-    Tell(name->empty() ? QStringLiteral("Le héros n'a plus de nom")
-                       : QStringLiteral("Nom du héros : %1").arg(ToQString(*name)));
+    const QString said = name->empty()
+                             ? QStringLiteral("Le héros n'a plus de nom")
+                             : QStringLiteral("Nom du héros : %1").arg(ToQString(*name));
+    HeroChanged(said.toStdString());
+    Tell(said);
 }
 
 void FrontEnd::GiveNotes() {
@@ -281,9 +289,10 @@ void FrontEnd::GiveNotes() {
         return;
     }
     session_.SetNotes(*notes);
-    HeroChanged();
-    Tell(notes->empty() ? QStringLiteral("Notes du héros effacées")
-                        : QStringLiteral("Notes du héros changées"));
+    const QString said = notes->empty() ? QStringLiteral("Notes du héros effacées")
+                                        : QStringLiteral("Notes du héros changées");
+    HeroChanged(said.toStdString());
+    Tell(said);
 }
 
 // A roll changes nothing of the hero: no step of its history, nothing kept, nothing redrawn.
@@ -322,12 +331,19 @@ FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
 
 FormWindow* FrontEnd::SheetWindow() { return Window(model::WindowId::Form2); }
 
-void FrontEnd::RedrawAll() {
+void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focus,
+                         const std::string& said) {
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
-    for (const QPointer<FormWindow>& w : windows_) w->Redraw();
+    for (const QPointer<FormWindow>& w : windows_) {
+        if (w == acted) {
+            w->Redraw(focus, said);
+        } else {
+            w->Redraw();
+        }
+    }
 }
 
-void FrontEnd::RedrawRebuiltSheet() {
+void FrontEnd::RedrawRebuiltSheet(const std::string& said) {
     // The records were all put back under the focus (undo, redo, a hero opened or loaded): the
     // focus stays in the play, as after a click.
     FormWindow* sheet = SheetWindow();
@@ -335,13 +351,16 @@ void FrontEnd::RedrawRebuiltSheet() {
         sheet && sheet->Model()
             ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
             : std::nullopt;
-    if (sheet) FocusBeforeRedraw(*sheet, focus);
-    RedrawAll();
-    if (focus) sheet->FocusOn(*focus);
+    RedrawAll(sheet, focus, said);
 }
 
-void FrontEnd::HeroChanged() {
-    RedrawRebuiltSheet();
+std::string FrontEnd::SaidOfLoadedHero() {
+    const model::FormModel* sheet = session_.Sheet();
+    return sheet ? hero::SaidAfterLoad(*sheet, session_.Name()) : std::string();
+}
+
+void FrontEnd::HeroChanged(const std::string& said) {
+    RedrawRebuiltSheet(said);
     KeepHero();
     BarsFollow();
 }
@@ -410,7 +429,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         // A recent hero goes on in its own file.
         recent_.ContinueIn(path);
         heroPath_.clear();
-        RedrawRebuiltSheet();
+        RedrawRebuiltSheet(SaidOfLoadedHero());
         BarsFollow();
     } else {
         HeroReplaced();
@@ -439,7 +458,7 @@ bool FrontEnd::LoadCode(const QString& code) {
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
-    RedrawRebuiltSheet();
+    RedrawRebuiltSheet(SaidOfLoadedHero());
     BarsFollow();
 }
 

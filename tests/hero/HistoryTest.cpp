@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "hero/ChangeSaid.h"
 #include "session/HeroSheet.h"
 
 namespace {
@@ -272,6 +273,28 @@ TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
     EXPECT_TRUE(target.session.New());
     EXPECT_EQ(target.session.Name(), "");
     EXPECT_FALSE(target.session.CanUndo());
+}
+
+// Undo and redo are told by the action's own words and what now stands of what it changed; a
+// new hero by its race and balance.
+TEST(ChangeSaid, UndoAndRedoSayTheActionAndWhatNowStands) {
+    HeroSheet hero;
+    for (const char* click : {"Option6", "Command1", "Command5"}) {
+        ASSERT_TRUE(hero.Click(click).recorded) << click;
+    }
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero::SaidAfterUndo(hero.Sheet(), *hero.session.Undone().front()),
+              "Annulé : + Force. Force : 1, minimum de la race atteint, 79 demi-points restants");
+    ASSERT_TRUE(hero.session.Redo());
+    EXPECT_EQ(hero::SaidAfterRedo(hero.Sheet(), *hero.session.Done().back()),
+              "Rétabli : + Force. Force : 2, 77 demi-points restants");
+    ASSERT_TRUE(hero.session.New());
+    EXPECT_EQ(hero::SaidAfterNew(hero.Sheet()),
+              "Nouveau héros : Homme/Femme, race à valider, 80 demi-points restants");
+    EXPECT_EQ(hero::SaidAfterLoad(hero.Sheet(), "Aldric"),
+              "Héros chargé : Aldric, Homme/Femme, race à valider, 80 demi-points restants");
+    EXPECT_EQ(hero::SaidAfterLoad(hero.Sheet(), ""),
+              "Héros chargé : Homme/Femme, race à valider, 80 demi-points restants");
 }
 
 }  // namespace
