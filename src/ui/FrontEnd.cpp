@@ -208,7 +208,6 @@ void FrontEnd::Run(SheetCommand command) {
             Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
             return;
         }
-            return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
             // The hero replaced stays among the recent heroes, in its own file.
@@ -275,9 +274,8 @@ void FrontEnd::GiveName() {
         return;
     }
     session_.SetName(*name);
-    const QString said = name->empty()
-                             ? QStringLiteral("Le héros n'a plus de nom")
-                             : QStringLiteral("Nom du héros : %1").arg(ToQString(*name));
+    const QString said = name->empty() ? QStringLiteral("Le héros n'a plus de nom")
+                                       : QStringLiteral("Nom du héros : %1").arg(ToQString(*name));
     HeroChanged(said.toStdString());
     Tell(said);
 }
