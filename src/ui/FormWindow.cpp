@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "rules/ControlHelp.h"
 #include "rules/focus/FocusRule.h"
@@ -80,8 +81,14 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     ShowHelp();
     Place();
     // What an action told stands for the description only until the focus leaves.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old) old->setProperty(kSaid, QVariant());
+        // The focus coming back from a menu is told as it comes; the menu's command runs in
+        // the same turn of the event loop, and its focus event is the one that tells it.
+        if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) {
+            focusJustCame_ = true;
+            QTimer::singleShot(0, this, [this] { focusJustCame_ = false; });
+        }
     });
 }
 
@@ -114,7 +121,7 @@ void FormWindow::Redraw(std::optional<model::ControlId> focus, const std::string
     for (model::ControlId id : leaving) ShowRecord(id);
     if (!leaving.empty()) ShowHelp();
     // A control that kept the focus tells what changed by its description, once.
-    if (!moves && teller && teller->hasFocus() && !said.empty()) {
+    if (!moves && !focusJustCame_ && teller && teller->hasFocus() && !said.empty()) {
         QAccessibleEvent event(teller, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

@@ -99,6 +99,9 @@ private:
     std::vector<rules::ControlHelp> shownHelp_;
     QMargins fittedMargins_;
     bool fitting_ = false;
+    // The focus has just come into the window from outside it (a menu, a dialog), in this
+    // turn of the event loop.
+    bool focusJustCame_ = false;
 };
 
 }  // namespace ui
