@@ -101,8 +101,9 @@ void FitToolBar(QPrintPreviewDialog& preview) {
 
 }  // namespace
 
-void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name);
+void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
+                 std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(content.title));
     printer.setCreator(QStringLiteral("Veldranox"));
@@ -122,8 +123,9 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
 }
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name, const QString& folder) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name);
+                         std::string_view name, const QString& folder,
+                         std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
     QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -140,8 +142,9 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
     return false;
 }
 
-void CopySheet(const hero::HeroSummary& summary, std::string_view name) {
-    QGuiApplication::clipboard()->setText(Q(hero::SheetText(summary, name)));
+void CopySheet(const hero::HeroSummary& summary, std::string_view name,
+               std::string_view notes) {
+    QGuiApplication::clipboard()->setText(Q(hero::SheetText(summary, name, notes)));
 }
 
 }  // namespace print

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "ui/HelpWindows.h"
 #include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
@@ -66,7 +70,27 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     }
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
-    if (&window == program_.Window(model::WindowId::Form2)) menu_ = new SheetMenu(*w, *this);
+    if (&window == program_.Window(model::WindowId::Form2)) {
+        menu_ = new SheetMenu(*w, *this);
+        status_ = new SheetStatus(w);
+        w->SetBars(&menu_->Bar(), status_);
+        status_->FollowControls(*w);
+        // A menu entry under the pointer says what it does, as a control says its help.
+        const auto follow = [this](QMenu& menu) {
+            QObject::connect(&menu, &QMenu::hovered, status_, [this](QAction* action) {
+                if (status_) status_->ShowHelp(action->statusTip());
+            });
+            QObject::connect(&menu, &QMenu::aboutToHide, status_, [this] {
+                if (status_) status_->ShowHelp(QString());
+            });
+        };
+        follow(menu_->Menu());
+        for (SheetMenuTitle title : {SheetMenuTitle::Hero, SheetMenuTitle::Edit,
+                                     SheetMenuTitle::Help}) {
+            follow(menu_->BarMenu(title));
+        }
+        BarsFollow();
+    }
     if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
     w->FocusAtOpening();
@@ -117,7 +141,7 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
     if (recorded) KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {
@@ -147,20 +171,38 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
         case SheetCommand::CopySheet:
-        case SheetCommand::LoadCode: return true;
+        case SheetCommand::LoadCode:
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: return true;
+        case SheetCommand::Quit: return program_.Front() == session_.Sheet();
     }
     return false;
 }
 
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
-        case SheetCommand::Undo:
-            if (session_.Undo()) HeroChanged(hero::SaidAfterUndo(*session_.Sheet(),
-                                                                 *session_.Undone().front()));
+        case SheetCommand::Undo: {
+            const std::size_t undoneBefore = session_.Undone().size();
+            if (!session_.Undo()) return;
+            // The step taken back is a sheet's action or the player's words on the hero.
+            const std::string what(session_.RedoSaid());
+            HeroChanged(session_.Undone().size() > undoneBefore
+                            ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
+                            : "Annulé : " + what);
+            Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
-        case SheetCommand::Redo:
-            if (session_.Redo()) HeroChanged(hero::SaidAfterRedo(*session_.Sheet(),
-                                                                 *session_.Done().back()));
+        }
+        case SheetCommand::Redo: {
+            const std::size_t doneBefore = session_.Done().size();
+            if (!session_.Redo()) return;
+            const std::string what(session_.UndoSaid());
+            HeroChanged(session_.Done().size() > doneBefore
+                            ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
+                            : "Rétabli : " + what);
+            Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
+            return;
+        }
             return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
@@ -168,35 +210,66 @@ void FrontEnd::Run(SheetCommand command) {
             recent_.StartNext();
             heroPath_.clear();
             HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
+            Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
         case SheetCommand::Open:
             if (const QString path = answers_->OpenPath(SheetWindow()); !path.isEmpty()) {
                 OpenHero(path, false);
+            } else {
+                Tell(QStringLiteral("Aucun héros ouvert"));
             }
             return;
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
-            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
+                               session_.Notes());
+            Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
-            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                       StartFolder());
+            Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
+                                            StartFolder(), session_.Notes())
+                     ? QStringLiteral("Page du héros exportée en PDF")
+                     : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
+            Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
             if (const auto code = hero::EncodeCode(session_.Summary())) {
                 QGuiApplication::clipboard()->setText(ToQString(*code));
+                Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
             }
             return;
         case SheetCommand::LoadCode:
             if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
                 LoadCode(code);
+            } else {
+                Tell(QStringLiteral("Aucun code chargé"));
             }
             return;
+        case SheetCommand::Quit:
+            // What "QUITTER" does, at once, whatever the sheet is waiting for.
+            program_.CloseFront();
+            return;
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: ShowHelpWindow(command); return;
     }
+}
+
+void FrontEnd::Tell(const QString& what) {
+    if (status_) status_->Tell(what);
+}
+
+void FrontEnd::BarsFollow() {
+    if (menu_) menu_->Refresh();
+    if (!status_ || !session_.Sheet()) return;
+    const hero::HeroSummary summary = session_.Summary();
+    const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)
+                                                : ToQString(session_.Name());
+    status_->ShowHero(who, session_.Unsaved(), !heroPath_.isEmpty(), summary.finished);
 }
 
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
@@ -243,7 +316,7 @@ std::string FrontEnd::SaidOfLoadedHero() {
 void FrontEnd::HeroChanged(const std::string& said) {
     RedrawRebuiltSheet(said);
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::KeepHero() {
@@ -271,7 +344,10 @@ void FrontEnd::Save(bool askPath) {
             session_.Name().empty() ? QString()
                                     : ToQString(session_.Name()) + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
-        if (path.isEmpty()) return;
+        if (path.isEmpty()) {
+            Tell(QStringLiteral("Héros non enregistré"));
+            return;
+        }
     }
     const std::string name = session_.NameForSave(path.toStdString());
     if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
@@ -279,13 +355,15 @@ void FrontEnd::Save(bool askPath) {
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non enregistré : %1").arg(reason));
         return;
     }
     session_.MarkSaved(name);
     heroPath_ = path;
     // The hero in progress now bears its name among the recent heroes too.
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
+    Tell(QStringLiteral("Héros enregistré dans « %1 »").arg(QFileInfo(path).fileName()));
 }
 
 bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
@@ -298,6 +376,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
                     QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non ouvert : %1").arg(reason));
         return false;
     }
     if (fromRecent) {
@@ -305,11 +384,13 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         recent_.ContinueIn(path);
         heroPath_.clear();
         RedrawRebuiltSheet(SaidOfLoadedHero());
-        if (menu_) menu_->Refresh();
+        BarsFollow();
     } else {
         HeroReplaced();
         heroPath_ = path;
+        BarsFollow();
     }
+    Tell(QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -318,11 +399,13 @@ bool FrontEnd::LoadCode(const QString& code) {
         ShowProblem(QStringLiteral("Code refusé"),
                     QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
                         .arg(code, ToQString(reason)));
+        Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
     HeroReplaced();
     // A code is saved nowhere: its hero is kept at once, as after any change.
     KeepHero();
+    Tell(QStringLiteral("Héros chargé du code %1").arg(code));
     return true;
 }
 
@@ -330,7 +413,16 @@ void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
     RedrawRebuiltSheet(SaidOfLoadedHero());
-    if (menu_) menu_->Refresh();
+    BarsFollow();
+}
+
+void FrontEnd::ShowHelpWindow(SheetCommand command) {
+    FormWindow* sheet = SheetWindow();
+    switch (command) {
+        case SheetCommand::Guide: ShowGuide(sheet); return;
+        case SheetCommand::Shortcuts: ShowShortcuts(sheet); return;
+        default: ShowAbout(sheet); return;
+    }
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {

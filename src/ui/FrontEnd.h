@@ -15,6 +15,7 @@
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
+#include "ui/SheetStatus.h"
 
 namespace ui {
 
@@ -43,8 +44,13 @@ public:
     RecentHeroes& Recent() { return recent_; }
     // The window that shows that model now, or null.
     FormWindow* Window(model::WindowId window);
-    // The sheet's context menu, once the sheet is shown.
+    // The sheet's menus, once the sheet is shown.
     SheetMenu* Menu() { return menu_; }
+    // The sheet's status bar, once the sheet is shown.
+    SheetStatus* Status() { return status_; }
+    // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
+    // screen reader hears it. Nothing when the sheet is not shown.
+    void Tell(const QString& what);
     // The file the hero was last saved to or opened from; empty for a hero that has none.
     const QString& HeroPath() const { return heroPath_; }
     void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
@@ -76,6 +82,8 @@ private:
     // tells `said`.
     void RedrawAll(FormWindow* acted = nullptr, std::optional<model::ControlId> focus = {},
                    const std::string& said = {});
+    // The menus' entries and the status bar's view of the hero follow the hero.
+    void BarsFollow();
     // Draws the sheet again after its records were all put back, keeping the focus in the play,
     // and tells `said` there.
     void RedrawRebuiltSheet(const std::string& said);
@@ -86,6 +94,7 @@ private:
     void HeroChanged(const std::string& said);
     void KeepHero();
     void Save(bool askPath);
+    void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
     // The hero on the sheet took the place of another, from a code or a file that is not one
@@ -101,6 +110,7 @@ private:
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
+    QPointer<SheetStatus> status_;
     QString heroPath_;
     bool keepFailed_ = false;
 };
