@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/HeroSession.h"
 
+#include <algorithm>
+
+#include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroRoad.h"
 
@@ -37,8 +40,13 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
     sheet = Sheet();
     if (!taken || !sheet || SameRecords(*sheet, before)) return {taken, false};
     actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
     actions_.push_back(action);
     ++done_;
+    if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
+        // The sheet on screen holds what a replay of the history would give.
+        checkpoints_.emplace_back(sheet->Controls().begin(), sheet->Controls().end());
+    }
     Changed();
     return {true, true};
 }
@@ -46,9 +54,18 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
 bool HeroSession::Undo() {
     model::FormModel* sheet = Sheet();
     if (!sheet || !CanUndo() || sheet->HandlerRunning()) return false;
-    replay_.Reset();
+    const std::size_t target = done_ - 1;
+    const std::size_t from = std::min(target / kCheckpointEvery, checkpoints_.size());
+    if (from == 0) {
+        replay_.Reset();
+    } else {
+        replay_.RestoreTo(checkpoints_[from - 1]);
+    }
     // Every action was taken once on this same sheet, so each is offered again at its point.
-    for (std::size_t i = 0; i + 1 < done_; ++i) replay_.Take(*actions_[i]);
+    for (std::size_t i = from * kCheckpointEvery; i < target; ++i) {
+        replay_.Take(*actions_[i]);
+        CheckpointReplay(i + 1);
+    }
     --done_;
     ShowReplay();
     Changed();
@@ -71,6 +88,7 @@ bool HeroSession::New() {
     replay_.Reset();
     ShowReplay();
     actions_.clear();
+    ForgetCheckpoints();
     done_ = 0;
     name_.clear();
     Changed();
@@ -88,7 +106,16 @@ std::string HeroSession::NameForSave(std::string_view path) const {
 }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    return HeroFileText(name, Done(), Summary());
+    if (done_ <= kMaxFileActions) return HeroFileText(name, Done(), Summary());
+    // Past the longest history a file may hold, the hero is written by its own road: the same
+    // race, attributes, attack and magic, without the way there. What the road cannot give (an
+    // attack panel left open) is the sheet as the road leaves it.
+    ReplaySheet road;
+    std::vector<const SheetAction*> actions;
+    if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
+        return HeroFileText(name, Done(), Summary());
+    }
+    return HeroFileText(name, actions, Summarise(road.Model()));
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -111,6 +138,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     }
     ShowReplay();
     actions_ = std::move(actions);
+    ForgetCheckpoints();
     done_ = actions_.size();
     name_ = std::move(name);
     Changed();
@@ -134,6 +162,12 @@ std::string HeroSession::LoadCode(std::string_view code) {
     // A code is no file: the hero it gives is saved nowhere yet.
     Adopt(std::move(road), {});
     return {};
+}
+
+void HeroSession::CheckpointReplay(std::size_t taken) {
+    if (taken % kCheckpointEvery == 0 && checkpoints_.size() + 1 == taken / kCheckpointEvery) {
+        checkpoints_.push_back(replay_.Records());
+    }
 }
 
 void HeroSession::ShowReplay() {

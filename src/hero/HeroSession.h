@@ -27,6 +27,14 @@ namespace hero {
 // then tells the front end as "OK" would (`WindowShown`, `WindowUnloaded`).
 class HeroSession {
 public:
+    // Undo rebuilds the sheet from the records kept after every so many actions, not from the
+    // start: whatever the history's length, it replays fewer than this many actions.
+    static constexpr std::size_t kCheckpointEvery = 512;
+    // The longest history a file is written with. A longer one is written as the hero's own
+    // road (HeroRoad.h), which gives the same hero in a few hundred actions: a file is always
+    // small enough to open again.
+    static constexpr std::size_t kMaxFileActions = 400'000;
+
     explicit HeroSession(rules::shell::Program& program);
 
     // The sheet, once "OK" has opened it; null before and once the program has ended.
@@ -95,11 +103,19 @@ private:
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
+    // The history changed from its start: no checkpoint holds.
+    void ForgetCheckpoints() { checkpoints_.clear(); }
+    // Keeps the replay sheet's records as the checkpoint after `taken` actions, when that is
+    // the next one due.
+    void CheckpointReplay(std::size_t taken);
 
     rules::shell::Program& program_;
     ReplaySheet replay_;
     std::vector<const SheetAction*> actions_;
     std::size_t done_ = 0;
+    // checkpoints_[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
+    // actions as they are now; the ones past a history cut short go with it.
+    std::vector<std::vector<model::ControlState>> checkpoints_;
     std::string name_;
     std::uint64_t revision_ = 0;
     std::uint64_t savedRevision_ = 0;

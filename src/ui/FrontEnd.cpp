@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
@@ -259,9 +260,10 @@ void FrontEnd::Save(bool askPath) {
     if (!sheet) return;
     QString path = heroPath_;
     if (askPath || path.isEmpty()) {
+        // The name alone: a hero named "../w/x" must not lead the dialog out of its folder.
+        const QString plain = QFileInfo(ToQString(session_.Name())).fileName();
         const QString suggested =
-            session_.Name().empty() ? QString()
-                                    : ToQString(session_.Name()) + ToQString(hero::kFileSuffix);
+            plain.isEmpty() ? QString() : plain + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
         if (path.isEmpty()) return;
     }
