@@ -44,18 +44,18 @@ FrontEnd::~FrontEnd() {
 }
 
 void FrontEnd::Start() {
-    recent_.Prune();
+    recent_.ReadAhead();
     program_.Start();
 }
 
 void FrontEnd::StartWith(const QString& heroFile) {
-    recent_.Prune();
+    recent_.ReadAhead();
     if (OpenHero(heroFile, false)) return;
     program_.Start();
 }
 
 void FrontEnd::StartWithCode(const QString& code) {
-    recent_.Prune();
+    recent_.ReadAhead();
     if (LoadCode(code)) return;
     program_.Start();
 }
@@ -241,10 +241,8 @@ void FrontEnd::HeroChanged() {
 
 void FrontEnd::KeepHero() {
     if (!session_.Sheet()) return;
-    if (session_.Done().empty()) {
-        recent_.Drop();
-        return;
-    }
+    // A fresh sheet holds nothing to keep; a hero undone to it stays as it was last kept.
+    if (session_.Done().empty()) return;
     const QString reason = recent_.Keep(session_.FileText(session_.Name()));
     // Said once: a box after every click would stop the player from going on at all.
     if (reason.isEmpty() || keepFailed_) return;
@@ -294,12 +292,19 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
                         .arg(Shown(path), reason));
         return false;
     }
-    if (fromRecent) {
-        // A recent hero goes on in its own file.
-        recent_.ContinueIn(path);
+    if (fromRecent || recent_.IsKeptFile(path)) {
+        // A kept hero goes on in its own file, unless another program has it open: then in a
+        // copy of its own, and the player is told.
+        const bool own = recent_.ContinueIn(path);
         heroPath_.clear();
         RedrawRebuiltSheet();
         if (menu_) menu_->Refresh();
+        if (!own) {
+            ShowProblem(QStringLiteral("Héros ouvert ailleurs"),
+                        QStringLiteral("Ce héros est déjà ouvert dans un autre Veldranox.\n\n"
+                                       "Vous travaillez sur une copie, gardée à part dès votre "
+                                       "premier changement ; l'original n'est pas touché."));
+        }
     } else {
         HeroReplaced();
         heroPath_ = path;
@@ -314,9 +319,8 @@ bool FrontEnd::LoadCode(const QString& code) {
                         .arg(code, ToQString(reason)));
         return false;
     }
+    // The code holds the hero already: it is kept at its first change.
     HeroReplaced();
-    // A code is saved nowhere: its hero is kept at once, as after any change.
-    KeepHero();
     return true;
 }
 

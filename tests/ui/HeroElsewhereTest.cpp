@@ -34,8 +34,8 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
     }
 }
 
-// A code copied and loaded in place of another hero gives the same sheet; its hero is kept
-// among the recent heroes at once and saves to a file of its own.
+// A code copied and loaded in place of another hero gives the same sheet; the code holds its
+// hero already, so it is kept among the recent heroes at its first change only.
 TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     OpenActiveSheet();
     BuildElfe();
@@ -49,6 +49,9 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     EXPECT_TRUE(MirrorsRecords(*Form2()));
     EXPECT_TRUE(front_->Session().CanUndo());
     EXPECT_TRUE(front_->HeroPath().isEmpty());
+    front_->Recent().Flush();
+    EXPECT_TRUE(front_->Recent().Current().isEmpty());
+    MouseClick("Command5");
     front_->Recent().Flush();
     EXPECT_FALSE(front_->Recent().Current().isEmpty());
     EXPECT_TRUE(QFile::exists(front_->Recent().Current()));

@@ -226,8 +226,8 @@ void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
     timer->start();
 }
 
-// The save dialog is Qt's own, in French, opens in the documents folder, shows the recent
-// heroes' folder, and adds the suffix to a name given without it.
+// The save dialog is Qt's own, in French, opens in the documents folder, does not offer the
+// kept heroes' folder (the program's own), and adds the suffix to a name given without it.
 TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
     const QString documents = Path("Documents");
     ASSERT_TRUE(QDir().mkpath(documents));
@@ -243,7 +243,7 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(QDir(dialog.directory()).absolutePath(), documents);
-        EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(HeroFolder())));
+        EXPECT_FALSE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(HeroFolder())));
         EXPECT_EQ(dialog.nameFilters().front(), QStringLiteral("Héros Veldranox (*.veldranox)"));
         // The button's text comes from Qt's French translations.
         const auto* buttons = dialog.findChild<QDialogButtonBox*>();
