@@ -238,10 +238,8 @@ CodeRead DecodeCode(std::string_view text) {
                 .error = Miscopied("le dernier caractère, qui contrôle les autres, ne leur "
                                    "correspond pas")};
     }
-    if (values.front() != *ValueOfSymbol(kCodeVersion)) {
-        return {.hero = {},
-                .error = "ce code est d'une version de Veldranox que ce programme ne lit pas "
-                         "(version " + std::string(1, SymbolOf(values.front())) + ")"};
+    if (std::string why = WhyRulesRefused("ce code", values.front()); !why.empty()) {
+        return {.hero = {}, .error = std::move(why)};
     }
     if (values.size() != kCodeSymbolCount) {
         return {.hero = {}, .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +

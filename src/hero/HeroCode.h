@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "hero/CodeAlphabet.h"
 #include "hero/HeroContent.h"
 #include "hero/HeroSummary.h"
+#include "hero/RulesIdentity.h"
 
 namespace hero {
 
-// The code of this version: its first symbol, then the hero in nine symbols, then the check;
-// eleven symbols in all, written in groups of four joined by hyphens: "1K3Q-9TM2-D7X".
-inline constexpr char kCodeVersion = '1';
+// The code of this version: its first symbol, the rules the hero is built with, then the hero
+// in nine symbols, then the check; eleven symbols in all, written in groups of four joined by
+// hyphens: "1K3Q-9TM2-D7X". The same nine symbols spell another hero under other races' bounds,
+// so a code of other rules is refused rather than read.
+inline constexpr char kCodeVersion = SymbolOf(kRules);
 inline constexpr std::size_t kPayloadSymbols = 9;
 inline constexpr std::size_t kCodeSymbolCount = 1 + kPayloadSymbols + 1;
 inline constexpr std::size_t kCodeGroup = 4;

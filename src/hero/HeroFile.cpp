@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/HeroFile.h"
 
+#include "hero/FileSummary.h"
 #include "hero/JsonReading.h"
 
 namespace hero {
@@ -98,41 +99,35 @@ std::string CheckActions(const Json& actions, ReplaySheet& replay,
     return {};
 }
 
+// Reads the text under `key` into `out`; false when it is no text, or is missing and `required`.
+bool TextField(const Json& file, const char* key, bool required, std::string& out) {
+    const auto found = file.find(key);
+    if (found == file.end()) return !required;
+    if (!found->is_string()) return false;
+    out = found->get<std::string>();
+    return true;
+}
+
 }  // namespace
 
 std::string_view ProgramVersion() { return VELDRANOX_VERSION; }
 
-OrderedJson SummaryJson(const HeroSummary& s) {
-    OrderedJson attributes = OrderedJson::object();
-    for (const AttributeSummary& a : s.attributes) attributes[a.name] = a.value;
-    OrderedJson magic = OrderedJson::object();
-    for (const MagicSummary& m : s.magic) magic[m.name] = m.level;
-    return OrderedJson{
-        {"race", s.raceCaption},
-        {"raceConfirmed", s.raceConfirmed},
-        {"demiPoints", s.demiPoints},
-        {"attributes", attributes},
-        {"attack", s.attack ? OrderedJson(DiceText(*s.attack)) : OrderedJson(nullptr)},
-        {"magic", magic},
-        {"magicPoints", s.magicPoints},
-        {"finished", s.finished},
-    };
-}
-
-std::string HeroFileText(std::string_view name, std::span<const SheetAction* const> actions,
-                         const HeroSummary& summary) {
+std::string HeroFileText(std::string_view name, std::string_view notes,
+                         std::span<const SheetAction* const> actions, const HeroSummary& summary) {
     OrderedJson names = OrderedJson::array();
     for (const SheetAction* a : actions) names.push_back(a->name);
     const OrderedJson file{
         {"format", kFormatName},
         {"version", kFormatVersion},
         {"program", ProgramVersion()},
+        {"rules", kRules},
         {"name", name},
+        {"notes", notes},
         {"actions", std::move(names)},
         {"summary", SummaryJson(summary)},
     };
     // A name cut from a file name may hold bytes that are not UTF-8; they are written as U+FFFD
-    // rather than refused, so that the save never fails over the name.
+    // rather than refused, so that the save never fails over the name or the notes.
     return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 
@@ -141,9 +136,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     if (std::string reason = ParseJsonBounded(bytes, kMaxFileBytes, file); !reason.empty()) {
         return reason;
     }
-    const auto format = file.is_object() ? file.find("format") : file.end();
-    if (!file.is_object() || format == file.end() || !format->is_string() ||
-        format->get_ref<const std::string&>() != kFormatName) {
+    const auto kind = file.is_object() ? file.find("format") : file.end();
+    if (!file.is_object() || kind == file.end() || !kind->is_string() ||
+        kind->get_ref<const std::string&>() != kFormatName) {
         return "ce n'est pas un fichier de héros de Veldranox";
     }
     int version = 0;
@@ -154,8 +149,23 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     if (program == file.end() || !program->is_string()) {
         return "la version du programme manque ou n'est pas un texte";
     }
-    const auto name = file.find("name");
-    if (name == file.end() || !name->is_string()) return "le nom du héros manque ou n'est pas un texte";
+    const int format = version;
+    // Format 1 knew one set of rules and named no other.
+    if (format >= 2) {
+        const auto rules = file.find("rules");
+        if (rules == file.end() || !rules->is_number_integer() || *rules < 1) {
+            return "l'identité des règles (« rules ») manque ou n'est pas un entier positif";
+        }
+        if (std::string why = WhyRulesRefused("le héros", rules->get<long long>()); !why.empty()) {
+            return why;
+        }
+    }
+    // Format 1 always named its hero and had no notes; from format 2 on both may be left out.
+    std::string name, notes;
+    if (!TextField(file, "name", format == 1, name)) {
+        return "le nom du héros manque ou n'est pas un texte";
+    }
+    if (!TextField(file, "notes", false, notes)) return "les notes du héros ne sont pas un texte";
     const auto actions = file.find("actions");
     std::vector<const SheetAction*> taken;
     if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken);
@@ -164,12 +174,15 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     }
     const auto summary = file.find("summary");
     if (summary == file.end() || !summary->is_object()) return "le résumé du héros manque";
-    const Json replayed(SummaryJson(Summarise(replay.Model())));
+    const HeroSummary replayedHero = Summarise(replay.Model());
+    const Json replayed(format == 1 ? Format1SummaryJson(replayedHero) : SummaryJson(replayedHero));
     if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
         return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
     }
-    hero.name = name->get<std::string>();
+    hero.name = std::move(name);
+    hero.notes = std::move(notes);
     hero.actions = std::move(taken);
+    hero.format = format;
     return {};
 }
 

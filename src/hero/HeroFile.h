@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "hero/HeroSummary.h"
+#include "hero/RulesIdentity.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
 
 namespace hero {
 
 inline constexpr std::string_view kFormatName = "veldranox-hero";
-inline constexpr int kFormatVersion = 1;
+// The format this program writes; it reads every one from 1 up to it.
+inline constexpr int kFormatVersion = 2;
 // A hero of a thousand actions takes some 25 KiB. The longest history a file is written with
 // (HeroSession's kMaxFileActions) stays below this, so whatever is saved opens again; anything
 // past it is not a hero.
@@ -25,20 +25,21 @@ inline constexpr std::string_view kFileSuffix = ".veldranox";
 
 std::string_view ProgramVersion();
 
-// The summary as a hero file spells it, for a reader: the sheet's own words and figures.
-nlohmann::ordered_json SummaryJson(const HeroSummary& summary);
-
-// The whole text of a hero file, ending with a newline.
-std::string HeroFileText(std::string_view name, std::span<const SheetAction* const> actions,
-                         const HeroSummary& summary);
+// The whole text of a hero file of the current format, ending with a newline. The name and the
+// notes are the player's own words, plain text, empty for a hero that has none.
+std::string HeroFileText(std::string_view name, std::string_view notes,
+                         std::span<const SheetAction* const> actions, const HeroSummary& summary);
 
 // What a hero file gives once it has been checked.
 struct HeroRead {
-    std::string name;
+    std::string name;   // empty when the file names no hero
+    std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
+    int format = 0;  // the format it was written in: 1 is written as the current one at the next save
 };
 
-// Checks a hero file whole: its size, its JSON, its kind and version, and each action, which
+// Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
+// with (which must be this program's), its name and notes, and each action, which
 // must be offered at its point and change the sheet, replayed on `replay` from the sheet as
 // "OK" opens it; then the summary, which must be the one the replay gives. Returns an empty
 // text and fills `hero` when the file holds a hero, else the reason in French, naming the

@@ -29,4 +29,13 @@ constexpr std::string_view ColourWord(rules::magic::MagicColour colour) {
     return kColourWords[static_cast<std::size_t>(colour)];
 }
 
+// The race as its option button names it, from the word that a hero file holds for it. A text
+// that is no race's word, such as the caption that files of format 1 held, comes back as it is.
+constexpr std::string_view RaceCaptionOf(std::string_view word) {
+    for (std::size_t i = 0; i < kRaceWords.size(); ++i) {
+        if (kRaceWords[i] == word) return rules::race::kRaceProfiles[i].caption;
+    }
+    return word;
+}
+
 }  // namespace hero

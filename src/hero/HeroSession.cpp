@@ -91,6 +91,7 @@ bool HeroSession::New() {
     ForgetCheckpoints();
     done_ = 0;
     name_.clear();
+    notes_.clear();
     Changed();
     savedRevision_ = revision_;
     return true;
@@ -105,17 +106,23 @@ std::string HeroSession::NameForSave(std::string_view path) const {
     return name_.empty() ? NameFromPath(path) : name_;
 }
 
+void HeroSession::SetNotes(std::string notes) {
+    if (notes == notes_) return;
+    notes_ = std::move(notes);
+    Changed();
+}
+
 std::string HeroSession::FileText(std::string_view name) const {
-    if (done_ <= kMaxFileActions) return HeroFileText(name, Done(), Summary());
+    if (done_ <= kMaxFileActions) return HeroFileText(name, notes_, Done(), Summary());
     // Past the longest history a file may hold, the hero is written by its own road: the same
     // race, attributes, attack and magic, without the way there. What the road cannot give (an
     // attack panel left open) is the sheet as the road leaves it.
     ReplaySheet road;
     std::vector<const SheetAction*> actions;
     if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
-        return HeroFileText(name, Done(), Summary());
+        return HeroFileText(name, notes_, Done(), Summary());
     }
-    return HeroFileText(name, actions, Summarise(road.Model()));
+    return HeroFileText(name, notes_, actions, Summarise(road.Model()));
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -131,7 +138,8 @@ std::string HeroSession::WhyNoReplacement() {
     return {};
 }
 
-void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name) {
+void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
+                        std::string notes) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
@@ -141,6 +149,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     ForgetCheckpoints();
     done_ = actions_.size();
     name_ = std::move(name);
+    notes_ = std::move(notes);
     Changed();
 }
 
@@ -148,7 +157,7 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
-    Adopt(std::move(read.actions), std::move(read.name));
+    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
     savedRevision_ = revision_;
     return {};
 }
@@ -160,7 +169,7 @@ std::string HeroSession::LoadCode(std::string_view code) {
         return reason;
     }
     // A code is no file: the hero it gives is saved nowhere yet.
-    Adopt(std::move(road), {});
+    Adopt(std::move(road), {}, {});
     return {};
 }
 

@@ -56,7 +56,7 @@ public:
     bool Undo();
     // Takes again the last action undone. False, and nothing changes, when there is none.
     bool Redo();
-    // The sheet as "OK" opens it, with no history and no name. False when there is no sheet.
+    // The sheet as "OK" opens it, with no history, no name and no notes. False when there is no sheet.
     bool New();
 
     // The actions taken, oldest first, and those that redo would take again, next first.
@@ -70,9 +70,14 @@ public:
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
     const std::string& Name() const { return name_; }
+    // The player's notes on the hero, plain text of any number of lines: empty until set or an
+    // opened file gives them. Setting them is a change of the hero but no action: undo and
+    // redo pass them by.
+    const std::string& Notes() const { return notes_; }
+    void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
     std::string NameForSave(std::string_view path) const;
-    // The file's text for the hero as it stands, named `name`. Needs the sheet.
+    // The file's text for the hero as it stands, named `name`, with its notes. Needs the sheet.
     std::string FileText(std::string_view name) const;
     // Told once the text has been written whole: the hero now bears that name and is saved.
     void MarkSaved(std::string name);
@@ -83,14 +88,14 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
     // Checks the file's bytes whole and, when they hold a hero, puts it on the sheet with its
-    // actions as the history, nothing to redo, and its name. Returns an empty text then, else
+    // actions as the history, nothing to redo, and its name and notes. Returns an empty text then, else
     // the reason in French, and nothing has changed. Before "OK" the sheet is opened first,
     // without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
-    // nothing to redo and no name, as Open does with a file. Returns an empty text then, else
+    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty text then, else
     // the reason in French ("code mal recopié : …", "héros impossible pour cette race : …"),
     // and nothing has changed.
     std::string LoadCode(std::string_view code);
@@ -99,7 +104,7 @@ private:
     // Why neither a file nor a code may replace the hero now; empty when they may.
     std::string WhyNoReplacement();
     // Puts the hero that the replay sheet holds on the sheet on screen, with its history.
-    void Adopt(std::vector<const SheetAction*> actions, std::string name);
+    void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes);
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
@@ -117,6 +122,7 @@ private:
     // actions as they are now; the ones past a history cut short go with it.
     std::vector<std::vector<model::ControlState>> checkpoints_;
     std::string name_;
+    std::string notes_;
     std::uint64_t revision_ = 0;
     std::uint64_t savedRevision_ = 0;
 };

@@ -240,7 +240,7 @@ std::shared_ptr<RecentHeroes::Read> ReadFile(const QFileInfo& file,
     out->hero.finished = summary.finished;
     out->hero.when = out->written;
     out->hero.label = RecentLabel(out->hero);
-    out->content = read.name;
+    out->content = read.name + "\n" + read.notes;
     for (const hero::SheetAction* a : read.actions) out->content += "\n" + a->name;
     return out;
 }

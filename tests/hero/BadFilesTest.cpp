@@ -87,8 +87,21 @@ std::vector<BadFile> BadFiles() {
          "un nombre trop grand pour être lu"},
         {"OtherJsonObject", R"({"type": "FeatureCollection", "features": []})",
          "ce n'est pas un fichier de héros"},
-        {"NewerVersion", Edited([](Json& f) { f["version"] = 2; }),
-         "format plus récent (version 2)"},
+        {"NewerVersion", Edited([](Json& f) { f["version"] = 3; }),
+         "format plus récent (version 3)"},
+        {"RulesMissing", Edited([](Json& f) { f.erase("rules"); }),
+         "l'identité des règles (« rules ») manque"},
+        {"RulesNotANumber", Edited([](Json& f) { f["rules"] = "1"; }), "l'identité des règles"},
+        {"NewerRules", Edited([](Json& f) { f["rules"] = 2; }),
+         "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
+        {"NotesNotText", Edited([](Json& f) { f["notes"] = Json::array({"a"}); }),
+         "les notes du héros ne sont pas un texte"},
+        // The words of the windows are no longer those of the file.
+        {"RaceByItsCaption", Edited([](Json& f) { f["summary"]["race"] = "Elfe/Elfesse"; }),
+         "« race » vaut \"Elfe/Elfesse\" dans le fichier et \"Elfe\" d'après les actions"},
+        {"AttributeByItsHeading",
+         Edited([](Json& f) { f["summary"]["attributes"]["Point De Vie"] = 1; }),
+         "« attributes.Point De Vie » est en trop"},
         {"VersionNotANumber", Edited([](Json& f) { f["version"] = "1"; }),
          "la version du format"},
         {"NameNotText", Edited([](Json& f) { f["name"] = 7; }), "le nom du héros"},
@@ -147,7 +160,7 @@ std::vector<BadFile> BadFiles() {
         {"DataAfterTheJson", good + "{}\n", "des données suivent la fin du JSON"},
         {"DataAfterANul", good + "\0{\"format\": 7}"s, "un octet nul"},
         {"VersionPastSixtyFourBits",
-         Replaced(good, "\"version\": 1", "\"version\": 99999999999999999999999"),
+         Replaced(good, "\"version\": 2", "\"version\": 99999999999999999999999"),
          "format plus récent"},
         {"VersionPastUnsigned", R"({"format": "veldranox-hero", "version": 18446744073709551615})",
          "format plus récent (version 18446744073709551615)"},
@@ -210,25 +223,74 @@ TEST(HeroFile, KeyOrderAndProgramVersionDoNotMatter) {
     EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "1D10+0");
 }
 
-// The file reads as the hero: its name, its actions and the summary in the sheet's words.
-TEST(HeroFile, HoldsNameActionsAndAReadableSummary) {
-    const Json file = FileOf(kGoodActions);
+// The file reads as the hero: its rules, name, notes, actions and the summary in stable words
+// and numbers.
+TEST(HeroFile, HoldsRulesNameNotesActionsAndASummaryInStableWords) {
+    HeroSheet hero;
+    for (const std::string& a : kGoodActions) hero.session.Click(hero::ActionNamed(a)->control);
+    hero.session.SetNotes("Née à « Lórien »,\n\"l'aînée\"");
+    const Json file = Json::parse(hero.session.FileText("Aelis"));
     EXPECT_EQ(file["format"], "veldranox-hero");
-    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["version"], 2);
     EXPECT_EQ(file["program"], std::string(hero::ProgramVersion()));
+    EXPECT_EQ(file["rules"], hero::kRules);
     EXPECT_EQ(file["name"], "Aelis");
+    EXPECT_EQ(file["notes"], "Née à « Lórien »,\n\"l'aînée\"");
     EXPECT_EQ(file["actions"].size(), kGoodActions.size());
     const Json& s = file["summary"];
     EXPECT_EQ(s["race"], "Elfe");
     EXPECT_EQ(s["raceConfirmed"], true);
-    EXPECT_EQ(s["attributes"]["Point De Vie"], 1);
+    EXPECT_EQ(s["attributes"]["PointDeVie"], 1);
     EXPECT_EQ(s["attributes"]["Force"], 2);
-    EXPECT_EQ(s["attack"], "1D10+0");
+    EXPECT_EQ(s["attack"], (Json{{"count", 1}, {"faces", 10}, {"bonus", 0}}));
     EXPECT_EQ(s["magic"]["Blanc"], 1);
     EXPECT_EQ(s["magicPoints"], 4);
     // 79 at the start, 2 for Force, 11 for the dice, 1 for the box.
     EXPECT_EQ(s["demiPoints"], 65);
     EXPECT_EQ(s["finished"], false);
+
+    HeroSheet other;
+    ASSERT_EQ(other.session.Open(file.dump()), "");
+    EXPECT_EQ(other.session.Name(), "Aelis");
+    EXPECT_EQ(other.session.Notes(), hero.session.Notes());
+    EXPECT_FALSE(other.session.Unsaved());
+}
+
+// A file of format 2 may leave out the name and the notes, and carry fields beside its own,
+// such as the mark that the program puts in its kept copies.
+TEST(HeroFile, NameAndNotesMayBeLeftOutAndOtherFieldsPassed) {
+    Json file = FileOf(kGoodActions);
+    file.erase("name");
+    file.erase("notes");
+    file["kept"] = true;
+    HeroSheet hero;
+    hero.session.SetNotes("à remplacer");
+    ASSERT_EQ(hero.session.Open(Text(file)), "");
+    EXPECT_EQ(hero.session.Name(), "");
+    EXPECT_EQ(hero.session.Notes(), "");
+    EXPECT_EQ(hero.DoneNames(), kGoodActions);
+}
+
+// A file of format 1 opens, and a save writes it again in the current format.
+TEST(HeroFile, Format1OpensAndIsSavedAsTheCurrentFormat) {
+    const Json format1 = Json::parse(R"({"format": "veldranox-hero", "version": 1,
+        "program": "0.1.0", "name": "Fleur", "kept": false,
+        "actions": ["race Fee", "valider-race", "plus Endurance", "magie Vert 1"],
+        "summary": {"race": "Fée", "raceConfirmed": true, "demiPoints": 24,
+          "attributes": {"Point De Vie": 0, "Force": 0, "Endurance": 2, "Initiative": 0,
+                         "Vitesse": 10, "Chance": 72},
+          "attack": null, "magic": {"Blanc": 0, "Bleu": 0, "Noir": 0, "Rouge": 0, "Vert": 1},
+          "magicPoints": 4, "finished": false}})");
+    HeroSheet hero;
+    ASSERT_EQ(hero.session.Open(Text(format1)), "");
+    EXPECT_EQ(hero.session.Name(), "Fleur");
+    const Json saved = Json::parse(hero.session.FileText(hero.session.Name()));
+    EXPECT_EQ(saved["version"], hero::kFormatVersion);
+    EXPECT_EQ(saved["summary"]["race"], "Fee");
+    EXPECT_EQ(saved["summary"]["attributes"]["Endurance"], 2);
+    HeroSheet again;
+    ASSERT_EQ(again.session.Open(saved.dump()), "");
+    EXPECT_EQ(again.Records(), hero.Records());
 }
 
 struct PathCase {

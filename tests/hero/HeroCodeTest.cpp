@@ -212,10 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "peut pas figurer dans un code"},
         BadText{"FarTooLong", std::string(5000, '7'),
                 "code mal recopié : un code a 11 caractères, celui-ci bien plus"},
-        BadText{"NewerVersion", OfVersion('2'),
-                "ce code est d'une version de Veldranox que ce programme ne lit pas (version 2)"},
-        BadText{"VersionZero", OfVersion('0'),
-                "ce code est d'une version de Veldranox que ce programme ne lit pas (version 0)"}),
+        BadText{"NewerRules", OfVersion('2'),
+                "ce code suit les règles 2, plus récentes que celles de ce programme (règles 1)"
+                " : il faut une version plus récente de Veldranox"},
+        BadText{"RulesZero", OfVersion('0'),
+                "ce code suit les règles 0, que ce programme (règles 1) ne sait pas rejouer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Unspellable {

@@ -123,7 +123,7 @@ TEST(History, TheLongestFileWrittenOpens) {
     const std::vector<const hero::SheetAction*> actions(hero::HeroSession::kMaxFileActions, longest);
     HeroSheet hero(session::Recording::Off);
     const std::string text =
-        hero::HeroFileText(std::string(200, 'n'), actions, hero.session.Summary());
+        hero::HeroFileText(std::string(200, 'n'), std::string(2000, 'm'), actions, hero.session.Summary());
     EXPECT_LE(text.size(), hero::kMaxFileBytes);
 }
 

@@ -111,7 +111,7 @@ TEST_F(HeroCommands, BadFilesAndFailedSavesChangeNothing) {
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], Refused(3, "refused '" + Path("bad.veldranox") +
                                      "': le fichier est d'un format plus récent (version 3) que "
-                                     "celui que ce programme lit (version 1) : il faut une "
+                                     "celui que ce programme lit (version 2) : il faut une "
                                      "version plus récente de Veldranox"));
     EXPECT_EQ(err[1], Refused(4, "cannot open '" + Path("none.veldranox") +
                                      "': impossible d'ouvrir le fichier : le fichier ou son "
