@@ -94,7 +94,7 @@ void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 }  // namespace
 
 std::string_view Usage() {
-    return R"(usage: veldranox-script [--help]
+    return R"(usage: veldranox-script [--seed N] | --help
 
 Runs the hero sheet program without drawing its windows. Reads user actions from standard
 input, one a line, and writes what happens to standard output as JSON, one object a line.
@@ -114,11 +114,15 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
+  roll               throw the hero's attack: each die, and the total with the bonus
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
 standard error, "veldranox-script: line N: REASON", and reading goes on. The exit status
 is 0 when every line was taken, 1 when any was refused, and 2 for a bad argument.
+
+--seed N (a whole number from 0 to 18446744073709551615) makes every run throw the same
+dice; without it the dice differ from run to run.
 )";
 }
 
@@ -221,6 +225,10 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
         return LoadCode(code);
     }
+    if (command == "roll") {
+        if (args != 0) return "usage: roll";
+        return Roll();
+    }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
         quit_ = true;
@@ -295,6 +303,17 @@ std::string ScriptDriver::LoadCode(std::string_view code) {
     if (std::string reason = session_.LoadCode(code); !reason.empty()) {
         return "refused code " + Quoted(code) + ": " + reason;
     }
+    return {};
+}
+
+std::string ScriptDriver::Roll() {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto dice = session_.Summary().attack;
+    if (!dice) return "the hero has no attack bought";
+    const hero::AttackRoll roll = roller_.Roll(*dice);
+    Print(out_, Json{{"roll", {{"dice", hero::DiceText(roll.dice)},
+                               {"faces", roll.faces},
+                               {"total", roll.total}}}});
     return {};
 }
 
