@@ -13,6 +13,7 @@
 
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "rules/focus/FocusRule.h"
@@ -148,6 +149,7 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
         case SheetCommand::Open:
+        case SheetCommand::AllHeroes:
         case SheetCommand::SaveAs:
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
@@ -177,6 +179,17 @@ void FrontEnd::Run(SheetCommand command) {
                 OpenHero(path, false);
             }
             return;
+        case SheetCommand::AllHeroes:
+            if (!allHeroes_) {
+                allHeroes_ = new AllHeroesWindow(SheetWindow(), *this);
+                allHeroes_->setAttribute(Qt::WA_DeleteOnClose);
+            } else {
+                allHeroes_->Reload();
+            }
+            allHeroes_->show();
+            allHeroes_->raise();
+            allHeroes_->activateWindow();
+            return;
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
@@ -205,6 +218,35 @@ void FrontEnd::Run(SheetCommand command) {
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
 
 void FrontEnd::OpenRecent(const QString& path) { OpenHero(path, true); }
+
+std::vector<RecentHero> FrontEnd::KeptHeroes() { return recent_.All(); }
+
+void FrontEnd::OpenKept(const QString& path) { OpenHero(path, true); }
+
+void FrontEnd::ExportKept(const QString& path) {
+    std::string bytes;
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    QString reason = ReadWhole(path, bytes);
+    if (reason.isEmpty()) reason = ToQString(hero::ReadHeroFile(bytes, replay, read));
+    if (!reason.isEmpty()) {
+        ShowProblem(QStringLiteral("Export impossible"),
+                    QStringLiteral("Le héros « %1 » n'a pas pu être lu : %2.")
+                        .arg(Shown(path), reason));
+        return;
+    }
+    print::ExportPdfWithDialog(allHeroes_ ? static_cast<QWidget*>(allHeroes_) : SheetWindow(),
+                               hero::Summarise(replay.Model()), read.name, StartFolder());
+}
+
+QStringList FrontEnd::TrashKept(const QStringList& paths) {
+    QStringList kept;
+    for (const QString& path : paths) {
+        if (!recent_.MoveToTrash(path)) kept << path;
+    }
+    if (menu_) menu_->Refresh();
+    return kept;
+}
 
 FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
     for (const QPointer<FormWindow>& w : windows_) {

@@ -9,6 +9,7 @@
 #include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
+#include "ui/AllHeroesWindow.h"
 #include "ui/PlayerQuestions.h"
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
@@ -20,7 +21,10 @@ namespace ui {
 // action handed to the program by the delivery rule, and every window drawn again after it.
 // On the sheet it keeps the hero: its history, its file, and a copy of the hero in progress
 // among the recent heroes after every change.
-class FrontEnd final : public rules::shell::Host, private WindowActions, private SheetCommands {
+class FrontEnd final : public rules::shell::Host,
+                       private WindowActions,
+                       private SheetCommands,
+                       private KeptHeroActions {
 public:
     // The recent heroes live in `heroFolder`.
     explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
@@ -43,6 +47,8 @@ public:
     FormWindow* Window(model::WindowId window);
     // The sheet's context menu, once the sheet is shown.
     SheetMenu* Menu() { return menu_; }
+    // The window of every kept hero, while it is open.
+    AllHeroesWindow* AllHeroes() { return allHeroes_; }
     // The file the hero was last saved to or opened from; empty for a hero that has none.
     const QString& HeroPath() const { return heroPath_; }
     void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
@@ -67,6 +73,12 @@ private:
     void Run(SheetCommand command) override;
     std::vector<RecentHero> RecentList() override;
     void OpenRecent(const QString& path) override;
+
+    // KeptHeroActions
+    std::vector<RecentHero> KeptHeroes() override;
+    void OpenKept(const QString& path) override;
+    void ExportKept(const QString& path) override;
+    QStringList TrashKept(const QStringList& paths) override;
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
@@ -93,6 +105,7 @@ private:
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
+    QPointer<AllHeroesWindow> allHeroes_;
     QString heroPath_;
     bool keepFailed_ = false;
 };

@@ -17,7 +17,7 @@ struct Entry {
     bool startsGroup;
 };
 
-// In the menu's order. The recent heroes follow "Ouvrir…".
+// In the menu's order. The recent heroes follow "Ouvrir…", and "Tous les héros…" follows them.
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
         {SheetCommand::Undo, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, false},
@@ -26,6 +26,7 @@ const std::vector<Entry>& Entries() {
          false},
         {SheetCommand::NewHero, "&Nouveau héros", {QKeySequence(Qt::CTRL | Qt::Key_N)}, true},
         {SheetCommand::Open, "&Ouvrir…", {QKeySequence(Qt::CTRL | Qt::Key_O)}, false},
+        {SheetCommand::AllHeroes, "&Tous les héros…", {}, false},
         {SheetCommand::Save, "&Enregistrer", {QKeySequence(Qt::CTRL | Qt::Key_S)}, true},
         {SheetCommand::SaveAs, "Enregistrer &sous…",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false},

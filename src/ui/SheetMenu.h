@@ -17,7 +17,8 @@ namespace ui {
 
 // What the sheet's context menu and its shortcuts can ask for.
 enum class SheetCommand {
-    Undo, Redo, NewHero, Open, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode
+    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode,
+    LoadCode
 };
 
 // The one who carries the commands out, and says which can apply now.

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -15,6 +19,7 @@
 #include "hero/HeroCode.h"
 #include "hero/HeroSession.h"
 #include "session/Sheet.h"
+#include "ui/AllHeroesWindow.h"
 #include "ui/FrontEnd.h"
 #include "ui/RecentHeroes.h"
 
@@ -291,6 +296,52 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
     EXPECT_FALSE(second.Recent().Current().isEmpty());
     EXPECT_EQ(Contents(elfe), first);
     second.Program().CloseFront();
+}
+
+// "Tous les héros…" lists every kept hero, newest first, as a table a screen reader reads as
+// one; the filter narrows it; several rows are selected at once; a hero goes to the trash from
+// it and another opens from it.
+TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    OpenActiveSheet();
+    BuildElfe();
+    const auto elfe = Records();
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    Run(SheetCommand::NewHero);
+    DoAll({"Option1", "Command1"});
+    Run(SheetCommand::NewHero);
+
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    QTableWidget& table = window->Table();
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_TRUE(table.item(0, 1)->text().startsWith(QStringLiteral("Magicien")));
+    EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("Elfe"));
+    EXPECT_EQ(table.item(2, 3)->text(), QStringLiteral("en cours"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&table)->role(), QAccessible::Table);
+
+    window->Filter().setText(QStringLiteral("barb"));
+    table.selectAll();
+    EXPECT_EQ(window->SelectedPaths().size(), 1);
+    EXPECT_FALSE(window->OpenButton().isEnabled() && window->SelectedPaths().size() != 1);
+    const QString barbare = window->SelectedPaths().front();
+    window->TrashButton().click();
+    EXPECT_FALSE(QFile::exists(barbare));
+    EXPECT_EQ(QDir(Path("data/Trash/files")).entryList(QDir::Files).size(), 1);
+
+    window->Filter().clear();
+    ASSERT_EQ(table.rowCount(), 2);
+    table.selectAll();
+    EXPECT_EQ(window->SelectedPaths().size(), 2);
+    EXPECT_FALSE(window->OpenButton().isEnabled());
+    table.clearSelection();
+    table.selectRow(1);
+    ASSERT_TRUE(window->OpenButton().isEnabled());
+    window->OpenButton().click();
+    EXPECT_EQ(Records(), elfe);
 }
 
 struct LabelCase {
