@@ -26,6 +26,29 @@ namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// A text from outside cut to `longest` characters, the cut marked.
+QString CutShort(const QString& text, qsizetype longest) {
+    if (text.size() <= longest) return text;
+    QString cut = text.left(longest - 1);
+    if (cut.back().isHighSurrogate()) cut.chop(1);
+    return cut + QStringLiteral("…");
+}
+
+// A message box grows with its text: a path or a code from outside, thousands of characters
+// long, would make it taller than the screen and its button unreachable. Each line is cut, and
+// so is their number.
+QString FitForABox(const QString& text) {
+    constexpr qsizetype kLongestLine = 300;
+    constexpr qsizetype kMostLines = 20;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > kMostLines) {
+        lines.resize(kMostLines);
+        lines.back() = QStringLiteral("…");
+    }
+    for (QString& line : lines) line = CutShort(line, kLongestLine);
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Where the focus can go before the redraw it goes first: a control put out of reach while it
 // holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
 void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
@@ -358,7 +381,7 @@ bool FrontEnd::LoadCode(const QString& code) {
     if (const std::string reason = session_.LoadCode(code.toStdString()); !reason.empty()) {
         ShowProblem(QStringLiteral("Code refusé"),
                     QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
-                        .arg(code, ToQString(reason)));
+                        .arg(CutShort(code, 40), ToQString(reason)));
         return false;
     }
     // The code holds the hero already: it is kept at its first change.
@@ -374,7 +397,7 @@ void FrontEnd::HeroReplaced() {
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, SheetWindow());
+    QMessageBox box(QMessageBox::Warning, title, FitForABox(text), QMessageBox::Ok, SheetWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
