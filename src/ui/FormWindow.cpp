@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "rules/ControlHelp.h"
@@ -64,7 +65,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             QWidget& w = view->Widget();
             w.setObjectName(ToQString(c.name));
             w.setFont(ControlFont(def, c));
-            w.setGeometry(ToPixels(c.rect));
+            w.setGeometry(PlaceOf(controls[i]));
             view->Show(controls[i]);
         }
     }
@@ -105,6 +106,51 @@ void FormWindow::ShowActedOn(model::ControlId id) {
             ShowRecord(model::ControlId{static_cast<std::uint16_t>(i)});
         }
     }
+}
+
+void FormWindow::SetBars(QWidget* menuBar, QWidget* statusBar) {
+    menuBar_ = menuBar;
+    statusBar_ = statusBar;
+    if (model_) {
+        const auto controls = model_->Controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (views_[i] && !controls[i].HasContainer()) {
+                views_[i]->Widget().setGeometry(PlaceOf(controls[i]));
+            }
+        }
+    }
+    LayBars();
+    if (model_) Place();
+}
+
+QPoint FormWindow::ClientOrigin() const {
+    return QPoint(0, menuBar_ ? ToPixels(kMenuBarTwips) : 0);
+}
+
+int FormWindow::BarsHeight() const {
+    return ClientOrigin().y() + (statusBar_ ? ToPixels(kStatusBarTwips) : 0);
+}
+
+QRect FormWindow::PlaceOf(const model::ControlState& record) const {
+    const QRect r = ToPixels(record.def->rect);
+    return record.HasContainer() ? r : r.translated(ClientOrigin());
+}
+
+void FormWindow::LayBars() {
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, width(), ClientOrigin().y());
+        menuBar_->show();
+    }
+    if (statusBar_) {
+        const int h = ToPixels(kStatusBarTwips);
+        statusBar_->setGeometry(0, height() - h, width(), h);
+        statusBar_->show();
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayBars();
 }
 
 QWidget* FormWindow::ControlWidget(model::ControlId id) const {
@@ -255,7 +301,8 @@ void FormWindow::ShowHelpOf(model::ControlId id) {
 
 void FormWindow::Place() {
     const model::WindowState& w = model_->Window();
-    const QRect r = ToPixels(w.rect);
+    QRect r = ToPixels(w.rect);
+    r.setHeight(r.height() + BarsHeight());
     if (!w.rectIsOuter) {
         fitting_ = false;
         setGeometry(FitInto(r, AvailableArea()));
@@ -276,7 +323,9 @@ void FormWindow::FitOuterRect() {
         (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;
     }
-    const QRect outer = FitInto(ToPixels(model_->Window().rect), AvailableArea());
+    QRect outer = ToPixels(model_->Window().rect);
+    outer.setHeight(outer.height() + BarsHeight());
+    outer = FitInto(outer, AvailableArea());
     fittedMargins_ = FrameMargins(*this);
     // For a window, move() places the frame's corner, and resize() sizes the client area.
     move(outer.topLeft());

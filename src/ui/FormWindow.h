@@ -18,6 +18,11 @@ class FormWindow;
 // The widget property that marks a control read as part of another's text.
 inline constexpr char kSaidWithAnother[] = "veldranoxSaidWithAnother";
 
+// The heights of the bars that the sheet's window puts around its client area, in twips, so
+// that they scale as the client area does and the area starts at a known place below the top.
+inline constexpr int kMenuBarTwips = 300;
+inline constexpr int kStatusBarTwips = 330;
+
 // What a window hands on to the front end that owns the program.
 class WindowActions {
 public:
@@ -50,6 +55,12 @@ public:
 
     QWidget* ControlWidget(model::ControlId id) const;
 
+    // Puts a menu bar above the client area and a status bar below it; the window grows by
+    // their heights and keeps its place. The window owns them.
+    void SetBars(QWidget* menuBar, QWidget* statusBar);
+    // Where the client area, which the records lay out, starts in the window.
+    QPoint ClientOrigin() const;
+
     // Gives the keyboard's focus to that control's widget.
     void FocusOn(model::ControlId id);
     // The control whose widget has the keyboard's focus, if any.
@@ -62,6 +73,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Activate(model::ControlId id) override;
@@ -83,12 +95,19 @@ private:
     // has decorated the window; the client size follows whenever the frame changes.
     void FitOuterRect();
     QRect AvailableArea() const;
+    // What the bars add to the client area's height.
+    int BarsHeight() const;
+    // The window's own controls stand below the menu bar; the others in their frames.
+    QRect PlaceOf(const model::ControlState& record) const;
+    void LayBars();
 
     model::FormModel* model_;
     WindowActions& actions_;
     std::vector<ControlView*> views_;  // by control index; Qt's parents own the widgets
     // What each widget was last given of its help, so that only a change reaches it.
     std::vector<rules::ControlHelp> shownHelp_;
+    QWidget* menuBar_ = nullptr;
+    QWidget* statusBar_ = nullptr;
     QMargins fittedMargins_;
     bool fitting_ = false;
 };

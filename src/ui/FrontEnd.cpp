@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "ui/HelpWindows.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
 #include "ui/X11Decorations.h"
@@ -98,7 +101,27 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     }
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
-    if (&window == program_.Window(model::WindowId::Form2)) menu_ = new SheetMenu(*w, *this);
+    if (&window == program_.Window(model::WindowId::Form2)) {
+        menu_ = new SheetMenu(*w, *this);
+        status_ = new SheetStatus(w);
+        w->SetBars(&menu_->Bar(), status_);
+        status_->FollowControls(*w);
+        // A menu entry under the pointer says what it does, as a control says its help.
+        const auto follow = [this](QMenu& menu) {
+            QObject::connect(&menu, &QMenu::hovered, status_, [this](QAction* action) {
+                if (status_) status_->ShowHelp(action->statusTip());
+            });
+            QObject::connect(&menu, &QMenu::aboutToHide, status_, [this] {
+                if (status_) status_->ShowHelp(QString());
+            });
+        };
+        follow(menu_->Menu());
+        for (SheetMenuTitle title : {SheetMenuTitle::Hero, SheetMenuTitle::Edit,
+                                     SheetMenuTitle::Help}) {
+            follow(menu_->BarMenu(title));
+        }
+        BarsFollow();
+    }
     if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
     w->FocusAtOpening();
@@ -146,7 +169,7 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     window.ShowActedOn(id);
     if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {
@@ -177,7 +200,11 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
         case SheetCommand::CopySheet:
-        case SheetCommand::LoadCode: return true;
+        case SheetCommand::LoadCode:
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: return true;
+        case SheetCommand::Quit: return program_.Front() == session_.Sheet();
     }
     return false;
 }
@@ -185,10 +212,20 @@ bool FrontEnd::CanRun(SheetCommand command) {
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
         case SheetCommand::Undo:
-            if (session_.Undo()) HeroChanged();
+            if (session_.Undo()) {
+                HeroChanged();
+                if (!session_.Undone().empty()) {
+                    Tell(QStringLiteral("Annulé : %1").arg(ToQString(session_.Undone().front()->said)));
+                }
+            }
             return;
         case SheetCommand::Redo:
-            if (session_.Redo()) HeroChanged();
+            if (session_.Redo()) {
+                HeroChanged();
+                if (!session_.Done().empty()) {
+                    Tell(QStringLiteral("Rétabli : %1").arg(ToQString(session_.Done().back()->said)));
+                }
+            }
             return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
@@ -196,10 +233,13 @@ void FrontEnd::Run(SheetCommand command) {
             recent_.StartNext();
             heroPath_.clear();
             HeroChanged();
+            Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
         case SheetCommand::Open:
             if (const QString path = answers_->OpenPath(SheetWindow()); !path.isEmpty()) {
                 OpenHero(path, false);
+            } else {
+                Tell(QStringLiteral("Aucun héros ouvert"));
             }
             return;
         case SheetCommand::AllHeroes:
@@ -217,25 +257,52 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
             print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
-            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                       StartFolder());
+            Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
+                                            StartFolder())
+                     ? QStringLiteral("Page du héros exportée en PDF")
+                     : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
             print::CopySheet(session_.Summary(), session_.Name());
+            Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
             if (const auto code = hero::EncodeCode(session_.Summary())) {
                 QGuiApplication::clipboard()->setText(ToQString(*code));
+                Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
             }
             return;
         case SheetCommand::LoadCode:
             if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
                 LoadCode(code);
+            } else {
+                Tell(QStringLiteral("Aucun code chargé"));
             }
             return;
+        case SheetCommand::Quit:
+            // What "QUITTER" does, at once, whatever the sheet is waiting for.
+            program_.CloseFront();
+            return;
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: ShowHelpWindow(command); return;
     }
+}
+
+void FrontEnd::Tell(const QString& what) {
+    if (status_) status_->Tell(what);
+}
+
+void FrontEnd::BarsFollow() {
+    if (menu_) menu_->Refresh();
+    if (!status_ || !session_.Sheet()) return;
+    const hero::HeroSummary summary = session_.Summary();
+    const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)
+                                                : ToQString(session_.Name());
+    status_->ShowHero(who, session_.Unsaved(), !heroPath_.isEmpty(), summary.finished);
 }
 
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
@@ -301,7 +368,7 @@ void FrontEnd::RedrawRebuiltSheet() {
 void FrontEnd::HeroChanged() {
     RedrawRebuiltSheet();
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::KeepHero() {
@@ -328,7 +395,10 @@ void FrontEnd::Save(bool askPath) {
         const QString suggested =
             plain.isEmpty() ? QString() : plain + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
-        if (path.isEmpty()) return;
+        if (path.isEmpty()) {
+            Tell(QStringLiteral("Héros non enregistré"));
+            return;
+        }
     }
     const std::string name = session_.NameForSave(path.toStdString());
     if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
@@ -336,13 +406,15 @@ void FrontEnd::Save(bool askPath) {
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non enregistré : %1").arg(reason));
         return;
     }
     session_.MarkSaved(name);
     heroPath_ = path;
     // The hero in progress now bears its name among the recent heroes too.
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
+    Tell(QStringLiteral("Héros enregistré dans « %1 »").arg(QFileInfo(path).fileName()));
 }
 
 bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
@@ -355,24 +427,33 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
                     QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non ouvert : %1").arg(reason));
         return false;
     }
+    bool own = true;
     if (fromRecent || recent_.IsKeptFile(path)) {
         // A kept hero goes on in its own file, unless another program has it open: then in a
         // copy of its own, and the player is told.
-        const bool own = recent_.ContinueIn(path);
+        own = recent_.ContinueIn(path);
         heroPath_.clear();
         RedrawRebuiltSheet();
-        if (menu_) menu_->Refresh();
-        if (!own) {
-            ShowProblem(QStringLiteral("Héros ouvert ailleurs"),
-                        QStringLiteral("Ce héros est déjà ouvert dans un autre Veldranox.\n\n"
-                                       "Vous travaillez sur une copie, gardée à part dès votre "
-                                       "premier changement ; l'original n'est pas touché."));
-        }
+        BarsFollow();
     } else {
         HeroReplaced();
         heroPath_ = path;
+        BarsFollow();
+    }
+    Tell(QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
+    if (!own) {
+        // Said after the opening, which it qualifies; a box when there is no bar to say it.
+        const QString copy = QStringLiteral(
+            "Ce héros est ouvert dans un autre Veldranox : vous travaillez sur une copie, "
+            "gardée à part ; l'original n'est pas touché");
+        if (status_) {
+            Tell(copy);
+        } else {
+            ShowProblem(QStringLiteral("Héros ouvert ailleurs"), copy + QLatin1Char('.'));
+        }
     }
     return true;
 }
@@ -382,10 +463,12 @@ bool FrontEnd::LoadCode(const QString& code) {
         ShowProblem(QStringLiteral("Code refusé"),
                     QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
                         .arg(CutShort(code, 40), ToQString(reason)));
+        Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
     // The code holds the hero already: it is kept at its first change.
     HeroReplaced();
+    Tell(QStringLiteral("Héros chargé du code %1").arg(code));
     return true;
 }
 
@@ -393,7 +476,16 @@ void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
     RedrawRebuiltSheet();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
+}
+
+void FrontEnd::ShowHelpWindow(SheetCommand command) {
+    FormWindow* sheet = SheetWindow();
+    switch (command) {
+        case SheetCommand::Guide: ShowGuide(sheet); return;
+        case SheetCommand::Shortcuts: ShowShortcuts(sheet); return;
+        default: ShowAbout(sheet); return;
+    }
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {

@@ -14,6 +14,7 @@
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
+#include "ui/SheetStatus.h"
 
 namespace ui {
 
@@ -45,10 +46,15 @@ public:
     RecentHeroes& Recent() { return recent_; }
     // The window that shows that model now, or null.
     FormWindow* Window(model::WindowId window);
-    // The sheet's context menu, once the sheet is shown.
+    // The sheet's menus, once the sheet is shown.
     SheetMenu* Menu() { return menu_; }
     // The window of every kept hero, while it is open.
     AllHeroesWindow* AllHeroes() { return allHeroes_; }
+    // The sheet's status bar, once the sheet is shown.
+    SheetStatus* Status() { return status_; }
+    // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
+    // screen reader hears it. Nothing when the sheet is not shown.
+    void Tell(const QString& what);
     // The file the hero was last saved to or opened from; empty for a hero that has none.
     const QString& HeroPath() const { return heroPath_; }
     void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
@@ -83,6 +89,8 @@ private:
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
     void RedrawAll();
+    // The menus' entries and the status bar's view of the hero follow the hero.
+    void BarsFollow();
     // Draws the sheet again after its records were all put back, keeping the focus in the play.
     void RedrawRebuiltSheet();
     // The hero changed: the windows show it, the menu's entries follow, and the hero in
@@ -90,6 +98,7 @@ private:
     void HeroChanged();
     void KeepHero();
     void Save(bool askPath);
+    void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
     // The hero on the sheet took the place of another, from a code or a file that is not one
@@ -106,6 +115,7 @@ private:
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
     QPointer<AllHeroesWindow> allHeroes_;
+    QPointer<SheetStatus> status_;
     QString heroPath_;
     bool keepFailed_ = false;
 };

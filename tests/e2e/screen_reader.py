@@ -64,7 +64,10 @@ def window(app, name):
 
 
 def walk(at):
+    """The tree below `at`; the menu bar's closed menus are read when they open."""
     yield at
+    if at.getRoleName() == "menu bar":
+        return
     for child in at:
         if child is not None:
             yield from walk(child)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <ostream>
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The start-up dialog has no such menu, and the sheet's adds no control to the sheet: the
-// widgets of its window are its controls' and the menus', as many as before.
+// widgets of its window are its controls', the menus' and those of its two bars.
 TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     QWidget* ok = Widget("Command1");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), ok->mapToGlobal(QPoint(2, 2)));
@@ -275,9 +276,14 @@ TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     EXPECT_EQ(front_->Menu(), nullptr);
 
     OpenActiveSheet();
+    // Around the client area, the menu bar and the status bar hold all the rest.
+    QWidget* bar = &front_->Menu()->Bar();
+    QWidget* status = front_->Status();
     int widgets = 0;
     for (QWidget* w : Form2()->findChildren<QWidget*>()) {
-        if (!qobject_cast<QMenu*>(w)) ++widgets;
+        const bool around = w == bar || w == status || bar->isAncestorOf(w) ||
+                            status->isAncestorOf(w);
+        if (!qobject_cast<QMenu*>(w) && !around) ++widgets;
     }
     int controls = 0;
     for (std::size_t i = 0; i < Sheet().Controls().size(); ++i) {

@@ -22,6 +22,7 @@
 #include "ui/AllHeroesWindow.h"
 #include "ui/FrontEnd.h"
 #include "ui/RecentHeroes.h"
+#include "ui/SheetStatus.h"
 
 namespace ui_test {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
 }
 
 // Two programs on one kept hero: the second one to open it works on a copy of its own and
-// says so; the first goes on in the hero's file, which the second never writes.
+// says so in its status bar; the first goes on in the hero's file, which the second never writes.
 TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
     OpenActiveSheet();
     BuildElfe();
@@ -282,11 +283,10 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
 
     ui::FrontEnd second(HeroFolder());
     second.SetQuestions(std::make_unique<ScriptedAnswers>());
-    QString told;
-    MessageAnswerer user([&](QMessageBox& box) { told = box.text(); });
     second.StartWith(elfe);
     ASSERT_NE(second.Session().Sheet(), nullptr);
-    EXPECT_EQ(user.Answered(), 1);
+    ASSERT_NE(second.Status(), nullptr);
+    const QString told = second.Status()->Told();
     EXPECT_TRUE(told.contains(QStringLiteral("copie"))) << told.toStdString();
     EXPECT_NE(second.Recent().Current(), elfe);
     ASSERT_NE(second.Menu(), nullptr);

@@ -18,8 +18,10 @@ using ScreenReaderTest = WindowsTest;
 QAccessibleInterface* Face(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 // Every object of the tree, from the window down, by name.
+// The menu bar's closed menus are in the tree as Qt makes it, and read when they open.
 void Walk(QAccessibleInterface* at, const std::function<void(QAccessibleInterface*)>& visit) {
     visit(at);
+    if (at->role() == QAccessible::MenuBar) return;
     for (int i = 0; i < at->childCount(); ++i) {
         if (QAccessibleInterface* child = at->child(i)) Walk(child, visit);
     }
