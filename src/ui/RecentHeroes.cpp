@@ -130,9 +130,9 @@ void RecentHeroes::RemoveStaleTemporaries() const {
 
 bool RecentHeroes::IsKeptFile(const QString& path) const {
     const QFileInfo file(path);
-    return IsKeptName(file.fileName()) &&
-           QFileInfo(file.absolutePath()).canonicalFilePath() ==
-               QFileInfo(folder_).canonicalFilePath();
+    const QString folder = QFileInfo(folder_).canonicalFilePath();
+    return IsKeptName(file.fileName()) && !folder.isEmpty() &&
+           QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
 }
 
 std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {

@@ -71,6 +71,19 @@ TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
     EXPECT_TRUE(Contents(second).contains("\"name\": \"Lirael\""));
 }
 
+// The name suggested for a save is a plain file name: a hero named with folders in it does not
+// lead the dialog out of the folder it opens in.
+TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
+    OpenActiveSheet();
+    MouseClick("Option6");
+    const QString path = Path("hero.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText("../w/escaped")));
+    ASSERT_TRUE(front_->OpenFile(path));
+    Run(SheetCommand::SaveAs);
+    ASSERT_EQ(answers_->saveAsked, 1);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("escaped.veldranox"));
+}
+
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
 TEST_F(HeroFilesTest, GivingUpSavesNothing) {
     OpenActiveSheet();
