@@ -47,13 +47,74 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
         // The sheet on screen holds what a replay of the history would give.
         checkpoints_.emplace_back(sheet->Controls().begin(), sheet->Controls().end());
     }
+    steps_.resize(stepsDone_);
+    steps_.emplace_back();
+    ++stepsDone_;
     Changed();
     return {true, true};
 }
 
 bool HeroSession::Undo() {
+    if (!CanUndo() || !Sheet()) return false;
+    if (const auto& words = steps_[stepsDone_ - 1]) {
+        Held(words->which) = words->before;
+        Changed();
+    } else if (!UndoAction()) {
+        return false;
+    }
+    --stepsDone_;
+    return true;
+}
+
+bool HeroSession::Redo() {
+    if (!CanRedo() || !Sheet()) return false;
+    if (const auto& words = steps_[stepsDone_]) {
+        Held(words->which) = words->after;
+        Changed();
+    } else if (!RedoAction()) {
+        return false;
+    }
+    ++stepsDone_;
+    return true;
+}
+
+std::string_view HeroSession::UndoSaid() const {
+    if (!CanUndo()) return {};
+    if (const auto& words = steps_[stepsDone_ - 1]) {
+        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    }
+    return actions_[done_ - 1]->said;
+}
+
+std::string_view HeroSession::RedoSaid() const {
+    if (!CanRedo()) return {};
+    if (const auto& words = steps_[stepsDone_]) {
+        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    }
+    return actions_[done_]->said;
+}
+
+void HeroSession::Record(Words which, std::string text) {
+    std::string& held = Held(which);
+    if (text == held) return;
+    // As a click does, a new step drops what could have been redone.
+    actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
+    steps_.resize(stepsDone_);
+    steps_.push_back(WordsStep{which, held, text});
+    ++stepsDone_;
+    held = std::move(text);
+    Changed();
+}
+
+void HeroSession::HistoryOfActions() {
+    steps_.assign(actions_.size(), std::nullopt);
+    stepsDone_ = steps_.size();
+}
+
+bool HeroSession::UndoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || !CanUndo() || sheet->HandlerRunning()) return false;
+    if (!sheet || done_ == 0 || sheet->HandlerRunning()) return false;
     const std::size_t target = done_ - 1;
     const std::size_t from = std::min(target / kCheckpointEvery, checkpoints_.size());
     if (from == 0) {
@@ -72,9 +133,9 @@ bool HeroSession::Undo() {
     return true;
 }
 
-bool HeroSession::Redo() {
+bool HeroSession::RedoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || !CanRedo() || sheet->HandlerRunning()) return false;
+    if (!sheet || done_ == actions_.size() || sheet->HandlerRunning()) return false;
     const SheetAction& next = *actions_[done_];
     if (!program_.Click(next.control)) return false;
     ++done_;
@@ -92,6 +153,7 @@ bool HeroSession::New() {
     done_ = 0;
     name_.clear();
     notes_.clear();
+    HistoryOfActions();
     Changed();
     savedRevision_ = revision_;
     return true;
@@ -106,11 +168,9 @@ std::string HeroSession::NameForSave(std::string_view path) const {
     return name_.empty() ? NameFromPath(path) : name_;
 }
 
-void HeroSession::SetNotes(std::string notes) {
-    if (notes == notes_) return;
-    notes_ = std::move(notes);
-    Changed();
-}
+void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name)); }
+
+void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
     if (done_ <= kMaxFileActions) return HeroFileText(name, notes_, Done(), Summary());
@@ -150,6 +210,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
+    HistoryOfActions();
     Changed();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,13 +50,21 @@ public:
     // that changes nothing (the Troll's refusal, the race already selected) leaves no trace.
     Clicked Click(model::ControlId id);
 
-    bool CanUndo() const { return done_ > 0; }
-    bool CanRedo() const { return done_ < actions_.size(); }
-    // Rebuilds the sheet as "OK" opened it with every action but the last. False, and nothing
-    // changes, when there is nothing to undo.
+    // The history holds the sheet's actions and, between them, the player's words on the hero:
+    // a new name, new notes. Undo and redo go through both in the order they were taken.
+    bool CanUndo() const { return stepsDone_ > 0; }
+    bool CanRedo() const { return stepsDone_ < steps_.size(); }
+    // Takes back the last step: a name or notes get their former text back; an action is undone
+    // by rebuilding the sheet as "OK" opened it with every action but the last. False, and
+    // nothing changes, when there is nothing to undo.
     bool Undo();
-    // Takes again the last action undone. False, and nothing changes, when there is none.
+    // Takes again the last step undone. False, and nothing changes, when there is none.
     bool Redo();
+    // The player's words for the step that Undo would take back, or Redo take again: the
+    // action's own ("+ Force", SheetAction::said), "nom du héros" or "notes du héros"; empty
+    // when there is none.
+    std::string_view UndoSaid() const;
+    std::string_view RedoSaid() const;
     // The sheet as "OK" opens it, with no history, no name and no notes. False when there is no sheet.
     bool New();
 
@@ -70,9 +79,12 @@ public:
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
     const std::string& Name() const { return name_; }
+    // Names the hero (checked by PlayerWords.h): the name is kept, and shown, from now on; an
+    // empty one takes it away. One step of the history, which undo takes back whole, and which
+    // drops what could have been redone; nothing happens when the name is the same.
+    void SetName(std::string name);
     // The player's notes on the hero, plain text of any number of lines: empty until set or an
-    // opened file gives them. Setting them is a change of the hero but no action: undo and
-    // redo pass them by.
+    // opened file gives them. Setting them is one step of the history, as a name is.
     const std::string& Notes() const { return notes_; }
     void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
@@ -113,6 +125,21 @@ private:
     // Keeps the replay sheet's records as the checkpoint after `taken` actions, when that is
     // the next one due.
     void CheckpointReplay(std::size_t taken);
+    // The sheet's own half of Undo and Redo.
+    bool UndoAction();
+    bool RedoAction();
+
+    // A step of the history that is the player's words rather than an action of the sheet.
+    enum class Words { Name, Notes };
+    struct WordsStep {
+        Words which;
+        std::string before;
+        std::string after;
+    };
+    void Record(Words which, std::string text);
+    std::string& Held(Words which) { return which == Words::Name ? name_ : notes_; }
+    // The history as the sheet's actions alone, after a file, a code or a new hero.
+    void HistoryOfActions();
 
     rules::shell::Program& program_;
     ReplaySheet replay_;
@@ -121,6 +148,9 @@ private:
     // checkpoints_[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
     // actions as they are now; the ones past a history cut short go with it.
     std::vector<std::vector<model::ControlState>> checkpoints_;
+    // Every step in order: no value for the next of the sheet's actions, else the words.
+    std::vector<std::optional<WordsStep>> steps_;
+    std::size_t stepsDone_ = 0;
     std::string name_;
     std::string notes_;
     std::uint64_t revision_ = 0;

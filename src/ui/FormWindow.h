@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/FormModel.h"
@@ -45,8 +46,11 @@ public:
     model::FormModel* Model() const { return model_; }
     void Detach() { model_ = nullptr; }
 
-    // Draws again the records that changed since the last redraw, and the window's place.
-    void Redraw();
+    // Draws again the records that changed since the last redraw, and the window's place. The
+    // focus goes to `focus`, if given, once what comes into reach is drawn and before what
+    // leaves it is hidden or disabled; `said`, what the action changed, is told once by the
+    // control that has the focus at the end.
+    void Redraw(std::optional<model::ControlId> focus = std::nullopt, const std::string& said = {});
     // Draws one record whatever changed: undoes anything Qt did to the widget by itself.
     void ShowRecord(model::ControlId id);
     // Draws the record of a control that the user acted on, and for an option those of its whole
@@ -88,6 +92,10 @@ private:
     // one shown reaches its widget.
     void ShowHelp();
     void ShowHelpOf(model::ControlId id);
+    // Whether the redraw puts the control's widget out of the focus's reach.
+    bool LeavesReach(model::ControlId id) const;
+    // Whether the records show the control: it and every frame around it are visible.
+    bool ShownInModel(model::ControlId id) const;
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
     // a rule has set that; moved as little as it takes to fit the screen's available area.
     void Place();

@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/HelpWindows.h"
+#include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
 #include "ui/X11Decorations.h"
@@ -50,15 +52,6 @@ QString FitForABox(const QString& text) {
     }
     for (QString& line : lines) line = CutShort(line, kLongestLine);
     return lines.join(QLatin1Char('\n'));
-}
-
-// Where the focus can go before the redraw it goes first: a control put out of reach while it
-// holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
-void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
-    if (!focus) return;
-    if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-        window.FocusOn(*focus);
-    }
 }
 
 }  // namespace
@@ -158,16 +151,19 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     model::FormModel* model = window.Model();
     if (!model) return;
     bool recorded = false;
+    const rules::BeforeAction before = rules::Before(*model);
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
     if (program_.Ended()) return;
     // A window that the click closed has no focus to give.
-    const std::optional<model::ControlId> focus =
-        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
-    FocusBeforeRedraw(window, focus);
-    RedrawAll();
+    std::optional<model::ControlId> focus;
+    std::string said;
+    if (window.Model()) {
+        focus = rules::focus::FocusAfter(*window.Model(), id);
+        said = rules::SaidAfterClick(*window.Model(), before, id);
+    }
+    RedrawAll(&window, focus, said);
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
-    if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
     BarsFollow();
 }
@@ -211,28 +207,34 @@ bool FrontEnd::CanRun(SheetCommand command) {
 
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
-        case SheetCommand::Undo:
-            if (session_.Undo()) {
-                HeroChanged();
-                if (!session_.Undone().empty()) {
-                    Tell(QStringLiteral("Annulé : %1").arg(ToQString(session_.Undone().front()->said)));
-                }
-            }
+        case SheetCommand::Undo: {
+            const std::size_t undoneBefore = session_.Undone().size();
+            if (!session_.Undo()) return;
+            // The step taken back is a sheet's action or the player's words on the hero.
+            const std::string what(session_.RedoSaid());
+            HeroChanged(session_.Undone().size() > undoneBefore
+                            ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
+                            : "Annulé : " + what);
+            Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
-        case SheetCommand::Redo:
-            if (session_.Redo()) {
-                HeroChanged();
-                if (!session_.Done().empty()) {
-                    Tell(QStringLiteral("Rétabli : %1").arg(ToQString(session_.Done().back()->said)));
-                }
-            }
+        }
+        case SheetCommand::Redo: {
+            const std::size_t doneBefore = session_.Done().size();
+            if (!session_.Redo()) return;
+            const std::string what(session_.UndoSaid());
+            HeroChanged(session_.Done().size() > doneBefore
+                            ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
+                            : "Rétabli : " + what);
+            Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
+            return;
+        }
             return;
         case SheetCommand::NewHero:
             if (!session_.New()) return;
             // The hero replaced stays among the recent heroes, in its own file.
             recent_.StartNext();
             heroPath_.clear();
-            HeroChanged();
+            HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
             Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
         case SheetCommand::Open:
@@ -256,17 +258,18 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
-            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
+                               session_.Notes());
             Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
             Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                            StartFolder())
+                                            StartFolder(), session_.Notes())
                      ? QStringLiteral("Page du héros exportée en PDF")
                      : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
             Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
@@ -347,12 +350,19 @@ FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
 
 FormWindow* FrontEnd::SheetWindow() { return Window(model::WindowId::Form2); }
 
-void FrontEnd::RedrawAll() {
+void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focus,
+                         const std::string& said) {
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
-    for (const QPointer<FormWindow>& w : windows_) w->Redraw();
+    for (const QPointer<FormWindow>& w : windows_) {
+        if (w == acted) {
+            w->Redraw(focus, said);
+        } else {
+            w->Redraw();
+        }
+    }
 }
 
-void FrontEnd::RedrawRebuiltSheet() {
+void FrontEnd::RedrawRebuiltSheet(const std::string& said) {
     // The records were all put back under the focus (undo, redo, a hero opened or loaded): the
     // focus stays in the play, as after a click.
     FormWindow* sheet = SheetWindow();
@@ -360,13 +370,16 @@ void FrontEnd::RedrawRebuiltSheet() {
         sheet && sheet->Model()
             ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
             : std::nullopt;
-    if (sheet) FocusBeforeRedraw(*sheet, focus);
-    RedrawAll();
-    if (focus) sheet->FocusOn(*focus);
+    RedrawAll(sheet, focus, said);
 }
 
-void FrontEnd::HeroChanged() {
-    RedrawRebuiltSheet();
+std::string FrontEnd::SaidOfLoadedHero() {
+    const model::FormModel* sheet = session_.Sheet();
+    return sheet ? hero::SaidAfterLoad(*sheet, session_.Name()) : std::string();
+}
+
+void FrontEnd::HeroChanged(const std::string& said) {
+    RedrawRebuiltSheet(said);
     KeepHero();
     BarsFollow();
 }
@@ -436,7 +449,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         // copy of its own, and the player is told.
         own = recent_.ContinueIn(path);
         heroPath_.clear();
-        RedrawRebuiltSheet();
+        RedrawRebuiltSheet(SaidOfLoadedHero());
         BarsFollow();
     } else {
         HeroReplaced();
@@ -475,7 +488,7 @@ bool FrontEnd::LoadCode(const QString& code) {
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
-    RedrawRebuiltSheet();
+    RedrawRebuiltSheet(SaidOfLoadedHero());
     BarsFollow();
 }
 

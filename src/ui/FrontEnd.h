@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hero/HeroSession.h"
@@ -88,14 +90,20 @@ private:
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
-    void RedrawAll();
+    // Draws every window again; the one `acted` on moves its focus to `focus`, if given, and
+    // tells `said`.
+    void RedrawAll(FormWindow* acted = nullptr, std::optional<model::ControlId> focus = {},
+                   const std::string& said = {});
     // The menus' entries and the status bar's view of the hero follow the hero.
     void BarsFollow();
-    // Draws the sheet again after its records were all put back, keeping the focus in the play.
-    void RedrawRebuiltSheet();
-    // The hero changed: the windows show it, the menu's entries follow, and the hero in
-    // progress is kept.
-    void HeroChanged();
+    // Draws the sheet again after its records were all put back, keeping the focus in the play,
+    // and tells `said` there.
+    void RedrawRebuiltSheet(const std::string& said);
+    // What the player is told of a hero that took the sheet from a file or a code.
+    std::string SaidOfLoadedHero();
+    // The hero changed: the windows show it and tell `said`, the menu's entries follow, and the
+    // hero in progress is kept.
+    void HeroChanged(const std::string& said);
     void KeepHero();
     void Save(bool askPath);
     void ShowHelpWindow(SheetCommand command);

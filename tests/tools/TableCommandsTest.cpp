@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,40 @@ TEST(TableCommands, RollsRefusedAndRollsThatChangeNothing) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[3], lines[6]);
     EXPECT_TRUE(nlohmann::json::parse(lines[4]).contains("roll")) << lines[4];
+}
+
+// `name` and `notes` give the summary its first line and its notes, `\n` a new line; the
+// name is kept by a save and an opened file, and saving under another file's name keeps it.
+TEST(TableCommands, NameAndNotesReachTheSummaryAndTheFile) {
+    const std::string path = testing::TempDir() + "table-commands.veldranox";
+    const ToolRun run = RunDriver(kElfe + "name  Aëlys   la Sage \nnotes Doit 3 pièces.\\nArc court\n"
+                                  "summary\nsave " + path + "\nopen " + path + "\nsummary\n");
+    ASSERT_EQ(run.err, "");
+    const auto lines = run.OutLines();
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string first = nlohmann::json::parse(lines[3]).at("summary");
+    EXPECT_EQ(first.rfind("Aëlys la Sage\n", 0), 0u) << first;
+    EXPECT_NE(first.find("\nNotes\u00a0:\nDoit 3 pièces.\nArc court\n"), std::string::npos)
+        << first;
+    const std::string reopened = nlohmann::json::parse(lines[4]).at("summary");
+    EXPECT_EQ(reopened.rfind("Aëlys la Sage\n", 0), 0u) << reopened;
+    std::remove(path.c_str());
+}
+
+// A name or notes the hero cannot take are refused as any line, with the reason in French,
+// and the hero keeps what it had.
+TEST(TableCommands, NamesAndNotesRefused) {
+    const ToolRun run = RunDriver("name Arn\n" + kElfe + "name Arn\nname " +
+                                  std::string(61, 'W') + "\nname A\x01b\nnotes a\x1b\nsummary\n");
+    EXPECT_EQ(run.ErrLines(),
+              (std::vector<std::string>{
+                  Refused(1, "the hero sheet is not open"),
+                  Refused(4, "refused name: le nom dépasse 60 caractères"),
+                  Refused(5, "refused name: le nom contient un caractère de contrôle (n° 2)"),
+                  Refused(6, "refused notes: les notes contiennent un caractère de contrôle (n° 2)")}));
+    const std::string summary = nlohmann::json::parse(run.OutLines().back()).at("summary");
+    EXPECT_EQ(summary.rfind("Arn\n", 0), 0u) << summary;
+    EXPECT_EQ(summary.find("Notes"), std::string::npos) << summary;
 }
 
 }  // namespace

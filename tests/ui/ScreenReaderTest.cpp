@@ -92,6 +92,10 @@ TEST_F(ScreenReaderTest, TheConfirmationMovesTheFocusToFiche) {
     QAccessibleInterface* fiche = Face(Widget("Frame2"));
     EXPECT_TRUE(fiche->state().focused);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
+    EXPECT_EQ(fiche->text(QAccessible::Description),
+              QStringLiteral("Homme/Femme validée : 80 demi-points à dépenser"));
+    // Once the focus has left it, FICHE says the demi-points left again.
+    Widget("Command3")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fiche->text(QAccessible::Description), QStringLiteral("80 demi-points restants"));
 }
 

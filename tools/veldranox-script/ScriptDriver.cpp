@@ -8,6 +8,7 @@
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 
 namespace script {
@@ -114,6 +115,8 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
+  name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
+  notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
   roll               throw the hero's attack: each die, and the total with the bonus
   quit               stop
 
@@ -195,7 +198,9 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         if (!session_.Sheet()) return "the hero sheet is not open";
         // A name that a file's path gave may hold bytes that are not UTF-8; they are shown as
         // U+FFFD, as the hero file writes them.
-        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name())}}.dump(
+        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name(),
+                                                 session_.Notes())}}
+                    .dump(
                     -1, ' ', false, Json::error_handler_t::replace)
              << '\n';
         return {};
@@ -225,6 +230,8 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
         return LoadCode(code);
     }
+    if (command == "name") return Name(words);
+    if (command == "notes") return Notes(words);
     if (command == "roll") {
         if (args != 0) return "usage: roll";
         return Roll();
@@ -303,6 +310,51 @@ std::string ScriptDriver::LoadCode(std::string_view code) {
     if (std::string reason = session_.LoadCode(code); !reason.empty()) {
         return "refused code " + Quoted(code) + ": " + reason;
     }
+    return {};
+}
+
+namespace {
+
+// The words after the command, one blank apart, as the line gave them.
+std::string Rest(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (i > 1) text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ScriptDriver::Name(const std::vector<std::string_view>& words) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    std::string name;
+    if (std::string reason = hero::CheckName(Rest(words), name); !reason.empty()) {
+        return "refused name: " + reason;
+    }
+    session_.SetName(std::move(name));
+    return {};
+}
+
+// A line holds no line end: "\n" stands for one, and "\\" for a backslash.
+std::string ScriptDriver::Notes(const std::vector<std::string_view>& words) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const std::string written = Rest(words);
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text.push_back(written[++i] == 'n' ? '\n' : '\\');
+        } else {
+            text.push_back(written[i]);
+        }
+    }
+    std::string notes;
+    if (std::string reason = hero::CheckNotes(text, notes); !reason.empty()) {
+        return "refused notes: " + reason;
+    }
+    session_.SetNotes(std::move(notes));
     return {};
 }
 

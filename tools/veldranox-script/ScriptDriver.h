@@ -56,6 +56,9 @@ private:
     // The hero's code, and a hero from its code.
     std::string PrintCode();
     std::string LoadCode(std::string_view code);
+    // The player's words on the hero: `words` are the line's words after the command.
+    std::string Name(const std::vector<std::string_view>& words);
+    std::string Notes(const std::vector<std::string_view>& words);
     // Throws the hero's bought attack.
     std::string Roll();
 
