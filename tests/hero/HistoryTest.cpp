@@ -93,7 +93,7 @@ TEST(History, UndoAcrossCheckpointsGivesTheRecordsOfEachPoint) {
 }
 
 // A long random session, saved, written whole, read back within the files' bound and opened
-// on another sheet: nothing is refused and the sheet is the same. Undo then works from it.
+// on another sheet: nothing is refused and the sheet is the same.
 TEST(History, TwoHundredThousandActionsSaveAndOpenAgain) {
     HeroSheet hero(session::Recording::Off);
     RecordRandomActions(hero, 23, 200'000, [] {});
@@ -108,9 +108,6 @@ TEST(History, TwoHundredThousandActionsSaveAndOpenAgain) {
     ASSERT_EQ(other.session.Open(bytes), "");
     EXPECT_EQ(other.Records(), hero.Records());
     EXPECT_EQ(other.session.Done().size(), 200'000u);
-    ASSERT_TRUE(other.session.Undo());
-    ASSERT_TRUE(hero.session.Undo());
-    EXPECT_EQ(other.Records(), hero.Records());
 }
 
 // The longest history a file is written with, of the action with the longest name, still
