@@ -173,10 +173,14 @@ void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name
 void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    if (done_ <= kMaxFileActions) return HeroFileText(name, notes_, Done(), Summary());
-    // Past the longest history a file may hold, the hero is written by its own road: the same
-    // race, attributes, attack and magic, without the way there. What the road cannot give (an
-    // attack panel left open) is the sheet as the road leaves it.
+    if (done_ <= kMaxFileActions) {
+        std::string text = HeroFileText(name, notes_, Done(), Summary());
+        if (text.size() <= kMaxFileBytes) return text;
+    }
+    // Past the longest history a file may hold, or with a name and notes that leave it too
+    // little room, the hero is written by its own road: the same race, attributes, attack and
+    // magic, without the way there. What the road cannot give (an attack panel left open) is
+    // the sheet as the road leaves it.
     ReplaySheet road;
     std::vector<const SheetAction*> actions;
     if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {

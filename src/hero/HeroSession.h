@@ -31,9 +31,9 @@ public:
     // Undo rebuilds the sheet from the records kept after every so many actions, not from the
     // start: whatever the history's length, it replays fewer than this many actions.
     static constexpr std::size_t kCheckpointEvery = 512;
-    // The longest history a file is written with. A longer one is written as the hero's own
-    // road (HeroRoad.h), which gives the same hero in a few hundred actions: a file is always
-    // small enough to open again.
+    // The longest history a file is written with. A longer one, or one that the hero's name
+    // and notes leave no room for, is written as the hero's own road (HeroRoad.h), which gives
+    // the same hero in a few hundred actions: a file is always small enough to open again.
     static constexpr std::size_t kMaxFileActions = 400'000;
 
     explicit HeroSession(rules::shell::Program& program);
