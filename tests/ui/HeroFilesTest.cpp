@@ -204,27 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "« magie Blanc 1 » n'est pas possible"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Sets an environment variable for the test's length.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop.
 void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
     auto* timer = new QTimer;

@@ -160,27 +160,6 @@ TEST_F(RecentHeroesTest, NamesAreShownLiterally) {
         QStringLiteral("Tom && Jerry, le ")));
 }
 
-// Sets an environment variable for the test's length.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // A name of the kept heroes' pattern, written at that minute of a day.
 QString KeptName(int minute, int count = 1) {
     return QStringLiteral("20250301-09%1%2-000-4242-%3.veldranox")
