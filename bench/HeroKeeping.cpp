@@ -29,9 +29,9 @@ constexpr session::Recording kQuiet = session::Recording::Off;
 
 // A player who clicks at random until the history holds kActions actions; false, and the
 // benchmark fails, if it stopped short.
-bool Build(benchmark::State& state, session::HeroSheet& hero) {
-    session::RecordRandomActions(hero, kSeed, static_cast<int>(kActions), [] {});
-    if (hero.session.Done().size() == kActions) return true;
+bool Build(benchmark::State& state, session::HeroSheet& hero, std::size_t actions = kActions) {
+    session::RecordRandomActions(hero, kSeed, static_cast<int>(actions), [] {});
+    if (hero.session.Done().size() == actions) return true;
     state.SkipWithError("the random player stopped short of its actions");
     return false;
 }
@@ -69,11 +69,12 @@ void Open(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-// One undo with 1,000 actions done: the sheet rebuilt and 999 actions replayed out of sight.
-// The redo that puts the last action back between two undos is not timed.
-void Undo(benchmark::State& state) {
+// One undo with that many actions done: the sheet rebuilt from its last checkpoint and the
+// actions after it replayed out of sight. The redo that puts the last action back between two
+// undos is not timed.
+void Undo(benchmark::State& state, std::size_t actions) {
     session::HeroSheet hero(kQuiet);
-    if (!Build(state, hero)) return;
+    if (!Build(state, hero, actions)) return;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!hero.session.Undo()) {
@@ -107,7 +108,11 @@ void Save(benchmark::State& state) {
 void RegisterHeroKeeping() {
     benchmark::RegisterBenchmark("hero/open a file of 1,000 actions", Open)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("hero/undo at 1,000 actions", Undo)
+    benchmark::RegisterBenchmark("hero/undo at 1,000 actions", Undo, kActions)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    // The history's length does not matter: a long session undoes as fast as a short one.
+    benchmark::RegisterBenchmark("hero/undo at 100,000 actions", Undo, std::size_t{100'000})
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("hero/save of 1,000 actions", Save)

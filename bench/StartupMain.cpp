@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "session/HeroSheet.h"
 #include "support/Spawn.h"
 
 // The program against the minimal Qt Widgets program built beside it: time to the first window
@@ -67,12 +74,42 @@ void Report(benchmark::State& state, const Pair& sums, bool memory) {
     }
 }
 
-// From the start to the start-up dialog shown and painted.
-void Startup(benchmark::State& state) {
+// A data folder of its own, removed at the end, with that many kept heroes in it, each
+// different from the others, as the program writes them.
+class DataFolder {
+public:
+    explicit DataFolder(int heroes) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "veldranox-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        dir_ = pattern;
+        const auto kept = dir_ / "io.github.veldranox.Veldranox" / "heros-recents";
+        std::filesystem::create_directories(kept);
+        for (int i = 0; i < heroes; ++i) {
+            session::HeroSheet hero(session::Recording::Off);
+            session::RecordRandomActions(hero, static_cast<std::uint32_t>(i + 1), 40, [] {});
+            const std::string text = hero.session.FileText("");
+            char name[64];
+            std::snprintf(name, sizeof name, "20250301-090000-000-1-%d.veldranox", i + 1);
+            std::ofstream(kept / name) << "{\n  \"keptHero\": true," << text.substr(1);
+        }
+    }
+    ~DataFolder() { std::filesystem::remove_all(dir_); }
+    std::string Variable() const { return "XDG_DATA_HOME=" + dir_.string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// From the start to the start-up dialog shown and painted, with that many kept heroes in the
+// data folder: the start reads none of them before its window.
+void Startup(benchmark::State& state, int keptHeroes) {
+    const DataFolder data(keptHeroes);
+    const auto environment = With(kOffScreen, data.Variable());
     Pair sums;
     bool programFirst = true;
     for (auto _ : state) {
-        if (!RunPair(state, kOffScreen, programFirst, sums)) return;
+        if (!RunPair(state, environment, programFirst, sums)) return;
         programFirst = !programFirst;
     }
     Report(state, sums, false);
@@ -94,7 +131,12 @@ void ResidentMemory(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("startup/Form1 shown and painted", Startup)
+    benchmark::RegisterBenchmark("startup/Form1 shown and painted", Startup, 0)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("startup/Form1 shown and painted, 1,000 kept heroes", Startup,
+                                 1000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);

@@ -88,7 +88,10 @@ int WriteToStandardOutput(const QByteArray& pdf) {
 
 std::optional<int> RunPdfCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--pdf") return std::nullopt;
-    const std::optional<PdfRequest> request = ReadRequest(argc, argv);
+    std::optional<PdfRequest> request = ReadRequest(argc, argv);
+    // The system's name of standard output is written to as "-" is: replaced by a file, it
+    // would leave standard output empty.
+    if (request && request->output == "/dev/stdout") request->output = "-";
     if (!request) {
         std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
                    "veldranox --pdf HÉROS.veldranox FICHE.pdf, "

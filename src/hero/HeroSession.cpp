@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/HeroSession.h"
 
+#include <algorithm>
+
+#include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroRoad.h"
 
@@ -37,8 +40,13 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
     sheet = Sheet();
     if (!taken || !sheet || SameRecords(*sheet, before)) return {taken, false};
     actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
     actions_.push_back(action);
     ++done_;
+    if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
+        // The sheet on screen holds what a replay of the history would give.
+        checkpoints_.emplace_back(sheet->Controls().begin(), sheet->Controls().end());
+    }
     steps_.resize(stepsDone_);
     steps_.emplace_back();
     ++stepsDone_;
@@ -91,6 +99,7 @@ void HeroSession::Record(Words which, std::string text) {
     if (text == held) return;
     // As a click does, a new step drops what could have been redone.
     actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
     steps_.resize(stepsDone_);
     steps_.push_back(WordsStep{which, held, text});
     ++stepsDone_;
@@ -106,9 +115,18 @@ void HeroSession::HistoryOfActions() {
 bool HeroSession::UndoAction() {
     model::FormModel* sheet = Sheet();
     if (!sheet || done_ == 0 || sheet->HandlerRunning()) return false;
-    replay_.Reset();
+    const std::size_t target = done_ - 1;
+    const std::size_t from = std::min(target / kCheckpointEvery, checkpoints_.size());
+    if (from == 0) {
+        replay_.Reset();
+    } else {
+        replay_.RestoreTo(checkpoints_[from - 1]);
+    }
     // Every action was taken once on this same sheet, so each is offered again at its point.
-    for (std::size_t i = 0; i + 1 < done_; ++i) replay_.Take(*actions_[i]);
+    for (std::size_t i = from * kCheckpointEvery; i < target; ++i) {
+        replay_.Take(*actions_[i]);
+        CheckpointReplay(i + 1);
+    }
     --done_;
     ShowReplay();
     Changed();
@@ -131,6 +149,7 @@ bool HeroSession::New() {
     replay_.Reset();
     ShowReplay();
     actions_.clear();
+    ForgetCheckpoints();
     done_ = 0;
     name_.clear();
     notes_.clear();
@@ -154,7 +173,20 @@ void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name
 void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    return HeroFileText(name, notes_, Done(), Summary());
+    if (done_ <= kMaxFileActions) {
+        std::string text = HeroFileText(name, notes_, Done(), Summary());
+        if (text.size() <= kMaxFileBytes) return text;
+    }
+    // Past the longest history a file may hold, or with a name and notes that leave it too
+    // little room, the hero is written by its own road: the same race, attributes, attack and
+    // magic, without the way there. What the road cannot give (an attack panel left open) is
+    // the sheet as the road leaves it.
+    ReplaySheet road;
+    std::vector<const SheetAction*> actions;
+    if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
+        return HeroFileText(name, notes_, Done(), Summary());
+    }
+    return HeroFileText(name, notes_, actions, Summarise(road.Model()));
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -178,6 +210,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     }
     ShowReplay();
     actions_ = std::move(actions);
+    ForgetCheckpoints();
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
@@ -203,6 +236,12 @@ std::string HeroSession::LoadCode(std::string_view code) {
     // A code is no file: the hero it gives is saved nowhere yet.
     Adopt(std::move(road), {}, {});
     return {};
+}
+
+void HeroSession::CheckpointReplay(std::size_t taken) {
+    if (taken % kCheckpointEvery == 0 && checkpoints_.size() + 1 == taken / kCheckpointEvery) {
+        checkpoints_.push_back(replay_.Records());
+    }
 }
 
 void HeroSession::ShowReplay() {

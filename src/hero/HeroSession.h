@@ -28,6 +28,14 @@ namespace hero {
 // then tells the front end as "OK" would (`WindowShown`, `WindowUnloaded`).
 class HeroSession {
 public:
+    // Undo rebuilds the sheet from the records kept after every so many actions, not from the
+    // start: whatever the history's length, it replays fewer than this many actions.
+    static constexpr std::size_t kCheckpointEvery = 512;
+    // The longest history a file is written with. A longer one, or one that the hero's name
+    // and notes leave no room for, is written as the hero's own road (HeroRoad.h), which gives
+    // the same hero in a few hundred actions: a file is always small enough to open again.
+    static constexpr std::size_t kMaxFileActions = 400'000;
+
     explicit HeroSession(rules::shell::Program& program);
 
     // The sheet, once "OK" has opened it; null before and once the program has ended.
@@ -112,6 +120,11 @@ private:
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
+    // The history changed from its start: no checkpoint holds.
+    void ForgetCheckpoints() { checkpoints_.clear(); }
+    // Keeps the replay sheet's records as the checkpoint after `taken` actions, when that is
+    // the next one due.
+    void CheckpointReplay(std::size_t taken);
     // The sheet's own half of Undo and Redo.
     bool UndoAction();
     bool RedoAction();
@@ -132,6 +145,9 @@ private:
     ReplaySheet replay_;
     std::vector<const SheetAction*> actions_;
     std::size_t done_ = 0;
+    // checkpoints_[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
+    // actions as they are now; the ones past a history cut short go with it.
+    std::vector<std::vector<model::ControlState>> checkpoints_;
     // Every step in order: no value for the next of the sheet's actions, else the words.
     std::vector<std::optional<WordsStep>> steps_;
     std::size_t stepsDone_ = 0;

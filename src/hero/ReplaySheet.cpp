@@ -22,11 +22,17 @@ ReplaySheet::ReplaySheet() : sheet_(forms::form2::Definition(), *this) {
     shadow_ = opened_;
 }
 
-void ReplaySheet::Reset() {
-    for (std::size_t i = 0; i < opened_.size(); ++i) sheet_.RestoreRecord(IdAt(i), opened_[i]);
+void ReplaySheet::Reset() { RestoreTo(opened_); }
+
+std::vector<model::ControlState> ReplaySheet::Records() const {
+    return {sheet_.Controls().begin(), sheet_.Controls().end()};
+}
+
+void ReplaySheet::RestoreTo(const std::vector<model::ControlState>& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) sheet_.RestoreRecord(IdAt(i), records[i]);
     // The shadow follows only the records that moved, so a reset costs what the last session
     // changed and not the whole sheet.
-    for (const model::ControlId id : sheet_.TakeChanged()) shadow_[id.index] = opened_[id.index];
+    for (const model::ControlId id : sheet_.TakeChanged()) shadow_[id.index] = sheet_[id];
 }
 
 ReplaySheet::Taken ReplaySheet::Take(const SheetAction& action) {

@@ -21,6 +21,10 @@ public:
 
     // Back to the sheet as "OK" opens it.
     void Reset();
+    // The sheet's records as they stand, to come back to later with RestoreTo.
+    std::vector<model::ControlState> Records() const;
+    // Back to records that Records() gave, on this sheet or on the sheet on screen.
+    void RestoreTo(const std::vector<model::ControlState>& records);
 
     enum class Taken { Done, NotOffered, ChangesNothing };
     // Clicks the action's control by the delivery rule, as the player would have.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BackgroundWriter.h"
 
-#include <QFile>
-
 #include "ui/HeroFileIo.h"
 
 namespace ui {
@@ -21,19 +19,11 @@ BackgroundWriter::~BackgroundWriter() {
 void BackgroundWriter::Write(const QString& path, std::string bytes) {
     {
         std::lock_guard lock(mutex_);
-        if (!jobs_.empty() && !jobs_.back().remove && jobs_.back().path == path) {
+        if (!jobs_.empty() && jobs_.back().path == path) {
             jobs_.back().bytes = std::move(bytes);
         } else {
-            jobs_.push_back({path, std::move(bytes), false});
+            jobs_.push_back({path, std::move(bytes)});
         }
-    }
-    changed_.notify_all();
-}
-
-void BackgroundWriter::Remove(const QString& path) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back({path, {}, true});
     }
     changed_.notify_all();
 }
@@ -57,12 +47,7 @@ void BackgroundWriter::Run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        QString error;
-        if (job.remove) {
-            QFile::remove(job.path);
-        } else {
-            error = WriteWhole(job.path, job.bytes);
-        }
+        const QString error = WriteWhole(job.path, job.bytes);
         lock.lock();
         busy_ = false;
         if (error_.isEmpty()) error_ = error;

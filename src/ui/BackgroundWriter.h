@@ -12,9 +12,9 @@ namespace ui {
 
 // Writes files whole, each as WriteWhole does, on a thread of its own, so that a click is
 // drawn without waiting for the disk (a write that reaches the disk takes a millisecond or
-// more, as long as the click and its redraw). The files are written and removed in the order
-// asked; a write still waiting for its turn is replaced by a newer one of the same file, since
-// only the newest matters.
+// more, as long as the click and its redraw). The files are written in the order asked, and
+// never removed; a write still waiting for its turn is replaced by a newer one of the same
+// file, since only the newest matters.
 class BackgroundWriter {
 public:
     BackgroundWriter();
@@ -24,7 +24,6 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Write(const QString& path, std::string bytes);
-    void Remove(const QString& path);
     // Returns once everything asked so far is done.
     void Flush();
     // Why the first write that failed since the last call failed, in French; empty if none did.
@@ -34,7 +33,6 @@ private:
     struct Job {
         QString path;
         std::string bytes;
-        bool remove = false;
     };
     void Run();
 

@@ -16,6 +16,7 @@
 #include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/RollsDialog.h"
@@ -31,6 +32,29 @@ namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// A text from outside cut to `longest` characters, the cut marked.
+QString CutShort(const QString& text, qsizetype longest) {
+    if (text.size() <= longest) return text;
+    QString cut = text.left(longest - 1);
+    if (cut.back().isHighSurrogate()) cut.chop(1);
+    return cut + QStringLiteral("…");
+}
+
+// A message box grows with its text: a path or a code from outside, thousands of characters
+// long, would make it taller than the screen and its button unreachable. Each line is cut, and
+// so is their number.
+QString FitForABox(const QString& text) {
+    constexpr qsizetype kLongestLine = 300;
+    constexpr qsizetype kMostLines = 20;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > kMostLines) {
+        lines.resize(kMostLines);
+        lines.back() = QStringLiteral("…");
+    }
+    for (QString& line : lines) line = CutShort(line, kLongestLine);
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 FrontEnd::FrontEnd(QString heroFolder)
@@ -41,24 +65,24 @@ FrontEnd::~FrontEnd() {
 }
 
 void FrontEnd::Start() {
-    recent_.Prune();
+    recent_.ReadAhead();
     program_.Start();
 }
 
 void FrontEnd::StartWith(const QString& heroFile) {
-    recent_.Prune();
+    recent_.ReadAhead();
     if (OpenHero(heroFile, false)) return;
     program_.Start();
 }
 
 void FrontEnd::StartWithCode(const QString& code) {
-    recent_.Prune();
+    recent_.ReadAhead();
     if (LoadCode(code)) return;
     program_.Start();
 }
 
 void FrontEnd::StartFresh() {
-    recent_.Prune();
+    recent_.ReadAhead();
     program_.ShowWindow(model::WindowId::Form2);
     BarsFollow();
 }
@@ -182,6 +206,7 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Notes:
         case SheetCommand::Rolls:
         case SheetCommand::Open:
+        case SheetCommand::AllHeroes:
         case SheetCommand::SaveAs:
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
@@ -232,6 +257,17 @@ void FrontEnd::Run(SheetCommand command) {
             } else {
                 Tell(QStringLiteral("Aucun héros ouvert"));
             }
+            return;
+        case SheetCommand::AllHeroes:
+            if (!allHeroes_) {
+                allHeroes_ = new AllHeroesWindow(SheetWindow(), *this);
+                allHeroes_->setAttribute(Qt::WA_DeleteOnClose);
+            } else {
+                allHeroes_->Reload();
+            }
+            allHeroes_->show();
+            allHeroes_->raise();
+            allHeroes_->activateWindow();
             return;
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
@@ -349,6 +385,35 @@ std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
 
 void FrontEnd::OpenRecent(const QString& path) { OpenHero(path, true); }
 
+std::vector<RecentHero> FrontEnd::KeptHeroes() { return recent_.All(); }
+
+void FrontEnd::OpenKept(const QString& path) { OpenHero(path, true); }
+
+void FrontEnd::ExportKept(const QString& path) {
+    std::string bytes;
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    QString reason = ReadWhole(path, bytes);
+    if (reason.isEmpty()) reason = ToQString(hero::ReadHeroFile(bytes, replay, read));
+    if (!reason.isEmpty()) {
+        ShowProblem(QStringLiteral("Export impossible"),
+                    QStringLiteral("Le héros « %1 » n'a pas pu être lu : %2.")
+                        .arg(Shown(path), reason));
+        return;
+    }
+    print::ExportPdfWithDialog(allHeroes_ ? static_cast<QWidget*>(allHeroes_) : SheetWindow(),
+                               hero::Summarise(replay.Model()), read.name, StartFolder());
+}
+
+QStringList FrontEnd::TrashKept(const QStringList& paths) {
+    QStringList kept;
+    for (const QString& path : paths) {
+        if (!recent_.MoveToTrash(path)) kept << path;
+    }
+    if (menu_) menu_->Refresh();
+    return kept;
+}
+
 FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
     for (const QPointer<FormWindow>& w : windows_) {
         if (w && w->Model() == &model) return w;
@@ -394,10 +459,8 @@ void FrontEnd::HeroChanged(const std::string& said) {
 
 void FrontEnd::KeepHero() {
     if (!session_.Sheet()) return;
-    if (session_.Done().empty()) {
-        recent_.Drop();
-        return;
-    }
+    // A fresh sheet holds nothing to keep; a hero undone to it stays as it was last kept.
+    if (session_.Done().empty()) return;
     const QString reason = recent_.Keep(session_.FileText(session_.Name()));
     // Said once: a box after every click would stop the player from going on at all.
     if (reason.isEmpty() || keepFailed_) return;
@@ -413,9 +476,10 @@ void FrontEnd::Save(bool askPath) {
     if (!sheet) return;
     QString path = heroPath_;
     if (askPath || path.isEmpty()) {
+        // The name alone: a hero named "../w/x" must not lead the dialog out of its folder.
+        const QString plain = QFileInfo(ToQString(session_.Name())).fileName();
         const QString suggested =
-            session_.Name().empty() ? QString()
-                                    : ToQString(session_.Name()) + ToQString(hero::kFileSuffix);
+            plain.isEmpty() ? QString() : plain + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
         if (path.isEmpty()) {
             Tell(QStringLiteral("Héros non enregistré"));
@@ -452,9 +516,11 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         Tell(QStringLiteral("Héros non ouvert : %1").arg(reason));
         return false;
     }
-    if (fromRecent) {
-        // A recent hero goes on in its own file.
-        recent_.ContinueIn(path);
+    bool own = true;
+    if (fromRecent || recent_.IsKeptFile(path)) {
+        // A kept hero goes on in its own file, unless another program has it open: then in a
+        // copy of its own, and the player is told.
+        own = recent_.ContinueIn(path);
         heroPath_.clear();
         RedrawRebuiltSheet(SaidOfLoadedHero());
         BarsFollow();
@@ -466,6 +532,17 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
     // A recent hero's file is named by the program, not by the player.
     Tell(fromRecent ? QStringLiteral("Héros récent rouvert")
                     : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
+    if (!own) {
+        // Said after the opening, which it qualifies; a box when there is no bar to say it.
+        const QString copy = QStringLiteral(
+            "Ce héros est ouvert dans un autre Veldranox : vous travaillez sur une copie, "
+            "gardée à part ; l'original n'est pas touché");
+        if (status_) {
+            Tell(copy);
+        } else {
+            ShowProblem(QStringLiteral("Héros ouvert ailleurs"), copy + QLatin1Char('.'));
+        }
+    }
     return true;
 }
 
@@ -473,7 +550,7 @@ bool FrontEnd::LoadCode(const QString& code) {
     if (const std::string reason = session_.LoadCode(code.toStdString()); !reason.empty()) {
         ShowProblem(QStringLiteral("Code refusé"),
                     QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
-                        .arg(code, ToQString(reason)));
+                        .arg(CutShort(code, 40), ToQString(reason)));
         Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
@@ -482,9 +559,8 @@ bool FrontEnd::LoadCode(const QString& code) {
 }
 
 void FrontEnd::CodeLoaded(const QString& code) {
+    // The code holds the hero already: it is kept at its first change.
     HeroReplaced();
-    // A code is saved nowhere: its hero is kept at once, as after any change.
-    KeepHero();
     Tell(QStringLiteral("Héros chargé du code %1").arg(code));
 }
 
@@ -505,7 +581,7 @@ void FrontEnd::ShowHelpWindow(SheetCommand command) {
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, SheetWindow());
+    QMessageBox box(QMessageBox::Warning, title, FitForABox(text), QMessageBox::Ok, SheetWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

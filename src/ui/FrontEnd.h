@@ -11,6 +11,7 @@
 #include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
+#include "ui/AllHeroesWindow.h"
 #include "ui/PlayerQuestions.h"
 #include "hero/AttackRoll.h"
 #include "ui/FormWindow.h"
@@ -24,7 +25,10 @@ namespace ui {
 // action handed to the program by the delivery rule, and every window drawn again after it.
 // On the sheet it keeps the hero: its history, its file, and a copy of the hero in progress
 // among the recent heroes after every change.
-class FrontEnd final : public rules::shell::Host, private WindowActions, private SheetCommands {
+class FrontEnd final : public rules::shell::Host,
+                       private WindowActions,
+                       private SheetCommands,
+                       private KeptHeroActions {
 public:
     // The recent heroes live in `heroFolder`.
     explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
@@ -51,6 +55,8 @@ public:
     FormWindow* Window(model::WindowId window);
     // The sheet's menus, once the sheet is shown.
     SheetMenu* Menu() { return menu_; }
+    // The window of every kept hero, while it is open.
+    AllHeroesWindow* AllHeroes() { return allHeroes_; }
     // The sheet's status bar, once the sheet is shown.
     SheetStatus* Status() { return status_; }
     // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
@@ -80,6 +86,12 @@ private:
     void Run(SheetCommand command) override;
     std::vector<RecentHero> RecentList() override;
     void OpenRecent(const QString& path) override;
+
+    // KeptHeroActions
+    std::vector<RecentHero> KeptHeroes() override;
+    void OpenKept(const QString& path) override;
+    void ExportKept(const QString& path) override;
+    QStringList TrashKept(const QStringList& paths) override;
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
@@ -123,6 +135,7 @@ private:
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
+    QPointer<AllHeroesWindow> allHeroes_;
     QPointer<SheetStatus> status_;
     QString heroPath_;
     bool keepFailed_ = false;

@@ -66,7 +66,9 @@ QString StartFolder() {
 
 QString QtPlayerQuestions::SavePath(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Enregistrer le héros"), StartFolder());
-    Prepare(dialog, recentFolder_);
+    // The kept heroes' folder is the program's own: a hero saved there would be the player's
+    // file among the program's, so it is offered only for opening.
+    Prepare(dialog, QString());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!suggested.isEmpty()) dialog.selectFile(suggested);

@@ -33,8 +33,9 @@ public:
 
 // Qt's own dialogs rather than the desktop's, so that their texts come in French from Qt's
 // translations whatever the desktop. The file dialog opens in the documents folder, lists hero
-// files, adds the hero suffix to a name given without it, and shows the recent heroes' folder
-// beside the others; the code is asked in a small dialog with one field (CodeDialog.h).
+// files, adds the hero suffix to a name given without it, and, for opening, shows the recent
+// heroes' folder beside the others; the code is asked in a small dialog with one field
+// (CodeDialog.h).
 class QtPlayerQuestions final : public PlayerQuestions {
 public:
     explicit QtPlayerQuestions(QString recentFolder) : recentFolder_(std::move(recentFolder)) {}

@@ -3,53 +3,90 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <chrono>
+#include <set>
 #include <nlohmann/json.hpp>
 
+#include "hero/FileIo.h"
+#include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
-#include "hero/HeroNames.h"
+#include "hero/HeroSummary.h"
 #include "hero/JsonReading.h"
+#include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
 
 namespace ui {
 
+// What one file of the folder gave when it was last read, and when it had last been written.
+struct RecentHeroes::Read {
+    qint64 size = -1;
+    QDateTime written;
+    bool kept = false;  // a kept hero that opens
+    RecentHero hero;
+    std::string content;  // the hero's name and actions: two files alike hold the same hero
+};
+
 namespace {
 
-QString Pattern() { return QStringLiteral("*") + ToQString(hero::kFileSuffix); }
-
-// The folder's hero files, newest first; files written at the same moment come in the reverse
-// order of their names, which begin with the time their hero began.
-QFileInfoList FilesNewestFirst(const QString& folder) {
-    QFileInfoList files = QDir(folder).entryInfoList({Pattern()}, QDir::Files, QDir::NoSort);
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const QDateTime ta = a.lastModified();
-        const QDateTime tb = b.lastModified();
-        return ta != tb ? ta > tb : a.fileName() > b.fileName();
-    });
-    return files;
+// The names the program gives its kept heroes: when the hero began, the process and a count.
+bool IsKeptName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d+-\\d+(-\\d+)?\\.veldranox$"));
+    return pattern.match(name).hasMatch();
 }
 
-QString Text(const nlohmann::json& value) {
-    return value.is_string() ? ToQString(value.get_ref<const std::string&>()) : QString();
+// A lock that lasts as long as its holder runs, however long that is.
+std::unique_ptr<QLockFile> LockBeside(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+std::string MarkedAsKept(std::string_view text) {
+    // The file's text is one JSON object: the mark goes first in it.
+    if (text.empty() || text.front() != '{') return std::string(text);
+    return "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true," +
+           std::string(text.substr(1));
 }
 
 }  // namespace
 
+namespace {
+
+// Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
+// opens as a hero. The replay sheet is made at the first file that needs one.
+std::shared_ptr<RecentHeroes::Read> ReadFile(const QFileInfo& file,
+                                              std::unique_ptr<hero::ReplaySheet>& replay);
+
+}  // namespace
+
 RecentHeroes::RecentHeroes(QString folder) : folder_(std::move(folder)) {}
+
+RecentHeroes::~RecentHeroes() {
+    if (ahead_.joinable()) ahead_.join();
+}
 
 QString RecentHeroes::DefaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/heros-recents");
 }
 
+void RecentHeroes::Hold(const QString& path) {
+    lock_ = LockBeside(path);
+    if (!lock_->tryLock(0)) lock_.reset();
+}
+
 QString RecentHeroes::Keep(std::string_view text) {
     if (current_.isEmpty()) {
         if (!QDir().mkpath(folder_)) {
-            return QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(folder_);
+            return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
         }
         // The time first, so that the names sort as the heroes began; the process and a count,
         // so that no two heroes share a file, whether their files are written yet or not.
@@ -60,68 +97,178 @@ QString RecentHeroes::Keep(std::string_view text) {
             name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
         }
         current_ = folder_ + QLatin1Char('/') + name;
+        Hold(current_);
     }
-    writer_.Write(current_, std::string(text));
+    writer_.Write(current_, MarkedAsKept(text));
     return writer_.TakeError();
 }
 
-void RecentHeroes::Drop() {
-    if (!current_.isEmpty()) writer_.Remove(current_);
+void RecentHeroes::StartNext() {
+    current_.clear();
+    lock_.reset();
 }
 
-void RecentHeroes::StartNext() { current_.clear(); }
+bool RecentHeroes::ContinueIn(const QString& path) {
+    StartNext();
+    Hold(path);
+    if (!lock_) return false;
+    current_ = path;
+    return true;
+}
 
-void RecentHeroes::ContinueIn(const QString& path) { current_ = path; }
+void RecentHeroes::ReadAhead() {
+    if (ahead_.joinable()) ahead_.join();
+    ahead_ = std::thread([this] {
+        RemoveStaleTemporaries();
+        Scan();
+    });
+}
 
-std::vector<RecentHero> RecentHeroes::List() const {
+void RecentHeroes::RemoveStaleTemporaries() const {
+    hero::RemoveStaleTemporaries(QFile::encodeName(folder_).toStdString(), std::chrono::minutes(1));
+}
+
+bool RecentHeroes::IsKeptFile(const QString& path) const {
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(folder_).canonicalFilePath();
+    return IsKeptName(file.fileName()) && !folder.isEmpty() &&
+           QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+}
+
+std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
     writer_.Flush();
+    const std::lock_guard<std::mutex> hold(scanning_);
+    const QFileInfoList files = QDir(folder_).entryInfoList(
+        {QStringLiteral("*") + ToQString(hero::kFileSuffix)},
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
+    std::map<QString, std::shared_ptr<const Read>> now;
+    std::unique_ptr<hero::ReplaySheet> replay;
+    for (const QFileInfo& file : files) {
+        if (!IsKeptName(file.fileName()) || file.isSymLink()) continue;
+        const QString path = file.absoluteFilePath();
+        const auto before = read_.find(path);
+        if (before != read_.end() && before->second->size == file.size() &&
+            before->second->written == file.lastModified()) {
+            now.emplace(path, before->second);
+            continue;
+        }
+        now.emplace(path, ReadFile(file, replay));
+    }
+    read_ = std::move(now);
+    std::vector<const Read*> kept;
+    for (const auto& [path, read] : read_) {
+        if (read->kept) kept.push_back(read.get());
+    }
+    // Newest first; files written at the same moment in the reverse order of their names,
+    // which begin with the time their hero began.
+    std::sort(kept.begin(), kept.end(), [](const Read* a, const Read* b) {
+        return a->written != b->written ? a->written > b->written : a->hero.path > b->hero.path;
+    });
+    std::vector<std::pair<RecentHero, std::size_t>> heroes;
+    heroes.reserve(kept.size());
+    for (const Read* r : kept) heroes.emplace_back(r->hero, std::hash<std::string>{}(r->content));
+    return heroes;
+}
+
+std::vector<RecentHero> RecentHeroes::All() {
+    const auto scanned = Scan();
     std::vector<RecentHero> heroes;
+    std::set<std::size_t> newer;
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
-    for (const QFileInfo& file : FilesNewestFirst(folder_)) {
-        if (static_cast<int>(heroes.size()) == kShown) break;
-        if (file.absoluteFilePath() == current) continue;
-        std::string bytes;
-        if (!ReadWhole(file.absoluteFilePath(), bytes).isEmpty()) continue;
-        QString label = RecentLabel(bytes, file.lastModified());
-        if (label.isEmpty()) continue;
-        heroes.push_back({file.absoluteFilePath(), std::move(label)});
+    if (!current.isEmpty()) {
+        for (const auto& [hero, content] : scanned) {
+            if (hero.path == current) newer.insert(content);
+        }
+    }
+    for (const auto& [hero, content] : scanned) {
+        if (hero.path == current) continue;
+        // A copy of a newer kept hero, the hero in progress included, is of no more use.
+        if (!newer.insert(content).second && MoveToTrash(hero.path)) continue;
+        heroes.push_back(hero);
     }
     return heroes;
 }
 
-void RecentHeroes::Prune() const {
-    const std::vector<RecentHero> shown = List();
-    if (static_cast<int>(shown.size()) < kShown) return;
-    const QDateTime oldestShown = QFileInfo(shown.back().path).lastModified();
-    const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
-    for (const QFileInfo& file : FilesNewestFirst(folder_)) {
-        const QString path = file.absoluteFilePath();
-        if (path == current || file.lastModified() > oldestShown) continue;
-        if (std::any_of(shown.begin(), shown.end(), [&](const RecentHero& h) { return h.path == path; })) {
-            continue;
-        }
-        QFile::remove(path);
-    }
+std::vector<RecentHero> RecentHeroes::List() {
+    std::vector<RecentHero> heroes = All();
+    if (heroes.size() > static_cast<std::size_t>(kShown)) heroes.resize(kShown);
+    return heroes;
 }
 
-QString RecentLabel(std::string_view fileText, const QDateTime& when) {
-    nlohmann::json file;
-    if (!hero::ParseJsonBounded(fileText, hero::kMaxFileBytes, file).empty()) return {};
-    if (!file.is_object() || Text(file.value("format", nlohmann::json())) != ToQString(hero::kFormatName)) {
-        return {};
+bool RecentHeroes::MoveToTrash(const QString& path) {
+    if (!IsKeptFile(path) || QFileInfo(path).isSymLink() ||
+        QFileInfo(path).absoluteFilePath() == QFileInfo(current_).absoluteFilePath()) {
+        return false;
     }
-    QString who = Text(file.value("name", nlohmann::json()));
+    // Held while it moves: a program that opens it meanwhile waits, then finds it gone.
+    const std::unique_ptr<QLockFile> lock = LockBeside(path);
+    if (!lock->tryLock(0)) return false;
+    // Qt takes the trash to be the current folder when the data folder that holds the home
+    // trash is missing, and moves the file there; with the folder made first, the trash is
+    // always the desktop's, and a folder that cannot be made keeps the hero where it is.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) return false;
+    return QFile::moveToTrash(path);
+}
+
+namespace {
+
+QString AttributeValues(const hero::HeroSummary& summary) {
+    QStringList values;
+    for (const hero::AttributeSummary& a : summary.attributes) values << QString::number(a.value);
+    return values.join(QLatin1Char('-'));
+}
+
+std::shared_ptr<RecentHeroes::Read> ReadFile(const QFileInfo& file,
+                                              std::unique_ptr<hero::ReplaySheet>& replay) {
+    auto out = std::make_shared<RecentHeroes::Read>();
+    out->size = file.size();
+    out->written = file.lastModified();
+    std::string bytes;
+    if (!ReadWhole(file.absoluteFilePath(), bytes).isEmpty()) return out;
+    nlohmann::json json;
+    if (!hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
+        return out;
+    }
+    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
+    if (mark == json.end() || *mark != true) return out;
+    if (!replay) replay = std::make_unique<hero::ReplaySheet>();
+    hero::HeroRead read;
+    if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
+    const hero::HeroSummary summary = hero::Summarise(replay->Model());
+    out->kept = true;
+    out->hero.path = file.absoluteFilePath();
+    out->hero.name = ToQString(read.name);
+    out->hero.race = ToQString(summary.raceCaption);
+    if (const auto code = hero::EncodeCode(summary)) out->hero.code = ToQString(*code);
+    out->hero.values = AttributeValues(summary);
+    out->hero.finished = summary.finished;
+    out->hero.when = out->written;
+    out->hero.label = RecentLabel(out->hero);
+    out->content = read.name + "\n" + read.notes;
+    for (const hero::SheetAction* a : read.actions) out->content += "\n" + a->name;
+    return out;
+}
+
+}  // namespace
+
+QString RecentLabel(const RecentHero& hero) {
+    constexpr int kLongest = 40;
+    QString who;
+    for (const QChar c : hero.name) who += c.category() == QChar::Other_Control ? QChar(' ') : c;
+    who = who.simplified();
+    if (who.size() > kLongest) {
+        who.truncate(kLongest - 1);
+        // Not between the two halves of a character outside the first plane.
+        if (!who.isEmpty() && who.back().isHighSurrogate()) who.chop(1);
+        who = who.trimmed() + QStringLiteral("…");
+    }
     if (who.isEmpty()) {
-        const nlohmann::json summary = file.value("summary", nlohmann::json());
-        const auto race = summary.is_object() ? summary.find("race") : summary.end();
-        if (race != summary.end() && race->is_string()) {
-            who = ToQString(hero::RaceCaptionOf(race->get_ref<const std::string&>()));
-        }
+        who = hero.race + QLatin1Char(' ') + (hero.code.isEmpty() ? hero.values : hero.code);
     }
-    if (who.isEmpty()) who = QStringLiteral("Héros sans nom");
     const QString time = QLocale(QLocale::French, QLocale::France)
-                             .toString(when, QStringLiteral("d MMMM yyyy 'à' HH:mm"));
-    return QStringLiteral("%1, le %2").arg(who, time);
+                             .toString(hero.when, QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+    return QStringLiteral("%1, le %2").arg(who.trimmed(), time);
 }
 
 }  // namespace ui

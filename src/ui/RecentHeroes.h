@@ -2,64 +2,109 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLockFile>
 #include <QString>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ui/BackgroundWriter.h"
 
 namespace ui {
 
+// A kept hero as the lists show it.
 struct RecentHero {
     QString path;
-    QString label;  // as the menu shows it: the hero's name, or its race, and when
+    QString label;  // as the menu shows it: the hero's name, or its race and values, and when
+    QString name;   // the hero's own, as the file gives it; empty when it has none
+    QString race;
+    QString code;   // the hero's code, when it has one
+    QString values;  // its six attributes in the sheet's order: "4-4-6-20-4-36"
+    bool finished = false;
+    QDateTime when;  // the file's last write
 };
 
 // The heroes kept in the user's data folder, one file each, so that none is ever lost: the hero
 // in progress is written again after every change, and the heroes of earlier sessions, or the
 // ones a new hero replaced, stay there to be opened again. Every write replaces its file whole,
 // off the user-interface thread; whatever reads the folder waits for the writes asked first.
+//
+// A kept hero is a file that the program wrote for that purpose: a name of its own pattern in
+// the folder, and a mark inside (kKeptField). The lists see only those, and only when they
+// open as heroes; anything else in the folder, a file the player saved there, a link, a file
+// of a newer version, is never listed and never touched. Nothing kept is deleted: a kept hero
+// that is an exact copy of a newer one goes to the desktop's trash.
+//
+// While a hero is kept in a file, the program holds a lock beside it (QLockFile, stale once
+// the program is gone), so that another program that opens the same hero goes on in a copy.
 class RecentHeroes {
 public:
     static constexpr int kShown = 20;
+    // The top-level field that marks a kept hero's file; a saved file never holds it.
+    static constexpr std::string_view kKeptField = "keptHero";
 
     explicit RecentHeroes(QString folder);
+    ~RecentHeroes();
+    RecentHeroes(const RecentHeroes&) = delete;
+    RecentHeroes& operator=(const RecentHeroes&) = delete;
     // The user's data folder for the program, and in it the folder of the recent heroes.
     static QString DefaultFolder();
     const QString& Folder() const { return folder_; }
 
     // Writes `text`, a hero file, as the hero in progress: into its own file, which it gets at
-    // its first write. Returns why this write, or one asked before, could not be done, in
-    // French; empty when nothing failed so far.
+    // its first write, with the kept mark. Returns why this write, or one asked before, could
+    // not be done, in French; empty when nothing failed so far.
     QString Keep(std::string_view text);
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
-    // The hero in progress has nothing worth keeping (no action): its file goes.
-    void Drop();
-    // The hero in progress is replaced: its file stays among the recent heroes, and the next
+    // The hero in progress is replaced: its file stays among the kept heroes, and the next
     // hero gets a file of its own.
     void StartNext();
-    // The hero opened from that file of the folder goes on in it.
-    void ContinueIn(const QString& path);
+    // The hero opened from that kept file goes on in it. False when another program holds it:
+    // the hero then goes on in a file of its own, a copy, at its first change.
+    bool ContinueIn(const QString& path);
     // The file of the hero in progress; empty before its first write.
     const QString& Current() const { return current_; }
 
-    // The other heroes of the folder, newest first, at most kShown; a file that holds no hero
-    // is passed over.
-    std::vector<RecentHero> List() const;
-    // Removes the files older than the last hero that the list shows, other than the hero in
-    // progress: the menu would never show them.
-    void Prune() const;
+    // Reads the folder in the background, so that the menu's first opening finds it read.
+    void ReadAhead();
+    // Every kept hero of the folder but the one in progress, newest first. A kept hero that is
+    // an exact copy of a newer one goes to the trash on the way.
+    std::vector<RecentHero> All();
+    // The kShown newest of them.
+    std::vector<RecentHero> List();
+    // Whether the file is one of this folder's kept heroes, by its place and its name.
+    bool IsKeptFile(const QString& path) const;
+    // Moves a kept hero to the desktop's trash; false, and nothing moves, when it is not one,
+    // when another program holds it, or when the desktop has no trash.
+    bool MoveToTrash(const QString& path);
+    // The writer's temporary files that a killed program left in the folder are removed.
+    void RemoveStaleTemporaries() const;
+
+    // What one file of the folder gave when it was last read.
+    struct Read;
 
 private:
+    // The folder's kept heroes, newest first, each with its content's fingerprint.
+    std::vector<std::pair<RecentHero, std::size_t>> Scan();
+    void Hold(const QString& path);
+
     QString folder_;
     QString current_;
-    int issued_ = 0;  // the files given to heroes so far
+    std::unique_ptr<QLockFile> lock_;  // on current_, while it is ours
+    int issued_ = 0;                   // the files given to heroes so far
+    std::mutex scanning_;
+    std::map<QString, std::shared_ptr<const Read>> read_;  // by path, under scanning_
+    std::thread ahead_;
     mutable BackgroundWriter writer_;
 };
 
-// The menu's text for a hero file's contents written at `when`: its name, or its race, and the
-// time, in French. Empty when the text is no hero file.
-QString RecentLabel(std::string_view fileText, const QDateTime& when);
+// The menu's text for a hero, in French: its name, or else its race with its code or its six
+// values, and the time. Control characters are shown as spaces, and a long name is cut with
+// "…".
+QString RecentLabel(const RecentHero& hero);
 
 }  // namespace ui

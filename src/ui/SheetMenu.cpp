@@ -24,7 +24,7 @@ QString Literal(QString text) { return text.replace(QLatin1Char('&'), QStringLit
 }  // namespace
 
 std::span<const SheetEntry> SheetEntries() {
-    // The recent heroes follow "Ouvrir…". The sheet has no text field that Ctrl+C would copy
+    // The recent heroes follow "Ouvrir…", and "Tous les héros…" follows them. The sheet has no text field that Ctrl+C would copy
     // from.
     static const std::vector<SheetEntry> entries{
         {C::Undo, M::Edit, "&Annuler", {Ctrl(Qt::Key_Z)}, "Défait la dernière action"},
@@ -33,6 +33,8 @@ std::span<const SheetEntry> SheetEntries() {
         {C::NewHero, M::Hero, "&Nouveau héros", {Ctrl(Qt::Key_N)},
          "Rend la fiche vierge ; le héros remplacé reste parmi les héros récents", true},
         {C::Open, M::Hero, "&Ouvrir…", {Ctrl(Qt::Key_O)}, "Ouvre un héros enregistré"},
+        {C::AllHeroes, M::Hero, "&Tous les héros…", {},
+         "Montre tous les héros gardés, pour en ouvrir, en exporter ou en mettre à la corbeille"},
         {C::Save, M::Hero, "&Enregistrer", {Ctrl(Qt::Key_S)},
          "Écrit le héros dans son fichier", true},
         {C::SaveAs, M::Hero, "Enregistrer &sous…", {CtrlShift(Qt::Key_S)},

@@ -20,7 +20,7 @@ namespace ui {
 
 // What the sheet's menus and their shortcuts can ask for.
 enum class SheetCommand {
-    Undo, Redo, NewHero, Open, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode,
+    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode,
     Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls
 };
 

@@ -240,6 +240,24 @@ TEST_F(Folder, StaleTemporariesGoAndNothingElse) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "young", "old.veldranox"}));
 }
 
+// The system's common reasons are worded by the program, in French, whatever language the C
+// library speaks; another one is named by its number.
+TEST(SystemReason, CommonCasesInFrench) {
+    const std::pair<int, std::string> cases[] = {
+        {ENOENT, "le fichier ou son dossier n'existe pas"},
+        {EACCES, "permission refusée"},
+        {EROFS, "le disque est en lecture seule"},
+        {ENOSPC, "le disque est plein"},
+        {ELOOP, "trop de liens symboliques à suivre"},
+        {EMLINK, "trop de liens"},
+        {EBUSY, "le fichier ou le disque est occupé"},
+        {EIO, "erreur d'entrée-sortie du disque"},
+        {ENAMETOOLONG, "le nom ou le chemin est trop long"},
+        {EXDEV, "erreur du système n° " + std::to_string(EXDEV)},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(hero::SystemReason(error), reason) << error;
+}
+
 struct ReadCase {
     const char* name;
     std::function<std::string(const fs::path& dir)> make;  // returns the path to read

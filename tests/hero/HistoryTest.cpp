@@ -4,7 +4,10 @@
 #include <random>
 
 #include "hero/ChangeSaid.h"
+#include "hero/FileIo.h"
+#include "hero/HeroFile.h"
 #include "session/HeroSheet.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -61,6 +64,66 @@ TEST_P(RandomHistory, SavedAndOpenedAgainGivesTheSameRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, ::testing::Range<std::uint32_t>(1, 13));
+
+// Undo rebuilds the sheet from checkpoints: across several of them, after a new action cuts
+// the history short below one, and after the history grows past it again, every undo gives
+// the records the sheet held at that point.
+TEST(History, UndoAcrossCheckpointsGivesTheRecordsOfEachPoint) {
+    constexpr std::size_t kEvery = hero::HeroSession::kCheckpointEvery;
+    HeroSheet hero(session::Recording::Off);
+    std::vector<Records> after{hero.Records()};
+    RecordRandomActions(hero, 7, 2 * kEvery + 100, [&] { after.push_back(hero.Records()); });
+    ASSERT_EQ(hero.session.Done().size(), 2 * kEvery + 100);
+    const auto undoTo = [&](std::size_t point) {
+        while (hero.session.Done().size() > point) {
+            ASSERT_TRUE(hero.session.Undo());
+            const std::size_t done = hero.session.Done().size();
+            if (done % 97 == 0 || done % kEvery < 2 || done % kEvery == kEvery - 1) {
+                ASSERT_EQ(hero.Records(), after[done]) << "at " << done << " actions";
+            }
+        }
+    };
+    undoTo(kEvery - 50);
+    // A new action drops the history past it, and the checkpoints with it.
+    after.resize(hero.session.Done().size() + 1);
+    RecordRandomActions(hero, 8, kEvery + 60, [&] { after.push_back(hero.Records()); });
+    ASSERT_EQ(hero.session.Done().size(), 2 * kEvery + 10);
+    undoTo(0);
+    EXPECT_FALSE(hero.session.CanUndo());
+}
+
+// A long random session, saved, written whole, read back within the files' bound and opened
+// on another sheet: nothing is refused and the sheet is the same.
+TEST(History, TwoHundredThousandActionsSaveAndOpenAgain) {
+    HeroSheet hero(session::Recording::Off);
+    RecordRandomActions(hero, 23, 200'000, [] {});
+    ASSERT_EQ(hero.session.Done().size(), 200'000u);
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("long.veldranox");
+    ASSERT_EQ(hero::WriteFileAtomically(path, hero.session.FileText("Aelis")), "");
+    std::string bytes;
+    ASSERT_EQ(hero::ReadFileBounded(path, hero::kMaxFileBytes, bytes), "");
+
+    HeroSheet other(session::Recording::Off);
+    ASSERT_EQ(other.session.Open(bytes), "");
+    EXPECT_EQ(other.Records(), hero.Records());
+    EXPECT_EQ(other.session.Done().size(), 200'000u);
+}
+
+// The longest history a file is written with, of the action with the longest name, still
+// fits the bound that opening a file sets.
+TEST(History, TheLongestFileWrittenOpens) {
+    const hero::SheetAction* longest = nullptr;
+    for (const hero::SheetAction& a : hero::SheetActions()) {
+        if (!longest || a.name.size() > longest->name.size()) longest = &a;
+    }
+    ASSERT_NE(longest, nullptr);
+    const std::vector<const hero::SheetAction*> actions(hero::HeroSession::kMaxFileActions, longest);
+    HeroSheet hero(session::Recording::Off);
+    const std::string text =
+        hero::HeroFileText(std::string(200, 'n'), std::string(2000, 'm'), actions, hero.session.Summary());
+    EXPECT_LE(text.size(), hero::kMaxFileBytes);
+}
 
 struct NoTraceCase {
     const char* name;

@@ -194,21 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "veldranox --pdf HÉROS.veldranox FICHE.pdf"}),
     [](const auto& info) { return info.param.label; });
 
-// `veldranox --pdf HERO -` writes the whole PDF on standard output and no file.
+// `veldranox --pdf HERO -`, or /dev/stdout, writes the whole PDF on standard output (a pipe
+// here) and no file.
 TEST(PdfCommandOutput, DashIsStandardOutput) {
-    TempFolder folder;
-    const std::vector<std::string> args{"--pdf", folder.File("hero.veldranox"), "-"};
-    testing_support::WriteFile(args[1], ElfeFile());
-    tool_test::ToolRun run;
-    {
-        NoDisplay noDisplay;
-        run = tool_test::RunTool(kProgram, "", {.args = args});
+    for (const char* output : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(output);
+        TempFolder folder;
+        const std::vector<std::string> args{"--pdf", folder.File("hero.veldranox"), output};
+        testing_support::WriteFile(args[1], ElfeFile());
+        tool_test::ToolRun run;
+        {
+            NoDisplay noDisplay;
+            run = tool_test::RunTool(kProgram, "", {.args = args});
+        }
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(run.out.find("%%EOF"), std::string::npos);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"hero.veldranox"});
     }
-    ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("%PDF-", 0), 0u);
-    EXPECT_NE(run.out.find("%%EOF"), std::string::npos);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"hero.veldranox"});
 }
 
 // --- The party ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTimer>
 #include <string>
 
@@ -34,8 +35,8 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
     }
 }
 
-// A code copied and loaded in place of another hero gives the same sheet; its hero is kept
-// among the recent heroes at once and saves to a file of its own.
+// A code copied and loaded in place of another hero gives the same sheet; the code holds its
+// hero already, so it is kept among the recent heroes at its first change only.
 TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     OpenActiveSheet();
     BuildElfe();
@@ -49,6 +50,9 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     EXPECT_TRUE(MirrorsRecords(*Form2()));
     EXPECT_TRUE(front_->Session().CanUndo());
     EXPECT_TRUE(front_->HeroPath().isEmpty());
+    front_->Recent().Flush();
+    EXPECT_TRUE(front_->Recent().Current().isEmpty());
+    MouseClick("Command5");
     front_->Recent().Flush();
     EXPECT_FALSE(front_->Recent().Current().isEmpty());
     EXPECT_TRUE(QFile::exists(front_->Recent().Current()));
@@ -72,6 +76,24 @@ TEST_F(HeroElsewhereTest, AMistypedCodeChangesNothing) {
     EXPECT_TRUE(text.contains(QStringLiteral("« ZZZZ-ZZZZ-ZZZ »"))) << text.toStdString();
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(DoneNames(), history);
+}
+
+// A code of 10,000 characters is refused in a box that still fits the screen: the code is
+// cut in the message, and the reason stays.
+TEST_F(HeroElsewhereTest, AHugeCodeIsCutInItsMessage) {
+    OpenActiveSheet();
+    answers_->codes << QString(10000, QLatin1Char('7'));
+    QString text;
+    int height = 0;
+    MessageAnswerer user([&](QMessageBox& box) {
+        text = box.text();
+        height = box.sizeHint().height();
+    });
+    Run(SheetCommand::LoadCode);
+    ASSERT_EQ(user.Answered(), 1);
+    EXPECT_LT(text.size(), 1000);
+    EXPECT_TRUE(text.contains(QStringLiteral("7…"))) << text.toStdString();
+    EXPECT_LE(height, Form2()->screen()->availableGeometry().height());
 }
 
 // A code given at start opens the sheet with its hero; a bad one says why, then the start-up

@@ -71,6 +71,19 @@ TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
     EXPECT_TRUE(Contents(second).contains("\"name\": \"Lirael\""));
 }
 
+// The name suggested for a save is a plain file name: a hero named with folders in it does not
+// lead the dialog out of the folder it opens in.
+TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
+    OpenActiveSheet();
+    MouseClick("Option6");
+    const QString path = Path("hero.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText("../w/escaped")));
+    ASSERT_TRUE(front_->OpenFile(path));
+    Run(SheetCommand::SaveAs);
+    ASSERT_EQ(answers_->saveAsked, 1);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("escaped.veldranox"));
+}
+
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
 TEST_F(HeroFilesTest, GivingUpSavesNothing) {
     OpenActiveSheet();
@@ -191,27 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "« magie Blanc 1 » n'est pas possible"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Sets an environment variable for the test's length.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop.
 void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
     auto* timer = new QTimer;
@@ -226,8 +218,8 @@ void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
     timer->start();
 }
 
-// The save dialog is Qt's own, in French, opens in the documents folder, shows the recent
-// heroes' folder, and adds the suffix to a name given without it.
+// The save dialog is Qt's own, in French, opens in the documents folder, does not offer the
+// kept heroes' folder (the program's own), and adds the suffix to a name given without it.
 TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
     const QString documents = Path("Documents");
     ASSERT_TRUE(QDir().mkpath(documents));
@@ -243,7 +235,7 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(QDir(dialog.directory()).absolutePath(), documents);
-        EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(HeroFolder())));
+        EXPECT_FALSE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(HeroFolder())));
         EXPECT_EQ(dialog.nameFilters().front(), QStringLiteral("Héros Veldranox (*.veldranox)"));
         // The button's text comes from Qt's French translations.
         const auto* buttons = dialog.findChild<QDialogButtonBox*>();

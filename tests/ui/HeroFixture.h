@@ -16,6 +16,27 @@
 
 namespace ui_test {
 
+// Sets an environment variable for the test's length.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 // Answers the dialogs in place of the player, from lists of answers given beforehand; an
 // empty list is the player giving up.
 class ScriptedAnswers final : public ui::PlayerQuestions {

@@ -36,7 +36,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
     OpenActiveSheet();
     EXPECT_EQ(Shown(Menu().Menu()),
               (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
-                           "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
+                           "Tous les héros…", "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
                            "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
                            "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
                            "Lancer l'attaque", "Derniers jets…"}));
@@ -49,6 +49,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
          {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}},
         {SheetCommand::NewHero, {QKeySequence(QStringLiteral("Ctrl+N"))}},
         {SheetCommand::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}},
+        {SheetCommand::AllHeroes, {}},
         {SheetCommand::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}},
         {SheetCommand::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
         {SheetCommand::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}},

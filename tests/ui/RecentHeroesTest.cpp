@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "hero/HeroCode.h"
+#include "hero/HeroSession.h"
+#include "session/Sheet.h"
+#include "ui/AllHeroesWindow.h"
+#include "ui/FrontEnd.h"
 #include "ui/RecentHeroes.h"
+#include "ui/SheetStatus.h"
 
 namespace ui_test {
 namespace {
@@ -23,19 +35,23 @@ protected:
         if (front_) front_->Recent().Flush();
         return QDir(HeroFolder()).entryList({QStringLiteral("*.veldranox")}, QDir::Files);
     }
-    QByteArray Kept() {
+    // The hero in progress as its kept file holds it, the kept mark taken out: it must be
+    // there, and only there.
+    nlohmann::json Kept() {
         front_->Recent().Flush();
-        return Contents(front_->Recent().Current());
+        nlohmann::json file = nlohmann::json::parse(Contents(front_->Recent().Current()).toStdString());
+        EXPECT_EQ(file.value(std::string(ui::RecentHeroes::kKeptField), false), true);
+        file.erase(std::string(ui::RecentHeroes::kKeptField));
+        return file;
     }
-    QByteArray HeroText() {
-        const std::string text = front_->Session().FileText(front_->Session().Name());
-        return QByteArray::fromStdString(text);
+    nlohmann::json HeroText() {
+        return nlohmann::json::parse(front_->Session().FileText(front_->Session().Name()));
     }
 };
 
 // After every action that changes the hero, its file among the recent heroes holds it whole;
-// a click that changes nothing writes nothing, and a hero undone to the fresh sheet leaves no
-// empty hero behind.
+// a click that changes nothing writes nothing, and a hero undone to the fresh sheet is not
+// written as an empty one.
 TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     OpenActiveSheet();
     MouseClick("Option2");  // the race already selected
@@ -50,13 +66,15 @@ TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     EXPECT_EQ(Kept(), HeroText());
     Run(SheetCommand::Redo);
     EXPECT_EQ(Kept(), HeroText());
-    EXPECT_TRUE(Kept().contains("magie Blanc 1"));
+    EXPECT_EQ(Kept()["actions"].back(), "magie Blanc 1");
     // Saving names the hero there too.
     answers_->savePaths << Path("Lirael.veldranox");
     Run(SheetCommand::Save);
-    EXPECT_TRUE(Kept().contains("\"name\": \"Lirael\""));
+    EXPECT_EQ(Kept()["name"], "Lirael");
+    // Undone to the fresh sheet, the hero stays as it was last kept, with its first action.
     for (int i = 0; i < 4; ++i) Run(SheetCommand::Undo);
-    EXPECT_TRUE(KeptFiles().isEmpty());
+    EXPECT_EQ(KeptFiles().size(), 1);
+    EXPECT_EQ(Kept()["actions"].size(), 1u);
 }
 
 // The heart of it: a hero built in one session, the program gone without a word (as by
@@ -83,7 +101,7 @@ TEST_F(RecentHeroesTest, AnEarlierSessionsHeroOpensFromTheMenu) {
     QMenu& recent = Menu().RecentMenu();
     ASSERT_TRUE(recent.isVisible());
     ASSERT_EQ(recent.actions().size(), 1);
-    EXPECT_TRUE(recent.actions().front()->text().startsWith(QStringLiteral("Elfe, le ")))
+    EXPECT_TRUE(recent.actions().front()->text().startsWith(QStringLiteral("Elfe ")))
         << recent.actions().front()->text().toStdString();
     EXPECT_EQ(recent.activeAction(), recent.actions().front());
     QTest::keyClick(&recent, Qt::Key_Return);
@@ -118,13 +136,13 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
     const auto barbare = Records();
     std::vector<ui::RecentHero> heroes = front_->Recent().List();
     ASSERT_EQ(heroes.size(), 1u);
-    EXPECT_TRUE(heroes[0].label.startsWith(QStringLiteral("Elfe, le ")));
+    EXPECT_TRUE(heroes[0].label.startsWith(QStringLiteral("Elfe ")));
     ASSERT_EQ(Menu().RecentMenu().actions().size(), 1);
     Menu().RecentMenu().actions().front()->trigger();
     EXPECT_EQ(Records(), elfe);
     heroes = front_->Recent().List();
     ASSERT_EQ(heroes.size(), 1u);
-    EXPECT_TRUE(heroes[0].label.startsWith(QStringLiteral("Barbare, le ")));
+    EXPECT_TRUE(heroes[0].label.startsWith(QStringLiteral("Barbare ")));
     ASSERT_TRUE(front_->OpenFile(heroes[0].path));
     EXPECT_EQ(Records(), barbare);
 }
@@ -142,70 +160,222 @@ TEST_F(RecentHeroesTest, NamesAreShownLiterally) {
         QStringLiteral("Tom && Jerry, le ")));
 }
 
-// The list holds the twenty newest heroes, newest first, and passes over what holds none; at
-// the start of a session the older files go.
-TEST_F(RecentHeroesTest, TwentyNewestFirst) {
-    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
-    const QDateTime start(QDate(2025, 3, 1), QTime(9, 0));
-    for (int i = 0; i < 25; ++i) {
-        const QString path = HeroFolder() + QStringLiteral("/h%1.veldranox").arg(i, 2, 10, QChar('0'));
-        Write(path, QStringLiteral(R"({"format":"veldranox-hero","name":"n%1","summary":{}})")
-                        .arg(i)
-                        .toUtf8());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime));
-    }
-    // Among them, newer than most, a file that holds no hero.
-    const QString other = HeroFolder() + QStringLiteral("/zz-not-a-hero.veldranox");
-    Write(other, "{\"format\":\"autre\"}");
-    QFile otherFile(other);
-    ASSERT_TRUE(otherFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(otherFile.setFileTime(start.addSecs(60 * 20 + 30), QFileDevice::FileModificationTime));
-    otherFile.close();
+// A name of the kept heroes' pattern, written at that minute of a day.
+QString KeptName(int minute, int count = 1) {
+    return QStringLiteral("20250301-09%1%2-000-4242-%3.veldranox")
+        .arg(minute, 2, 10, QChar('0'))
+        .arg(0, 2, 10, QChar('0'))
+        .arg(count);
+}
 
-    ui::RecentHeroes recent(HeroFolder());
-    const std::vector<ui::RecentHero> heroes = recent.List();
-    ASSERT_EQ(heroes.size(), 20u);
-    EXPECT_EQ(heroes.front().label, QStringLiteral("n24, le 1 mars 2025 à 09:24"));
-    EXPECT_EQ(heroes.back().label, QStringLiteral("n5, le 1 mars 2025 à 09:05"));
+// The kept heroes' folder as a player or an adversary may leave it: the player's own files
+// (one under a kept hero's name), junk, a newer version, an unreadable file, a link, a folder
+// and a file nested deep, all under kept heroes' names and newer than the real heroes; then
+// twenty-five starts, each opening the same code and changing it. Afterwards every file that
+// is not the program's own is there byte for byte, never listed; every real hero is listed,
+// each once, and the copies of a newer one are in the trash, not deleted.
+TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    const ScopedEnv home("HOME", scratch_.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    // Two real heroes kept by the program itself.
+    OpenActiveSheet();
+    BuildElfe();
+    const std::string code = *hero::EncodeCode(front_->Session().Summary());
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    front_->Recent().Flush();
+    const QStringList real = KeptFiles();
+    ASSERT_EQ(real.size(), 2);
+    front_.reset();
+    DeleteDiscarded();
+
+    // The player's files and whatever else came there, newer than the real heroes.
+    const QByteArray saved = QByteArray::fromStdString([] {
+        session::Sheet sheet;
+        hero::HeroSession session(sheet.program);
+        session.Click(sheet.Id("Option6"));
+        return session.FileText("Mon héros");
+    }());
+    std::map<QString, QByteArray> foreign{
+        {QStringLiteral("Aelis.veldranox"), saved},
+        {KeptName(1), saved},  // the player's file under a kept hero's name, without the mark
+        {KeptName(2), R"({"keptHero":true,"format":"veldranox-hero","version":99})"},
+        {KeptName(3), "\x7f" "ELF garbage"},
+        {KeptName(4), "{\"keptHero\":true,\"name\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"},
+    };
+    for (int i = 0; i < 20; ++i) foreign[KeptName(10 + i)] = R"({"format":"veldranox-hero"})";
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    for (const auto& [name, bytes] : foreign) Write(HeroFolder() + QLatin1Char('/') + name, bytes);
+    QFile::setPermissions(HeroFolder() + QLatin1Char('/') + KeptName(3), {});
+    ASSERT_TRUE(QDir().mkpath(HeroFolder() + QLatin1Char('/') + KeptName(5)));
+    ASSERT_TRUE(QFile::copy(HeroFolder() + QLatin1Char('/') + real[0], Path("outside.veldranox")));
+    ASSERT_TRUE(QFile::link(Path("outside.veldranox"), HeroFolder() + QLatin1Char('/') + KeptName(6)));
+    const QByteArray outside = Contents(Path("outside.veldranox"));
+
+    for (int start = 0; start < 25; ++start) {
+        SCOPED_TRACE(start);
+        front_ = MakeFrontEnd();
+        AnswerDialogs();
+        front_->StartWithCode(QString::fromStdString(code));
+        ASSERT_NE(Form2(), nullptr);
+        if (start % 2 == 0) MouseClick("Command5");  // a step of Force more, the same each time
+        front_->Recent().List();
+        front_.reset();
+        DeleteDiscarded();
+    }
 
     front_ = MakeFrontEnd();
     front_->Start();
-    EXPECT_EQ(KeptFiles().size(), 21);
-    EXPECT_FALSE(KeptFiles().contains(QStringLiteral("h04.veldranox")));
-    EXPECT_TRUE(KeptFiles().contains(QStringLiteral("h05.veldranox")));
+    const std::vector<ui::RecentHero> listed = front_->Recent().All();
+    QStringList listedNames;
+    for (const ui::RecentHero& h : listed) listedNames << QFileInfo(h.path).fileName();
+    // The Elfe, the Barbare and the Elfe with one step more, once.
+    EXPECT_EQ(listed.size(), 3u) << listedNames.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : real) EXPECT_TRUE(listedNames.contains(name)) << name.toStdString();
+    for (const auto& [name, bytes] : foreign) {
+        QFile::setPermissions(HeroFolder() + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(Contents(HeroFolder() + QLatin1Char('/') + name), bytes) << name.toStdString();
+        EXPECT_FALSE(listedNames.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(HeroFolder() + QLatin1Char('/') + KeptName(5)).isDir());
+    EXPECT_TRUE(QFileInfo(HeroFolder() + QLatin1Char('/') + KeptName(6)).isSymLink());
+    EXPECT_EQ(Contents(Path("outside.veldranox")), outside);
+    // Thirteen starts kept the same hero: twelve copies went to the trash.
+    const QStringList trashed =
+        QDir(Path("data/Trash/files")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_EQ(trashed.size(), 12) << trashed.join(QLatin1Char(' ')).toStdString();
+}
+
+// Two programs on one kept hero: the second one to open it works on a copy of its own and
+// says so in its status bar; the first goes on in the hero's file, which the second never writes.
+TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
+    OpenActiveSheet();
+    BuildElfe();
+    Run(SheetCommand::NewHero);
+    const QString elfe = front_->Recent().List().at(0).path;
+    ASSERT_TRUE(front_->OpenFile(elfe));
+    EXPECT_EQ(front_->Recent().Current(), elfe);
+    MouseClick("Command5");
+    front_->Recent().Flush();
+    const QByteArray first = Contents(elfe);
+
+    ui::FrontEnd second(HeroFolder());
+    second.SetQuestions(std::make_unique<ScriptedAnswers>());
+    second.StartWith(elfe);
+    ASSERT_NE(second.Session().Sheet(), nullptr);
+    ASSERT_NE(second.Status(), nullptr);
+    const QString told = second.Status()->Told();
+    EXPECT_TRUE(told.contains(QStringLiteral("copie"))) << told.toStdString();
+    EXPECT_NE(second.Recent().Current(), elfe);
+    ASSERT_NE(second.Menu(), nullptr);
+    second.Menu()->Action(SheetCommand::Undo).trigger();
+    second.Menu()->Action(SheetCommand::Redo).trigger();
+    second.Recent().Flush();
+    EXPECT_FALSE(second.Recent().Current().isEmpty());
+    EXPECT_EQ(Contents(elfe), first);
+    second.Program().CloseFront();
+}
+
+// "Tous les héros…" lists every kept hero, newest first, as a table a screen reader reads as
+// one; the filter narrows it; several rows are selected at once; a hero goes to the trash from
+// it and another opens from it.
+// A hero trashed while the data folder that holds the desktop's trash does not exist yet goes
+// to that trash all the same, never into the current folder, where Qt would put it.
+TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("not-yet/data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("here")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path("here")));
+    OpenActiveSheet();
+    BuildElfe();
+    const QStringList kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    front_.reset();
+    ui::RecentHeroes recent(HeroFolder());
+    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(trashed);
+    EXPECT_EQ(QDir(Path("not-yet/data/Trash/files")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(Path("here")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    OpenActiveSheet();
+    BuildElfe();
+    const auto elfe = Records();
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    Run(SheetCommand::NewHero);
+    DoAll({"Option1", "Command1"});
+    Run(SheetCommand::NewHero);
+
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    QTableWidget& table = window->Table();
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_TRUE(table.item(0, 1)->text().startsWith(QStringLiteral("Magicien")));
+    EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("Elfe"));
+    EXPECT_EQ(table.item(2, 3)->text(), QStringLiteral("en cours"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&table)->role(), QAccessible::Table);
+
+    window->Filter().setText(QStringLiteral("barb"));
+    table.selectAll();
+    EXPECT_EQ(window->SelectedPaths().size(), 1);
+    EXPECT_FALSE(window->OpenButton().isEnabled() && window->SelectedPaths().size() != 1);
+    const QString barbare = window->SelectedPaths().front();
+    window->TrashButton().click();
+    EXPECT_FALSE(QFile::exists(barbare));
+    EXPECT_EQ(QDir(Path("data/Trash/files")).entryList(QDir::Files).size(), 1);
+
+    window->Filter().clear();
+    ASSERT_EQ(table.rowCount(), 2);
+    table.selectAll();
+    EXPECT_EQ(window->SelectedPaths().size(), 2);
+    EXPECT_FALSE(window->OpenButton().isEnabled());
+    table.clearSelection();
+    table.selectRow(1);
+    ASSERT_TRUE(window->OpenButton().isEnabled());
+    window->OpenButton().click();
+    EXPECT_EQ(Records(), elfe);
 }
 
 struct LabelCase {
     const char* name;
-    const char* file;
+    ui::RecentHero hero;
     const char* label;
 };
 void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 
 class RecentLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
-// A recent hero is shown by its name, or by its race when it has none, and the time.
-TEST_P(RecentLabelTest, NameOrRaceAndTime) {
-    const QDateTime when(QDate(2025, 12, 24), QTime(18, 7));
-    EXPECT_EQ(ui::RecentLabel(GetParam().file, when), QString::fromUtf8(GetParam().label));
+const QDateTime kWhen(QDate(2025, 12, 24), QTime(18, 7));
+
+// A kept hero is shown by its name, or by its race and its code or six values, and the time;
+// a name is shown on one line and cut when long.
+TEST_P(RecentLabelTest, NameOrRaceAndValuesAndTime) {
+    EXPECT_EQ(ui::RecentLabel(GetParam().hero), QString::fromUtf8(GetParam().label));
+}
+
+ui::RecentHero Hero(const char* name, const char* code = "") {
+    return {QString(), QString(), QString::fromUtf8(name), QStringLiteral("Elfe"),
+            QString::fromUtf8(code), QStringLiteral("4-4-6-20-4-36"), false, kWhen};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, RecentLabelTest,
+    Heroes, RecentLabelTest,
     ::testing::Values(
-        LabelCase{"Named", R"({"format":"veldranox-hero","name":"Lirael","summary":{"race":"Elfe"}})",
-                  "Lirael, le 24 décembre 2025 à 18:07"},
-        LabelCase{"Unnamed", R"({"format":"veldranox-hero","name":"","summary":{"race":"Fée"}})",
-                  "Fée, le 24 décembre 2025 à 18:07"},
-        LabelCase{"UnnamedRaceWord", R"({"format":"veldranox-hero","summary":{"race":"Fee"}})",
-                  "Fée, le 24 décembre 2025 à 18:07"},
-        LabelCase{"NeitherNameNorRace", R"({"format":"veldranox-hero"})",
-                  "Héros sans nom, le 24 décembre 2025 à 18:07"},
-        LabelCase{"NotAHero", R"({"format":"autre","name":"x"})", ""},
-        LabelCase{"NotJson", "Lirael", ""},
-        LabelCase{"NotAnObject", "[1,2]", ""}),
+        LabelCase{"Named", Hero("Lirael"), "Lirael, le 24 décembre 2025 à 18:07"},
+        LabelCase{"UnnamedWithACode", Hero("", "1B8D-1BG6-WX9"),
+                  "Elfe 1B8D-1BG6-WX9, le 24 décembre 2025 à 18:07"},
+        LabelCase{"UnnamedWithoutACode", Hero(""), "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
+        LabelCase{"ControlCharacters", Hero("Li\nra\tel\x1b"), "Li ra el, le 24 décembre 2025 à 18:07"},
+        LabelCase{"OnlyControlCharacters", Hero("\n\r"), "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
+        LabelCase{"LongName", Hero("Aelys Fille-des-Vents de la Haute Forêt Dorée"),
+                  "Aelys Fille-des-Vents de la Haute Forêt…, le 24 décembre 2025 à 18:07"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // When the hero in progress cannot be kept, the player is told once, and plays on.

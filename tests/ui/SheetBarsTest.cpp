@@ -67,7 +67,8 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
     for (const QAction* a : Bar().actions()) titles << Plain(a->text());
     EXPECT_EQ(titles, (QStringList{"Héros", "Édition", "Aide"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
-              (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "-", "Enregistrer",
+              (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
+                           "Enregistrer",
                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
                            "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+#include "ui/RecentHeroes.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ui {
+
+// What the window of every kept hero asks of the one who keeps them.
+class KeptHeroActions {
+public:
+    virtual ~KeptHeroActions() = default;
+    // Every kept hero, newest first.
+    virtual std::vector<RecentHero> KeptHeroes() = 0;
+    virtual void OpenKept(const QString& path) = 0;
+    virtual void ExportKept(const QString& path) = 0;
+    // Moves them to the desktop's trash; returns those that could not go.
+    virtual QStringList TrashKept(const QStringList& paths) = 0;
+};
+
+// "Tous les héros" lists every kept hero, newest first, as a table (name, race, code, finished
+// or not, date) that a filter field narrows; from it the heroes selected are opened, exported
+// to PDF or moved to the trash. Several may be selected at once.
+class AllHeroesWindow final : public QDialog {
+public:
+    AllHeroesWindow(QWidget* parent, KeptHeroActions& actions);
+
+    // The files of the heroes selected, in the table's order.
+    QStringList SelectedPaths() const;
+    QTableWidget& Table() { return *table_; }
+    QLineEdit& Filter() { return *filter_; }
+    QPushButton& OpenButton() { return *open_; }
+    QPushButton& ExportButton() { return *export_; }
+    QPushButton& TrashButton() { return *trash_; }
+    // Reads the kept heroes again.
+    void Reload();
+
+private:
+    void ApplyFilter();
+    void SelectionChanged();
+
+    KeptHeroActions& actions_;
+    QLineEdit* filter_;
+    QTableWidget* table_;
+    QPushButton* open_;
+    QPushButton* export_;
+    QPushButton* trash_;
+};
+
+}  // namespace ui
