@@ -193,7 +193,7 @@ void ShowShortcuts(QWidget* sheet) {
     layout->addWidget(table);
     layout->addWidget(note);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(560, 520);
+    dialog->resize(560, 420);
     dialog->show();
     table->setFocus();
     table->setCurrentCell(0, 0);
