@@ -92,16 +92,16 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
     // Checks the file's bytes whole and, when they hold a hero, puts it on the sheet with its
-    // actions as the history, nothing to redo, and its name and notes. Returns an empty text then, else
-    // the reason in French, and nothing has changed. Before "OK" the sheet is opened first,
-    // without the start-up dialog's help, and the dialog is closed if it is shown.
+    // actions as the history, nothing to redo, and its name and notes. Returns an empty text
+    // then, else the reason in French, and nothing has changed. Before "OK" the sheet is opened
+    // first, without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
-    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty text then, else
-    // the reason in French ("code mal recopié : …", "héros impossible pour cette race : …"),
-    // and nothing has changed.
+    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty
+    // text then, else the reason in French ("code mal recopié : …", "héros impossible pour
+    // cette race : …"), and nothing has changed.
     std::string LoadCode(std::string_view code);
 
 private:

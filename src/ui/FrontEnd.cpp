@@ -18,6 +18,7 @@
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "ui/RollsDialog.h"
 #include "ui/HelpWindows.h"
 #include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
@@ -176,6 +177,10 @@ bool FrontEnd::CanRun(SheetCommand command) {
             return session_.CanUndo() || session_.CanRedo() || !session_.Name().empty();
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
+        case SheetCommand::RollAttack: return session_.Summary().attack.has_value();
+        case SheetCommand::Name:
+        case SheetCommand::Notes:
+        case SheetCommand::Rolls:
         case SheetCommand::Open:
         case SheetCommand::SaveAs:
         case SheetCommand::Print:
@@ -277,7 +282,47 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Guide:
         case SheetCommand::Shortcuts:
         case SheetCommand::About: ShowHelpWindow(command); return;
+        case SheetCommand::Name: GiveName(); return;
+        case SheetCommand::Notes: GiveNotes(); return;
+        case SheetCommand::RollAttack: RollAttack(); return;
+        case SheetCommand::Rolls: ShowRolls(SheetWindow(), rolls_); return;
     }
+}
+
+void FrontEnd::GiveName() {
+    const auto name = answers_->NameToGive(SheetWindow(), ToQString(session_.Name()));
+    if (!name || *name == session_.Name()) {
+        Tell(QStringLiteral("Nom du héros inchangé"));
+        return;
+    }
+    session_.SetName(*name);
+    const QString said = name->empty() ? QStringLiteral("Le héros n'a plus de nom")
+                                       : QStringLiteral("Nom du héros : %1").arg(ToQString(*name));
+    HeroChanged(said.toStdString());
+    Tell(said);
+}
+
+void FrontEnd::GiveNotes() {
+    const auto notes = answers_->NotesToGive(SheetWindow(), ToQString(session_.Notes()));
+    if (!notes || *notes == session_.Notes()) {
+        Tell(QStringLiteral("Notes du héros inchangées"));
+        return;
+    }
+    session_.SetNotes(*notes);
+    const QString said = notes->empty() ? QStringLiteral("Notes du héros effacées")
+                                        : QStringLiteral("Notes du héros changées");
+    HeroChanged(said.toStdString());
+    Tell(said);
+}
+
+// A roll changes nothing of the hero: no step of its history, nothing kept, nothing redrawn.
+void FrontEnd::RollAttack() {
+    const auto dice = session_.Summary().attack;
+    if (!dice) return;
+    hero::AttackRoll roll = roller_.Roll(*dice);
+    const QString said = ToQString(hero::RollText(roll));
+    rolls_.Add(std::move(roll), hero::RollLog::Clock::now());
+    Tell(said);
 }
 
 void FrontEnd::Tell(const QString& what) {

@@ -12,6 +12,7 @@
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
 #include "ui/PlayerQuestions.h"
+#include "hero/AttackRoll.h"
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
@@ -98,6 +99,9 @@ private:
     void HeroChanged(const std::string& said);
     void KeepHero();
     void Save(bool askPath);
+    void GiveName();
+    void GiveNotes();
+    void RollAttack();
     void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
@@ -112,6 +116,9 @@ private:
 
     rules::shell::Program program_{*this};
     hero::HeroSession session_{program_};
+    // The rolls of the session: nothing of the hero, never kept.
+    hero::DiceRoller roller_;
+    hero::RollLog rolls_;
     RecentHeroes recent_;
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;

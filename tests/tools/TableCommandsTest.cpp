@@ -65,7 +65,7 @@ TEST(TableCommands, RollsRefusedAndRollsThatChangeNothing) {
 }
 
 // `name` and `notes` give the summary its first line and its notes, `\n` a new line; the
-// name is kept by a save and an opened file, and saving under another file's name keeps it.
+// file keeps both, and saving under another file's name keeps the name.
 TEST(TableCommands, NameAndNotesReachTheSummaryAndTheFile) {
     const std::string path = testing::TempDir() + "table-commands.veldranox";
     const ToolRun run = RunDriver(kElfe + "name  Aëlys   la Sage \nnotes Doit 3 pièces.\\nArc court\n"
@@ -77,8 +77,8 @@ TEST(TableCommands, NameAndNotesReachTheSummaryAndTheFile) {
     EXPECT_EQ(first.rfind("Aëlys la Sage\n", 0), 0u) << first;
     EXPECT_NE(first.find("\nNotes\u00a0:\nDoit 3 pièces.\nArc court\n"), std::string::npos)
         << first;
-    const std::string reopened = nlohmann::json::parse(lines[4]).at("summary");
-    EXPECT_EQ(reopened.rfind("Aëlys la Sage\n", 0), 0u) << reopened;
+    // The file keeps both: the hero opened again is the same on paper.
+    EXPECT_EQ(nlohmann::json::parse(lines[4]).at("summary"), first);
     std::remove(path.c_str());
 }
 

@@ -38,7 +38,8 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
               (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
                            "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
                            "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
-                           "Charger un code…"}));
+                           "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
+                           "Lancer l'attaque", "Derniers jets…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -55,6 +56,8 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::CopySheet, {QKeySequence(QStringLiteral("Ctrl+C"))}},
         {SheetCommand::CopyCode, {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}},
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
+        {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
+        {SheetCommand::RollAttack, {QKeySequence(QStringLiteral("Ctrl+R"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);

@@ -72,7 +72,8 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
                            "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
               (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
-                           "Copier le code du héros", "Charger un code…"}));
+                           "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
+                           "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
               (QStringList{"Guide du joueur", "Raccourcis clavier", "-",
                            "À propos de Veldranox"}));
