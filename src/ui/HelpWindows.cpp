@@ -22,6 +22,7 @@
 #include <QTextImageFormat>
 #include <QVBoxLayout>
 
+#include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
 #include "ui/SheetMenu.h"
 #include "ui/Text.h"
@@ -221,7 +222,9 @@ void ShowAbout(QWidget* sheet) {
                          ToQString(face.copyright).toHtmlEscaped(),
                          ToQString(face.licence).toHtmlEscaped());
     }
-    html += QStringLiteral("<p>Le texte complet de ces licences accompagne le programme, dans "
+    // The fonts' notice and licence word for word, as the program carries them.
+    html += QStringLiteral("<pre>%1</pre>").arg(faces::BuiltInFacesLicence().toHtmlEscaped());
+    html += QStringLiteral("<p>Le texte complet de la licence du programme l'accompagne, dans "
                            "share/doc/veldranox/copyright.</p>");
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
