@@ -363,7 +363,7 @@ void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focu
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
     for (const QPointer<FormWindow>& w : windows_) {
         if (w == acted) {
-            w->Redraw(focus, said);
+            w->RedrawAfterAction(focus, said);
         } else {
             w->Redraw();
         }

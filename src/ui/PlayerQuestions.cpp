@@ -40,7 +40,11 @@ namespace {
 
 std::optional<std::string> Words(QWidget* parent, WordsDialog::Kind kind, const QString& current) {
     WordsDialog dialog(parent, kind, current);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The sheet takes the keyboard back, so that its shortcuts work at once, also where no
+    // window manager gives it back.
+    if (parent) parent->activateWindow();
+    if (!accepted) return std::nullopt;
     return dialog.Kept();
 }
 
