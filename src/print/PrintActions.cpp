@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <algorithm>
 
+#include "faces/Text.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
 #include "print/SheetPage.h"
@@ -23,12 +24,12 @@ namespace print {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// The core's UTF-8 texts, as Qt strings, through the one helper.
+constexpr auto& Q = faces::ToQString;
 
 // A file name to offer for the hero: its name, without what a file name cannot hold.
 QString SuggestedFileName(std::string_view name) {
-    QString base = name.empty() ? QStringLiteral("héros")
-                                : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString base = name.empty() ? QStringLiteral("héros") : Q(name);
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
     base = base.simplified();
     if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base.prepend(QStringLiteral("héros"));
