@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -82,13 +81,10 @@ QString QtPlayerQuestions::OpenPath(QWidget* parent) {
     return Chosen(dialog);
 }
 
-QString QtPlayerQuestions::CodeToLoad(QWidget* parent) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Charger un code"));
-    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
-    dialog.setInputMode(QInputDialog::TextInput);
+QString QtPlayerQuestions::CodeToLoad(QWidget* parent, const CodeCheck& check) {
+    CodeDialog dialog(parent, check);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue().trimmed();
+    return dialog.Code();
 }
 
 }  // namespace ui
