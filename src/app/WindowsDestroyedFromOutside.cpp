@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "forms/Form1.h"
+#include "forms/StartupControls.h"
 #include "ui/FormWindow.h"
 #include "ui/FrontEnd.h"
 
@@ -51,7 +51,7 @@ void WindowsDestroyedFromOutside::Destroyed(unsigned long window) {
         if (id == model::WindowId::Form2) {
             program.CloseFront();
         } else {
-            program.Click(forms::form1::Id("Command2"));
+            program.Click(forms::form1::controls::kQuit);
         }
         return;
     }

@@ -2,6 +2,7 @@
 #include "faces/BuiltInFaces.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
@@ -11,8 +12,10 @@ namespace faces {
 
 bool RegisterBuiltInFaces() {
     static constexpr std::array kFaces{
-        "LiberationSans-Regular", "LiberationSans-Bold", "LiberationSansNarrow-Regular",
-        "LiberationSansNarrow-Bold", "LiberationMono-Regular", "LiberationMono-Bold",
+        "LiberationSans-Regular",
+        "LiberationSans-Bold",
+        "LiberationMono-Regular",
+        "LiberationMono-Bold",
     };
     bool all = true;
     for (const char* face : kFaces) {
@@ -30,6 +33,11 @@ bool RegisterBuiltInFaces() {
         all = id >= 0 && all;
     }
     return all;
+}
+
+QString BuiltInFacesLicence() {
+    QFile file(QStringLiteral(":/fonts/LICENSE"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace faces

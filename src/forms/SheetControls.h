@@ -120,6 +120,7 @@ inline constexpr ControlId kAttackPanel = Id("Frame6");
 // The dice as the panel's big labels show them, 2D6+3 as "2", "D", "6", "+", "3", and the
 // buttons above and below them.
 inline constexpr ControlId kCount = Id("Label38");
+inline constexpr ControlId kDiceLetter = Id("Label39");  // the "D" between count and faces
 inline constexpr ControlId kFaces = Id("Label40");
 inline constexpr ControlId kBonusSign = Id("Label42");
 inline constexpr ControlId kBonus = Id("Label43");

@@ -77,8 +77,10 @@ public:
     void SetObserver(HandlerObserver* observer) { observer_ = observer; }
 
     // Puts back the fields that rules write (caption, flags, value, colour) of one control
-    // from a record taken of the same control, and runs nothing. The tools that explore the
-    // sheet's states resume from a saved state this way; no rule calls it.
+    // from a record taken of the same control, and runs nothing. No rule calls it, but undo,
+    // redo and opening a hero rely on it: they replay the hero's actions on a sheet of their
+    // own, reset this way, and copy the result into the live sheet this way (ReplaySheet). The
+    // tools that explore the sheet's states resume from a saved state this way too.
     void RestoreRecord(ControlId id, const ControlState& record);
 
     // The controls whose record changed since the last call, each once, in the order of their

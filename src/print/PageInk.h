@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "faces/BuiltInFaces.h"
+#include "faces/Text.h"
 
 // What every printed page is drawn with: its inks, its faces at sizes in points, and the
 // strokes of text, lines and boxes. The hero's page and the party's page share them, so that
@@ -34,9 +35,8 @@ inline constexpr double kTopMargin = 42.5;
 inline constexpr double kBottomMargin = 42.0;
 inline constexpr double kSectionGap = 16.0;
 
-inline QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The core's UTF-8 texts, as Qt strings, through the one helper.
+inline constexpr auto& Q = faces::ToQString;
 
 // The painter works in points; a font is asked for at the size that its device turns into
 // that many points once the painter's scale is applied, so that metrics and drawing agree on

@@ -74,8 +74,7 @@ constexpr std::array kFigures{
 };
 
 // The dice as the panel shows them large, piece by piece: count, "D", faces, sign, bonus.
-constexpr std::array kLargeDice{kCount, forms::form2::Id("Label39"), kFaces, kBonusSign,
-                                kBonus};
+constexpr std::array kLargeDice{kCount, kDiceLetter, kFaces, kBonusSign, kBonus};
 
 // Every control's topic, found once from the tables when the program is built, so that asking
 // for the help of every control after each click costs a look-up each.

@@ -19,7 +19,7 @@ struct Narrowed {
 };
 
 // Captions that the stand-in sets wider than the original face did: each is drawn in the
-// narrow face at the same size rather than cut off. The caption test finds any that is missing.
+// sans face narrowed, at the same size, rather than cut off. The caption test finds any that is missing.
 constexpr std::array kNarrowed{
     Narrowed{forms::form2::kWindow.name,
              forms::form2::controls::NameOf(forms::form2::controls::kSentenceStart)},
@@ -46,7 +46,9 @@ QFont ControlFont(const model::WindowDef& window, const model::ControlDef& contr
     const model::Font& named = control.font.IsDefault() ? window.defaultFont : control.font;
     for (const Narrowed& n : kNarrowed) {
         if (n.window == window.name && n.control == control.name) {
-            return Make(faces::kNarrow, named.points, named.bold, QFont::SansSerif);
+            QFont narrow = Make(faces::kSans, named.points, named.bold, QFont::SansSerif);
+            narrow.setStretch(faces::kNarrowStretch);
+            return narrow;
         }
     }
     return StandInFont(named);

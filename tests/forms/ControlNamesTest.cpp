@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesHeader{"forms/StartupControls.h", forms::form1::kControls, {}}),
     [](const auto& info) { return info.index == 0 ? std::string("Sheet") : "Dialog"; });
 
-const ControlDef& Sheet(ControlId id) { return forms::form2::kControls[id.index]; }
+const ControlDef& SheetControl(ControlId id) { return forms::form2::kControls[id.index]; }
 
 struct Seen {
     const ControlDef& control;
@@ -94,7 +94,7 @@ struct Seen {
     std::string_view caption;
 };
 
-const ControlDef& Dialog(ControlId id) { return forms::form1::kControls[id.index]; }
+const ControlDef& DialogControl(ControlId id) { return forms::form1::kControls[id.index]; }
 
 // The meanings whose control the window's table shows by its kind and caption: a meaning put on
 // the wrong control shows up here.
@@ -102,39 +102,39 @@ TEST(ControlNames, MeaningsMatchWhatTheirControlShows) {
     using enum ControlKind;
     const forms::RaceProfile& start = forms::ProfileOf(forms::Race::Homme);
     const Seen cases[] = {
-        {Dialog(dialog::kOpenSheet), CommandButton, "OK"},
-        {Dialog(dialog::kQuit), CommandButton, "QUITTER"},
-        {Dialog(dialog::kCustomHero), OptionButton, "Création d'un héro personnalisé"},
-        {Dialog(dialog::kRandomHero), OptionButton, "Création totalement aléatoire"},
-        {Dialog(dialog::kRandomRace), OptionButton, "Création d'une race aléatoirement"},
-        {Sheet(sheet::kRaceFrame), Frame, "RACE"},
-        {Sheet(sheet::kSheetFrame), Frame, "FICHE"},
-        {Sheet(sheet::kMagicFrame), Frame, "MAGIE"},
-        {Sheet(sheet::kAttackPanel), Frame, "Attaque"},
-        {Sheet(sheet::kConfirmRace), CommandButton, "Valider la race du héro"},
-        {Sheet(sheet::kRaceDescription), Label, start.description},
-        {Sheet(sheet::kRaceCapacity), Label, start.capacity},
-        {Sheet(sheet::kRaceVice), Label, start.vice},
-        {Sheet(sheet::kAttack), CommandButton, "Attaque"},
-        {Sheet(sheet::kAttackHeading), Label, "Attaque      :"},
-        {Sheet(sheet::kAttackCostMinimum), Label, "11"},
-        {Sheet(sheet::kAttackCostMaximum), Label, "22"},
-        {Sheet(sheet::kHeldAttackCost), Label, "0"},
-        {Sheet(sheet::kBalance), Label, "80"},
-        {Sheet(sheet::kBalanceToTen), CommandButton, "10"},
-        {Sheet(sheet::kMagicPoints), Label, "5"},
-        {Sheet(sheet::kSentenceStart), Label, "Vous êtes sur le point d'attribuer"},
-        {Sheet(sheet::kSentenceMiddle), Label, "à l'attaque de votre"},
-        {Sheet(sheet::kRaceWord), Label, start.word},
-        {Sheet(sheet::kDemiPointsAvailable), Label, "80"},
-        {Sheet(sheet::kAttackCost), Label, "5"},
-        {Sheet(sheet::kConfirmAttack), CommandButton, "Valider"},
-        {Sheet(sheet::kCancelAttack), CommandButton, "Annuler"},
-        {Sheet(sheet::kShowBonusCopies), CommandButton, "v"},
-        {Sheet(sheet::kQuit), CommandButton, "QUITTER"},
-        {Sheet(sheet::kEnableRaceFrame), CommandButton, "RACE ENABLED"},
-        {Sheet(sheet::kShowSheetFrame), CommandButton, "Fiche visible"},
-        {Sheet(sheet::kShowLimits), CommandButton, "Label visible"},
+        {DialogControl(dialog::kOpenSheet), CommandButton, "OK"},
+        {DialogControl(dialog::kQuit), CommandButton, "QUITTER"},
+        {DialogControl(dialog::kCustomHero), OptionButton, "Création d'un héro personnalisé"},
+        {DialogControl(dialog::kRandomHero), OptionButton, "Création totalement aléatoire"},
+        {DialogControl(dialog::kRandomRace), OptionButton, "Création d'une race aléatoirement"},
+        {SheetControl(sheet::kRaceFrame), Frame, "RACE"},
+        {SheetControl(sheet::kSheetFrame), Frame, "FICHE"},
+        {SheetControl(sheet::kMagicFrame), Frame, "MAGIE"},
+        {SheetControl(sheet::kAttackPanel), Frame, "Attaque"},
+        {SheetControl(sheet::kConfirmRace), CommandButton, "Valider la race du héro"},
+        {SheetControl(sheet::kRaceDescription), Label, start.description},
+        {SheetControl(sheet::kRaceCapacity), Label, start.capacity},
+        {SheetControl(sheet::kRaceVice), Label, start.vice},
+        {SheetControl(sheet::kAttack), CommandButton, "Attaque"},
+        {SheetControl(sheet::kAttackHeading), Label, "Attaque      :"},
+        {SheetControl(sheet::kAttackCostMinimum), Label, "11"},
+        {SheetControl(sheet::kAttackCostMaximum), Label, "22"},
+        {SheetControl(sheet::kHeldAttackCost), Label, "0"},
+        {SheetControl(sheet::kBalance), Label, "80"},
+        {SheetControl(sheet::kBalanceToTen), CommandButton, "10"},
+        {SheetControl(sheet::kMagicPoints), Label, "5"},
+        {SheetControl(sheet::kSentenceStart), Label, "Vous êtes sur le point d'attribuer"},
+        {SheetControl(sheet::kSentenceMiddle), Label, "à l'attaque de votre"},
+        {SheetControl(sheet::kRaceWord), Label, start.word},
+        {SheetControl(sheet::kDemiPointsAvailable), Label, "80"},
+        {SheetControl(sheet::kAttackCost), Label, "5"},
+        {SheetControl(sheet::kConfirmAttack), CommandButton, "Valider"},
+        {SheetControl(sheet::kCancelAttack), CommandButton, "Annuler"},
+        {SheetControl(sheet::kShowBonusCopies), CommandButton, "v"},
+        {SheetControl(sheet::kQuit), CommandButton, "QUITTER"},
+        {SheetControl(sheet::kEnableRaceFrame), CommandButton, "RACE ENABLED"},
+        {SheetControl(sheet::kShowSheetFrame), CommandButton, "Fiche visible"},
+        {SheetControl(sheet::kShowLimits), CommandButton, "Label visible"},
     };
     for (const Seen& seen : cases) {
         EXPECT_EQ(seen.control.kind, seen.kind) << seen.control.name;
@@ -158,22 +158,22 @@ TEST(ControlNames, DiceControlsStandWhereTheirMeaningPutsThem) {
                              Column{sheet::kBonusUp, sheet::kBonus, sheet::kBonusDown,
                                     sheet::kBonusCopy}};
     for (const Column& c : columns) {
-        EXPECT_EQ(Sheet(c.up).caption, "+"sv) << Sheet(c.up).name;
-        EXPECT_EQ(Sheet(c.down).caption, "-"sv) << Sheet(c.down).name;
-        EXPECT_EQ(Sheet(c.up).rect.left, Sheet(c.figure).rect.left) << Sheet(c.up).name;
-        EXPECT_EQ(Sheet(c.down).rect.left, Sheet(c.figure).rect.left) << Sheet(c.down).name;
-        EXPECT_LT(Sheet(c.up).rect.top, Sheet(c.figure).rect.top) << Sheet(c.up).name;
-        EXPECT_GT(Sheet(c.down).rect.top, Sheet(c.figure).rect.top) << Sheet(c.down).name;
-        EXPECT_EQ(Sheet(c.copy).caption, Sheet(c.figure).caption) << Sheet(c.copy).name;
+        EXPECT_EQ(SheetControl(c.up).caption, "+"sv) << SheetControl(c.up).name;
+        EXPECT_EQ(SheetControl(c.down).caption, "-"sv) << SheetControl(c.down).name;
+        EXPECT_EQ(SheetControl(c.up).rect.left, SheetControl(c.figure).rect.left) << SheetControl(c.up).name;
+        EXPECT_EQ(SheetControl(c.down).rect.left, SheetControl(c.figure).rect.left) << SheetControl(c.down).name;
+        EXPECT_LT(SheetControl(c.up).rect.top, SheetControl(c.figure).rect.top) << SheetControl(c.up).name;
+        EXPECT_GT(SheetControl(c.down).rect.top, SheetControl(c.figure).rect.top) << SheetControl(c.down).name;
+        EXPECT_EQ(SheetControl(c.copy).caption, SheetControl(c.figure).caption) << SheetControl(c.copy).name;
     }
-    EXPECT_EQ(Sheet(sheet::kSignCopy).caption, Sheet(sheet::kBonusSign).caption);
+    EXPECT_EQ(SheetControl(sheet::kSignCopy).caption, SheetControl(sheet::kBonusSign).caption);
     const std::array sentence{sheet::kCountCopy, sheet::kLetterCopy, sheet::kFacesCopy,
                               sheet::kSignCopy, sheet::kBonusCopy};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
-        const ControlDef& piece = Sheet(sentence[i]);
-        EXPECT_EQ(piece.rect.top, Sheet(sheet::kSentenceStart).rect.top) << piece.name;
+        const ControlDef& piece = SheetControl(sentence[i]);
+        EXPECT_EQ(piece.rect.top, SheetControl(sheet::kSentenceStart).rect.top) << piece.name;
         if (i > 0) {
-            EXPECT_GT(piece.rect.left, Sheet(sentence[i - 1]).rect.left) << piece.name;
+            EXPECT_GT(piece.rect.left, SheetControl(sentence[i - 1]).rect.left) << piece.name;
         }
     }
 }
@@ -185,37 +185,37 @@ TEST(ControlNames, RowsReadLeftToRight) {
         const std::array order{row.heading, row.minus, row.value, row.plus, row.minimum,
                                row.maximum};
         for (std::size_t i = 1; i < order.size(); ++i) {
-            EXPECT_EQ(Sheet(order[i]).rect.top, Sheet(row.heading).rect.top)
-                << Sheet(order[i]).name;
-            EXPECT_GT(Sheet(order[i]).rect.left, Sheet(order[i - 1]).rect.left)
-                << Sheet(order[i]).name;
+            EXPECT_EQ(SheetControl(order[i]).rect.top, SheetControl(row.heading).rect.top)
+                << SheetControl(order[i]).name;
+            EXPECT_GT(SheetControl(order[i]).rect.left, SheetControl(order[i - 1]).rect.left)
+                << SheetControl(order[i]).name;
         }
-        EXPECT_EQ(Sheet(row.minus).caption, "-"sv) << Sheet(row.minus).name;
-        EXPECT_EQ(Sheet(row.plus).caption, "+"sv) << Sheet(row.plus).name;
+        EXPECT_EQ(SheetControl(row.minus).caption, "-"sv) << SheetControl(row.minus).name;
+        EXPECT_EQ(SheetControl(row.plus).caption, "+"sv) << SheetControl(row.plus).name;
     }
     for (std::size_t i = 0; i < sheet::kLimitLabels.size(); ++i) {
         const sheet::LimitLabels& limits = sheet::kLimitLabels[i];
         const ControlId line = i < forms::kAttributeCount
                                    ? sheet::kAttributeControls[i].heading
                                    : sheet::kAttackHeading;
-        EXPECT_EQ(Sheet(limits.minimum).rect.top, Sheet(line).rect.top) << i;
-        EXPECT_EQ(Sheet(limits.maximum).rect.top, Sheet(line).rect.top) << i;
-        EXPECT_LT(Sheet(limits.minimum).rect.left, Sheet(limits.maximum).rect.left) << i;
+        EXPECT_EQ(SheetControl(limits.minimum).rect.top, SheetControl(line).rect.top) << i;
+        EXPECT_EQ(SheetControl(limits.maximum).rect.top, SheetControl(line).rect.top) << i;
+        EXPECT_LT(SheetControl(limits.minimum).rect.left, SheetControl(limits.maximum).rect.left) << i;
     }
 }
 
 // The magic grid's boxes come row by row, each row left to right beside its colour's label.
 TEST(ControlNames, MagicBoxesFollowTheirColourRow) {
     for (int row = 0; row < forms::kMagicRows; ++row) {
-        const ControlDef& label = Sheet(sheet::kColourLabels[static_cast<std::size_t>(row)]);
+        const ControlDef& label = SheetControl(sheet::kColourLabels[static_cast<std::size_t>(row)]);
         for (int column = 1; column <= forms::kMagicColumns; ++column) {
             const auto index = static_cast<std::size_t>(forms::MagicBoxNumber(row, column) - 1);
-            const ControlDef& box = Sheet(sheet::kMagicGridBoxes[index]);
+            const ControlDef& box = SheetControl(sheet::kMagicGridBoxes[index]);
             EXPECT_EQ(box.kind, ControlKind::CheckBox) << box.name;
             EXPECT_EQ(box.rect.top, label.rect.top) << box.name;
             EXPECT_GT(box.rect.left, label.rect.left) << box.name;
             if (column > 1) {
-                EXPECT_GT(box.rect.left, Sheet(sheet::kMagicGridBoxes[index - 1]).rect.left)
+                EXPECT_GT(box.rect.left, SheetControl(sheet::kMagicGridBoxes[index - 1]).rect.left)
                     << box.name;
             }
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using testing::Contains;
+using testing::StartsWith;
 using testing_support::HeroRecipe;
 using testing_support::SampleHeroes;
 
@@ -94,7 +97,7 @@ TEST_P(SheetTextOf, HoldsItsLines) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), c.lines.front());
     for (std::string_view expected : c.lines) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+        EXPECT_THAT(lines, Contains(std::string(expected)));
     }
 }
 
@@ -148,10 +151,10 @@ TEST(SheetText, CodeLineReadsBackAsTheHero) {
     for (const HeroRecipe& r : SampleHeroes()) {
         const hero::HeroSummary s = SummaryOf(r.label);
         const auto lines = Lines(hero::SheetText(s, "Nom"));
+        ASSERT_THAT(lines, Contains(StartsWith(std::string(kPrefix)))) << r.label;
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.starts_with(kPrefix);
         });
-        ASSERT_NE(line, lines.end()) << r.label;
         EXPECT_EQ(line - lines.begin(), 2) << r.label << ": not beside the name and the race";
         const hero::CodeRead read = hero::DecodeCode(line->substr(kPrefix.size()));
         ASSERT_TRUE(read.hero) << r.label << ": " << read.error;

@@ -234,8 +234,7 @@ TEST_F(LayoutTest, FontsAreTheInstalledStandIns) {
                 EXPECT_EQ(family, "Liberation Mono");
             } else {
                 EXPECT_EQ(listed.family, "MS Sans Serif");
-                EXPECT_TRUE(family == "Liberation Sans" || family == "Liberation Sans Narrow")
-                    << family;
+                EXPECT_EQ(family, "Liberation Sans");
             }
             EXPECT_EQ(drawn.pixelSize(), static_cast<int>(std::lround(listed.points * 4 / 3)));
             EXPECT_EQ(drawn.bold(), listed.bold);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "rules/attributes/AttributeRow.h"
+#include "forms/SheetControls.h"
 #include "rules/race/RaceProfiles.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
@@ -15,8 +17,9 @@ using rules::attributes::kAttributeRows;
 using rules::race::kRaceProfiles;
 using session::Sheet;
 
-const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4",
-                                "Option5", "Option6", "Option7", "Option8"};
+// The race options, in the order of kRaceProfiles, as the sheet's controls list them.
+using forms::form2::controls::kRaceOptions;
+using forms::form2::controls::NameOf;
 const std::size_t kAccepted[] = {0, 1, 2, 4, 5, 6, 7};
 
 std::string NameOf(Sheet& sheet, model::ControlId id) {
@@ -38,7 +41,7 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
         const int steps = (limits.maximum - limits.minimum) / row.step;
         if (steps == 0 || steps * row.price > profile.StartingBalance()) continue;
         Sheet sheet;
-        sheet.ConfirmRace(kOptions[GetParam()]);
+        sheet.ConfirmRace(NameOf(kRaceOptions[GetParam()]));
         const std::string plus = NameOf(sheet, row.plus), minus = NameOf(sheet, row.minus);
         SCOPED_TRACE(std::string(profile.caption) + " " + plus);
         for (int i = 0; i < steps; ++i) {
@@ -64,14 +67,16 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
 TEST_P(EveryAcceptedRace, InvariantsHoldThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         Sheet sheet;
-        sheet.ConfirmRace(kOptions[GetParam()]);
+        sheet.ConfirmRace(NameOf(kRaceOptions[GetParam()]));
         EXPECT_EQ(session::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
             << "seed " << seed;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Races, EveryAcceptedRace, ::testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(kOptions[info.param]); });
+                         [](const auto& info) {
+                             return std::string(NameOf(kRaceOptions[info.param]));
+                         });
 
 // Initiative moves by two for one demi-point: 0 to 46 in 23 clicks for 23 demi-points.
 TEST(AttributePurchase, InitiativeStepsByTwo) {
@@ -134,7 +139,8 @@ TEST(AttributePurchase, FeeKeepsItsFixedAttributesOff) {
 // whose Vitesse "+" waits for the balance to move.
 TEST(AttributePurchase, SelectionLeavesEveryPlusOnButVoleurAfterFee) {
     for (const char* before : {"Option2", "Option8", "Option1", "Option5"}) {
-        for (const char* race : kOptions) {
+        for (const model::ControlId option : kRaceOptions) {
+            const std::string_view race = NameOf(option);
             Sheet sheet;
             sheet.Click(before);
             sheet.Click(race);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "forms/SheetControls.h"
 #include "rules/race/RaceProfiles.h"
 #include "session/Sheet.h"
 
@@ -13,8 +15,9 @@ using rules::race::kRaceProfiles;
 using rules::race::RaceProfile;
 using session::Sheet;
 
-const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4",
-                                "Option5", "Option6", "Option7", "Option8"};
+// The race options, in the order of kRaceProfiles, as the sheet's controls list them.
+using forms::form2::controls::kRaceOptions;
+using forms::form2::controls::NameOf;
 const char* const kLimitLabels[] = {"Label18", "Label19", "Label20", "Label21", "Label22",
                                     "Label23", "Label24", "Label25", "Label26", "Label27",
                                     "Label28", "Label29"};
@@ -78,7 +81,7 @@ TEST_P(EveryRace, SelectionWritesTheProfile) {
     for (const char* before : {"Option2", "Option1", "Option8"}) {
         Sheet sheet;
         sheet.Click(before);
-        sheet.Click(kOptions[GetParam()]);
+        sheet.Click(NameOf(kRaceOptions[GetParam()]));
         SCOPED_TRACE(std::string(profile.caption) + " after " + before);
         EXPECT_EQ(sheet.Caption("Label48"), profile.word);
         EXPECT_EQ(sheet.Caption("Label1"), profile.description);
@@ -101,10 +104,10 @@ TEST_P(EveryRace, SelectionWritesTheProfile) {
 // balance, the magic points or a maximum runs.
 TEST_P(EveryRace, SelectingItAgainChangesNothing) {
     Sheet sheet;
-    sheet.Click(kOptions[GetParam()]);
+    sheet.Click(NameOf(kRaceOptions[GetParam()]));
     const auto before = sheet.Snapshot();
     sheet.TakeHandlers();
-    sheet.Click(kOptions[GetParam()]);
+    sheet.Click(NameOf(kRaceOptions[GetParam()]));
     EXPECT_EQ(sheet.Snapshot(), before);
     for (const std::string& handler : sheet.TakeHandlers()) {
         EXPECT_FALSE(IsOneOf(handler, {"Label12.Change", "LabelM.Change", "Label19.Change",
@@ -116,7 +119,7 @@ TEST_P(EveryRace, SelectingItAgainChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Races, EveryRace, ::testing::Range<std::size_t>(0, 8),
                          [](const auto& info) {
-                             return std::string(kOptions[info.param]);
+                             return std::string(NameOf(kRaceOptions[info.param]));
                          });
 
 // The first sheet already holds the Homme: selecting it changes nothing.
