@@ -64,7 +64,17 @@ def keys(*names):
     """Presses the keys one by one, each once the events of the one before have been read."""
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
-        pump(0.4)
+        settle()
+
+
+def settle():
+    """Pumps for a while, and on while events still come, up to a few seconds."""
+    pump(0.3)
+    for _ in range(15):
+        count = len(heard)
+        pump(0.2)
+        if len(heard) == count:
+            return
 
 
 def give_keyboard_to_sheet():
