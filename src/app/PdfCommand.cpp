@@ -24,12 +24,12 @@ namespace {
 // the session it finds (no runtime folder under cron or ssh, say) would bury it.
 void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
+        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
     }
 }
 
 int Refuse(std::string_view path, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(path.size()), path.data(),
+    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(path.size()), path.data(),
                  reason.c_str());
     return 1;
 }
@@ -52,7 +52,7 @@ int WriteToStandardOutput(const QByteArray& pdf) {
 std::optional<int> RunPdfCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--pdf") return std::nullopt;
     if (argc != 4) {
-        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
+        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
                    "veldranox --pdf HÉROS.veldranox FICHE.pdf\n",
                    stderr);
         return 1;

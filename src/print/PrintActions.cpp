@@ -41,7 +41,7 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
     printer.setFullPage(true);
     SetUpSheetPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") + Q(content.title));
+    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") + Q(content.title));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&content](QPrinter* target) {
                          // The print dialog may have chosen another paper meanwhile.
@@ -66,7 +66,7 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
     const std::string reason = ExportPdf(QFile::encodeName(path).toStdString(), content);
     if (reason.empty()) return true;
     QMessageBox::warning(parent, QStringLiteral("Exporter en PDF"),
-                         QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
+                         QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
     return false;
 }
 

@@ -249,7 +249,7 @@ void FrontEnd::KeepHero() {
     if (reason.isEmpty() || keepFailed_) return;
     keepFailed_ = true;
     ShowProblem(QStringLiteral("Héros en cours"),
-                QStringLiteral("Le héros en cours ne peut pas être gardé dans « %1 » : %2.\n\n"
+                QStringLiteral("Le héros en cours ne peut pas être gardé dans « %1 » : %2.\n\n"
                                "Enregistrez-le pour ne pas le perdre.")
                     .arg(Shown(recent_.Folder()), reason));
 }
@@ -268,7 +268,7 @@ void FrontEnd::Save(bool askPath) {
     const std::string name = session_.NameForSave(path.toStdString());
     if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
         ShowProblem(QStringLiteral("Enregistrement impossible"),
-                    QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
+                    QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
                         .arg(Shown(path), reason));
         return;
@@ -288,7 +288,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
     if (reason.isEmpty()) reason = ToQString(session_.Open(bytes));
     if (!reason.isEmpty()) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
-                    QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
+                    QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
                         .arg(Shown(path), reason));
         return false;
     }
@@ -308,7 +308,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
 bool FrontEnd::LoadCode(const QString& code) {
     if (const std::string reason = session_.LoadCode(code.toStdString()); !reason.empty()) {
         ShowProblem(QStringLiteral("Code refusé"),
-                    QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
+                    QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
                         .arg(code, ToQString(reason)));
         return false;
     }

@@ -62,7 +62,7 @@ QString QtPlayerQuestions::OpenPath(QWidget* parent) {
 QString QtPlayerQuestions::CodeToLoad(QWidget* parent) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Charger un code"));
-    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
+    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().trimmed();

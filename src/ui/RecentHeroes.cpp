@@ -49,7 +49,7 @@ QString RecentHeroes::DefaultFolder() {
 QString RecentHeroes::Keep(std::string_view text) {
     if (current_.isEmpty()) {
         if (!QDir().mkpath(folder_)) {
-            return QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(folder_);
+            return QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(folder_);
         }
         // The time first, so that the names sort as the heroes began; the process and a count,
         // so that no two heroes share a file, whether their files are written yet or not.

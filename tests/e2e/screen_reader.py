@@ -129,7 +129,7 @@ heard.clear()
 keys("space")
 said = [e for e in heard if e[0] == "object:property-change:accessible-description"
         and e[2] == "Augmenter Point De Vie"]
-if not said or said[-1][3] != "Point De Vie : 2, 76 demi-points restants":
+if not said or said[-1][3] != "Point De Vie : 2, 76 demi-points restants":
     fail(f"the press was not announced on the button: {said}")
 
 # The attack panel: its dice are read as one text, none of their pieces apart.
@@ -142,7 +142,7 @@ panel = [(o.getRoleName(), o.name) for o in focused(sheet)]
 if panel not in ([("panel", "Attaque")], [("grouping", "Attaque")]):
     fail(f"after Attaque the focus is on {panel}")
 labels = [o.name for o in walk(sheet) if o.getRoleName() == "label"]
-if "Attaque : 1D4+0" not in labels or {"1", "D", "4"} & set(labels):
+if "Attaque : 1D4+0" not in labels or {"1", "D", "4"} & set(labels):
     fail(f"the dice are read as {labels}")
 
 # And out: QUITTER, pressed through its action.

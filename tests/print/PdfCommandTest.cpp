@@ -122,7 +122,7 @@ TEST_P(PdfCommand, WritesThePageOrSaysWhyNot) {
     const std::string mention = c.mention.empty() ? OpenReason(args[1]) : c.mention;
     ASSERT_FALSE(mention.empty());
     EXPECT_NE(run.err.find(mention), std::string::npos) << run.err << "\nshould say: " << mention;
-    EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
     EXPECT_EQ(run.ErrLines().size(), 1u) << run.err;
     EXPECT_EQ(folder.Names(), after) << "a file was left behind";
 }
