@@ -3,10 +3,12 @@
 
 #include <QApplication>
 
+#include "PartyPrint.h"
 #include "WidgetRedraw.h"
 #include "ui/Application.h"
 
-// The Qt windows, drawn off screen unless told otherwise: a user action with its redraw.
+// The Qt windows, drawn off screen unless told otherwise: a user action with its redraw; and
+// the party's PDF.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     ui::ConfigureApplication(app);
     bench::RegisterWidgetRedraw();
+    bench::RegisterPartyPrint();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -31,6 +31,7 @@ const std::vector<Target> kTargets{
     {"session", "items_per_second", false, 1e6, "≥ 1,000,000 actions/s"},
     {"redraw", "real_time", true, 2000, "≤ 2 ms, only changed widgets"},
     {"hero", "real_time", true, 5, "≤ 5 ms"},
+    {"print", "real_time", true, 1000, "≤ 1 s"},
     {"startup", "ratio", true, 1.2, "≤ 1.2 × minimal Qt"},
     {"memory", "ratio", true, 1.15, "≤ 1.15 × minimal Qt"},
 };

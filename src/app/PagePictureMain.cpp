@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(sheet.Model()), "Aëlys");
+    // A few notes of the player's, as the page sets them on its lines.
+    const hero::SheetContent content = hero::SheetContentOf(
+        hero::Summarise(sheet.Model()), "Aëlys",
+        "Née à Sylvebrume, partie chercher son frère disparu.\nDoit 3 pièces d'or à Garn.");
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;

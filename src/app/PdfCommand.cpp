@@ -4,34 +4,105 @@
 #include <QGuiApplication>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "faces/BuiltInFaces.h"
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
+#include "hero/HeroRoad.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
-#include "faces/BuiltInFaces.h"
 
 namespace app {
 
 namespace {
 
-// Standard error is for the one line that says why no PDF was written; Qt's own notes about
-// the session it finds (no runtime folder under cron or ssh, say) would bury it.
+// Standard error is for the lines that say why no PDF was written; Qt's own notes about the
+// session it finds (no runtime folder under cron or ssh, say) would bury them.
 void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
+        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
     }
 }
 
-int Refuse(std::string_view path, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(path.size()), path.data(),
+void Say(std::string_view what, const std::string& reason) {
+    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
                  reason.c_str());
+}
+
+int Refuse(std::string_view what, const std::string& reason) {
+    Say(what, reason);
     return 1;
+}
+
+bool EndsWithPdf(std::string_view arg) {
+    constexpr std::string_view kSuffix = ".pdf";
+    if (arg.size() <= kSuffix.size()) return false;
+    return std::equal(kSuffix.begin(), kSuffix.end(), arg.end() - kSuffix.size(),
+                      [](char a, char b) {
+                          return a == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// What the command line asks for: the PDF to write and the heroes to put in it.
+struct PdfRequest {
+    std::string output;
+    std::vector<std::string> heroes;
+    bool party = false;  // the party's page first, as `--pdf OUT.pdf HERO...` asks
+};
+
+// `--pdf OUT.pdf HERO...` when the first argument ends in ".pdf" (which wins when the last does
+// too); else the older `--pdf HERO OUT`, one hero and the PDF last.
+std::optional<PdfRequest> ReadRequest(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (args.size() < 2) return std::nullopt;
+    if (EndsWithPdf(args.front())) {
+        return PdfRequest{args.front(), {args.begin() + 1, args.end()}, true};
+    }
+    if (args.size() == 2) return PdfRequest{args.back(), {args.front()}, false};
+    if (EndsWithPdf(args.back())) return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    return std::nullopt;
+}
+
+// A hero file is known by its path (a folder in it, its suffix, or a file there); anything
+// else is read as a hero's code, as the sheet's "Charger un code…" reads it.
+bool NamesAFile(const std::string& arg) {
+    std::error_code error;
+    return arg.find('/') != std::string::npos || arg.ends_with(".veldranox") ||
+           std::filesystem::exists(arg, error);
+}
+
+// The hero that a file or a code gives, as the sheet would open it, before Qt starts; or the
+// reason it is refused.
+std::string HeroOf(const std::string& arg, hero::SheetContent& content) {
+    hero::ReplaySheet replay;
+    if (!NamesAFile(arg)) {
+        std::vector<const hero::SheetAction*> road;
+        if (std::string reason = hero::BuildHeroFromCode(arg, replay, road); !reason.empty()) {
+            return reason;
+        }
+        content = hero::SheetContentOf(hero::Summarise(replay.Model()), "");
+        return {};
+    }
+    std::string bytes;
+    if (std::string reason = hero::ReadFileBounded(arg, hero::kMaxFileBytes, bytes);
+        !reason.empty()) {
+        return reason;
+    }
+    hero::HeroRead read;
+    if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
+        return reason;
+    }
+    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
+    return {};
 }
 
 // The PDF as a whole on standard output, for `veldranox --pdf HERO - | lpr`.
@@ -51,32 +122,33 @@ int WriteToStandardOutput(const QByteArray& pdf) {
 
 std::optional<int> RunPdfCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--pdf") return std::nullopt;
-    if (argc != 4) {
-        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
-                   "veldranox --pdf HÉROS.veldranox FICHE.pdf\n",
+    const std::optional<PdfRequest> request = ReadRequest(argc, argv);
+    if (!request) {
+        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
+                   "veldranox --pdf HÉROS.veldranox FICHE.pdf, "
+                   "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
                    stderr);
         return 1;
     }
-    const std::string heroPath = argv[2];
-    const std::string pdfPath = argv[3];
-    // Checked before anything is read: the page would take the hero's place.
-    if (pdfPath != "-" && hero::SameFile(heroPath, pdfPath)) {
-        return Refuse(pdfPath, "c'est le fichier du héros lui-même : il n'est pas remplacé par "
-                               "le PDF");
+    // Checked before anything is read: the page would take a hero's place.
+    for (const std::string& heroArg : request->heroes) {
+        if (request->output != "-" && NamesAFile(heroArg) &&
+            hero::SameFile(heroArg, request->output)) {
+            return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
+                                           "remplacé par le PDF");
+        }
     }
 
-    // The hero is read and checked exactly as the sheet opens a file, before Qt starts.
-    std::string bytes;
-    if (std::string reason = hero::ReadFileBounded(heroPath, hero::kMaxFileBytes, bytes);
-        !reason.empty()) {
-        return Refuse(heroPath, reason);
+    // Every hero is read and checked before anything is drawn; one refused, and no PDF.
+    std::vector<hero::SheetContent> party(request->heroes.size());
+    bool refused = false;
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        if (std::string reason = HeroOf(request->heroes[i], party[i]); !reason.empty()) {
+            Say(request->heroes[i], reason);
+            refused = true;
+        }
     }
-    hero::ReplaySheet replay;
-    hero::HeroRead read;
-    if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
-        return Refuse(heroPath, reason);
-    }
-    const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
+    if (refused) return 1;
 
     // Fonts need Qt's application object, which needs a platform: the offscreen one asks for
     // no display.
@@ -87,10 +159,14 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     QGuiApplication application(qtArgc, qtArgv);
     // The page is set in the faces built into the program, whatever fonts the system has.
     faces::RegisterBuiltInFaces();
-    if (pdfPath == "-") return WriteToStandardOutput(print::SheetPdf(content));
-    if (std::string reason = print::ExportPdf(pdfPath, content); !reason.empty()) {
-        return Refuse(pdfPath, reason);
+    if (request->output == "-") {
+        return WriteToStandardOutput(request->party ? print::PartyPdf(party)
+                                                    : print::SheetPdf(party.front()));
     }
+    const std::string reason = request->party
+                                   ? print::ExportPartyPdf(request->output, party)
+                                   : print::ExportPdf(request->output, party.front());
+    if (!reason.empty()) return Refuse(request->output, reason);
     return 0;
 }
 

@@ -7,12 +7,26 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 #include "forms/StartupControls.h"
 #include "ui/FormWindow.h"
 #include "ui/FrontEnd.h"
 
 namespace app {
+
+namespace {
+
+// The X window that stands for the widget now. Qt destroys a window of its own and makes
+// another when it shows some of them (a tooltip, each time it appears), and the widget's
+// internalWinId() keeps naming the old one: news of that destruction is no one's doing but
+// Qt's, and taken as one from outside it closed every tooltip as it appeared.
+unsigned long CurrentWindow(const QWidget& widget) {
+    const QWindow* window = widget.windowHandle();
+    return window && window->handle() ? static_cast<unsigned long>(window->winId()) : 0;
+}
+
+}  // namespace
 
 bool WindowsDestroyedFromOutside::nativeEventFilter(const QByteArray& eventType, void* message,
                                                     qintptr*) {
@@ -32,7 +46,7 @@ void WindowsDestroyedFromOutside::Destroyed(unsigned long window) {
     if (program.Ended()) return;
     for (const model::WindowId id : {model::WindowId::Form2, model::WindowId::Form1}) {
         const ui::FormWindow* shown = front_.Window(id);
-        if (!shown || shown->internalWinId() != window) continue;
+        if (!shown || CurrentWindow(*shown) != window) continue;
         if (program.Window(id) != program.Front()) return;
         if (id == model::WindowId::Form2) {
             program.CloseFront();
@@ -43,7 +57,7 @@ void WindowsDestroyedFromOutside::Destroyed(unsigned long window) {
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         // A message box: closing it is answering it with its one button.
-        if (top->internalWinId() == window && !dynamic_cast<ui::FormWindow*>(top)) top->close();
+        if (CurrentWindow(*top) == window && !dynamic_cast<ui::FormWindow*>(top)) top->close();
     }
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/HeroFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "hero/FileSummary.h"
 #include "hero/JsonReading.h"
 
@@ -141,22 +145,31 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
         kind->get_ref<const std::string&>() != kFormatName) {
         return "ce n'est pas un fichier de héros de Veldranox";
     }
-    int version = 0;
-    if (std::string reason = ReadFormatVersion(file, kFormatVersion, version); !reason.empty()) {
+    int format = 0;
+    if (std::string reason = ReadFormatVersion(file, kFormatVersion, format); !reason.empty()) {
         return reason;
     }
     const auto program = file.find("program");
     if (program == file.end() || !program->is_string()) {
         return "la version du programme manque ou n'est pas un texte";
     }
-    const int format = version;
     // Format 1 knew one set of rules and named no other.
     if (format >= 2) {
         const auto rules = file.find("rules");
-        if (rules == file.end() || !rules->is_number_integer() || *rules < 1) {
+        const bool positive = rules != file.end() && rules->is_number_integer() &&
+                              (rules->is_number_unsigned() ? rules->get<std::uint64_t>() >= 1
+                                                           : rules->get<long long>() >= 1);
+        if (!positive) {
             return "l'identité des règles (« rules ») manque ou n'est pas un entier positif";
         }
-        if (std::string why = WhyRulesRefused("le héros", rules->get<long long>()); !why.empty()) {
+        // A number past what a long long holds names newer rules all the same.
+        const long long number =
+            rules->is_number_unsigned()
+                ? static_cast<long long>(std::min<std::uint64_t>(
+                      rules->get<std::uint64_t>(),
+                      static_cast<std::uint64_t>(std::numeric_limits<long long>::max())))
+                : rules->get<long long>();
+        if (std::string why = WhyRulesRefused("le héros", number); !why.empty()) {
             return why;
         }
     }
@@ -182,7 +195,6 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
-    hero.format = format;
     return {};
 }
 

@@ -35,7 +35,6 @@ struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
-    int format = 0;  // the format it was written in: 1 is written as the current one at the next save
 };
 
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built

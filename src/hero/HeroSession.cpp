@@ -39,13 +39,73 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
     actions_.resize(done_);
     actions_.push_back(action);
     ++done_;
+    steps_.resize(stepsDone_);
+    steps_.emplace_back();
+    ++stepsDone_;
     Changed();
     return {true, true};
 }
 
 bool HeroSession::Undo() {
+    if (!CanUndo() || !Sheet()) return false;
+    if (const auto& words = steps_[stepsDone_ - 1]) {
+        Held(words->which) = words->before;
+        Changed();
+    } else if (!UndoAction()) {
+        return false;
+    }
+    --stepsDone_;
+    return true;
+}
+
+bool HeroSession::Redo() {
+    if (!CanRedo() || !Sheet()) return false;
+    if (const auto& words = steps_[stepsDone_]) {
+        Held(words->which) = words->after;
+        Changed();
+    } else if (!RedoAction()) {
+        return false;
+    }
+    ++stepsDone_;
+    return true;
+}
+
+std::string_view HeroSession::UndoSaid() const {
+    if (!CanUndo()) return {};
+    if (const auto& words = steps_[stepsDone_ - 1]) {
+        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    }
+    return actions_[done_ - 1]->said;
+}
+
+std::string_view HeroSession::RedoSaid() const {
+    if (!CanRedo()) return {};
+    if (const auto& words = steps_[stepsDone_]) {
+        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    }
+    return actions_[done_]->said;
+}
+
+void HeroSession::Record(Words which, std::string text) {
+    std::string& held = Held(which);
+    if (text == held) return;
+    // As a click does, a new step drops what could have been redone.
+    actions_.resize(done_);
+    steps_.resize(stepsDone_);
+    steps_.push_back(WordsStep{which, held, text});
+    ++stepsDone_;
+    held = std::move(text);
+    Changed();
+}
+
+void HeroSession::HistoryOfActions() {
+    steps_.assign(actions_.size(), std::nullopt);
+    stepsDone_ = steps_.size();
+}
+
+bool HeroSession::UndoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || !CanUndo() || sheet->HandlerRunning()) return false;
+    if (!sheet || done_ == 0 || sheet->HandlerRunning()) return false;
     replay_.Reset();
     // Every action was taken once on this same sheet, so each is offered again at its point.
     for (std::size_t i = 0; i + 1 < done_; ++i) replay_.Take(*actions_[i]);
@@ -55,9 +115,9 @@ bool HeroSession::Undo() {
     return true;
 }
 
-bool HeroSession::Redo() {
+bool HeroSession::RedoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || !CanRedo() || sheet->HandlerRunning()) return false;
+    if (!sheet || done_ == actions_.size() || sheet->HandlerRunning()) return false;
     const SheetAction& next = *actions_[done_];
     if (!program_.Click(next.control)) return false;
     ++done_;
@@ -74,6 +134,7 @@ bool HeroSession::New() {
     done_ = 0;
     name_.clear();
     notes_.clear();
+    HistoryOfActions();
     Changed();
     savedRevision_ = revision_;
     return true;
@@ -88,11 +149,9 @@ std::string HeroSession::NameForSave(std::string_view path) const {
     return name_.empty() ? NameFromPath(path) : name_;
 }
 
-void HeroSession::SetNotes(std::string notes) {
-    if (notes == notes_) return;
-    notes_ = std::move(notes);
-    Changed();
-}
+void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name)); }
+
+void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
     return HeroFileText(name, notes_, Done(), Summary());
@@ -122,6 +181,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
+    HistoryOfActions();
     Changed();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,13 +42,21 @@ public:
     // that changes nothing (the Troll's refusal, the race already selected) leaves no trace.
     Clicked Click(model::ControlId id);
 
-    bool CanUndo() const { return done_ > 0; }
-    bool CanRedo() const { return done_ < actions_.size(); }
-    // Rebuilds the sheet as "OK" opened it with every action but the last. False, and nothing
-    // changes, when there is nothing to undo.
+    // The history holds the sheet's actions and, between them, the player's words on the hero:
+    // a new name, new notes. Undo and redo go through both in the order they were taken.
+    bool CanUndo() const { return stepsDone_ > 0; }
+    bool CanRedo() const { return stepsDone_ < steps_.size(); }
+    // Takes back the last step: a name or notes get their former text back; an action is undone
+    // by rebuilding the sheet as "OK" opened it with every action but the last. False, and
+    // nothing changes, when there is nothing to undo.
     bool Undo();
-    // Takes again the last action undone. False, and nothing changes, when there is none.
+    // Takes again the last step undone. False, and nothing changes, when there is none.
     bool Redo();
+    // The player's words for the step that Undo would take back, or Redo take again: the
+    // action's own ("+ Force", SheetAction::said), "nom du héros" or "notes du héros"; empty
+    // when there is none.
+    std::string_view UndoSaid() const;
+    std::string_view RedoSaid() const;
     // The sheet as "OK" opens it, with no history, no name and no notes. False when there is no sheet.
     bool New();
 
@@ -62,9 +71,12 @@ public:
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
     const std::string& Name() const { return name_; }
+    // Names the hero (checked by PlayerWords.h): the name is kept, and shown, from now on; an
+    // empty one takes it away. One step of the history, which undo takes back whole, and which
+    // drops what could have been redone; nothing happens when the name is the same.
+    void SetName(std::string name);
     // The player's notes on the hero, plain text of any number of lines: empty until set or an
-    // opened file gives them. Setting them is a change of the hero but no action: undo and
-    // redo pass them by.
+    // opened file gives them. Setting them is one step of the history, as a name is.
     const std::string& Notes() const { return notes_; }
     void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
@@ -80,16 +92,16 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
     // Checks the file's bytes whole and, when they hold a hero, puts it on the sheet with its
-    // actions as the history, nothing to redo, and its name and notes. Returns an empty text then, else
-    // the reason in French, and nothing has changed. Before "OK" the sheet is opened first,
-    // without the start-up dialog's help, and the dialog is closed if it is shown.
+    // actions as the history, nothing to redo, and its name and notes. Returns an empty text
+    // then, else the reason in French, and nothing has changed. Before "OK" the sheet is opened
+    // first, without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
-    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty text then, else
-    // the reason in French ("code mal recopié : …", "héros impossible pour cette race : …"),
-    // and nothing has changed.
+    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty
+    // text then, else the reason in French ("code mal recopié : …", "héros impossible pour
+    // cette race : …"), and nothing has changed.
     std::string LoadCode(std::string_view code);
 
 private:
@@ -100,11 +112,29 @@ private:
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
+    // The sheet's own half of Undo and Redo.
+    bool UndoAction();
+    bool RedoAction();
+
+    // A step of the history that is the player's words rather than an action of the sheet.
+    enum class Words { Name, Notes };
+    struct WordsStep {
+        Words which;
+        std::string before;
+        std::string after;
+    };
+    void Record(Words which, std::string text);
+    std::string& Held(Words which) { return which == Words::Name ? name_ : notes_; }
+    // The history as the sheet's actions alone, after a file, a code or a new hero.
+    void HistoryOfActions();
 
     rules::shell::Program& program_;
     ReplaySheet replay_;
     std::vector<const SheetAction*> actions_;
     std::size_t done_ = 0;
+    // Every step in order: no value for the next of the sheet's actions, else the words.
+    std::vector<std::optional<WordsStep>> steps_;
+    std::size_t stepsDone_ = 0;
     std::string name_;
     std::string notes_;
     std::uint64_t revision_ = 0;

@@ -46,7 +46,8 @@ std::string Verdict(const HeroSummary& s) {
 
 }  // namespace
 
-SheetContent SheetContentOf(const HeroSummary& s, std::string_view name) {
+SheetContent SheetContentOf(const HeroSummary& s, std::string_view name,
+                            std::string_view notes) {
     const rules::race::RaceProfile& profile = rules::race::ProfileOf(s.race);
     SheetContent c;
     c.title = TitleOf(name);
@@ -74,6 +75,8 @@ SheetContent SheetContentOf(const HeroSummary& s, std::string_view name) {
     c.magicPoints = std::to_string(s.magicPoints);
     c.finished = s.finished;
     c.verdict = Verdict(s);
+    c.hitPoints = s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
+    c.notes = notes;
     return c;
 }
 
@@ -105,11 +108,17 @@ std::string SheetText(const SheetContent& c) {
     line("Demi-points restants", c.demiPoints);
     line("Points de magie restants", c.magicPoints);
     out += c.verdict + '\n';
+    // Last, under a heading of their own: they are the player's words, not the sheet's.
+    if (!c.notes.empty()) {
+        out += "\nNotes\u00a0:\n" + c.notes;
+        if (c.notes.back() != '\n') out += '\n';
+    }
     return out;
 }
 
-std::string SheetText(const HeroSummary& summary, std::string_view name) {
-    return SheetText(SheetContentOf(summary, name));
+std::string SheetText(const HeroSummary& summary, std::string_view name,
+                      std::string_view notes) {
+    return SheetText(SheetContentOf(summary, name, notes));
 }
 
 }  // namespace hero

@@ -38,18 +38,22 @@ struct SheetContent {
     std::string magicPoints;
     bool finished = false;
     std::string verdict;  // whether the hero is finished, and if not what is left to do
+    int hitPoints = 0;    // the Point De Vie, as many boxes as the page gives to tick off
+    std::string notes;    // the player's own, lines apart by '\n'; empty when there are none
 };
 
 inline constexpr int kMagicLevels = 5;
 inline constexpr std::string_view kNoName = "Héros sans nom";
 inline constexpr std::string_view kNoAttack = "aucune";
 
-// `name` is the hero's own, empty for a hero that has none yet.
-SheetContent SheetContentOf(const HeroSummary& summary, std::string_view name);
+// `name` is the hero's own, empty for a hero that has none yet; `notes` the player's.
+SheetContent SheetContentOf(const HeroSummary& summary, std::string_view name,
+                            std::string_view notes = {});
 
 // The same content as plain text, a line per item, ending with a newline: what "Copier la
 // fiche" puts on the clipboard and the driver's `summary` prints.
 std::string SheetText(const SheetContent& content);
-std::string SheetText(const HeroSummary& summary, std::string_view name);
+std::string SheetText(const HeroSummary& summary, std::string_view name,
+                      std::string_view notes = {});
 
 }  // namespace hero

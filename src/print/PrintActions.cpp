@@ -8,6 +8,12 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QLayout>
+#include <QMainWindow>
+#include <algorithm>
 
 #include "faces/Text.h"
 #include "hero/SheetText.h"
@@ -30,10 +36,75 @@ QString SuggestedFileName(std::string_view name) {
     return base + QStringLiteral(".pdf");
 }
 
+// The widths of the bar's buttons from `from` on, up to the next separator.
+int GroupWidth(const QToolBar& bar, const QList<QAction*>& actions, qsizetype from) {
+    int width = 0;
+    for (qsizetype i = from; i < actions.size() && !actions[i]->isSeparator(); ++i) {
+        if (const QWidget* w = bar.widgetForAction(actions[i])) width += w->sizeHint().width();
+    }
+    return width;
+}
+
+// The preview's tool bar is wider than a screen at a large scale, and its last buttons (the
+// page's setup and the print) would hide behind an arrow: the groups of buttons that do not
+// fit go down to a second row, and the dialog is made as wide as its rows, as far as the
+// screen allows. Done once the dialog is shown, at the size Qt gave it.
+void FitToolBar(QPrintPreviewDialog& preview) {
+    auto* bar = preview.findChild<QToolBar*>();
+    auto* bars = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
+    auto* layout = preview.layout();
+    const QScreen* screen = preview.screen();
+    if (!bars || !layout || !screen) return;
+    const QMargins around = layout->contentsMargins();
+    const int margins = around.left() + around.right();
+    const int room = screen->availableGeometry().width() - margins;
+    int width = bar->sizeHint().width();
+    if (width > room) {
+        const QList<QAction*> actions = bar->actions();
+        // What the bar takes besides its buttons: its handle, margins and separators.
+        int used = width;
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (actions[i]->isSeparator()) used -= GroupWidth(*bar, actions, i + 1);
+        }
+        qsizetype split = actions.size();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (!actions[i]->isSeparator()) continue;
+            const int next = GroupWidth(*bar, actions, i + 1);
+            if (used + next > room) {
+                split = i;
+                break;
+            }
+            used += next;
+        }
+        if (split < actions.size()) {
+            auto* second = new QToolBar(bars);
+            second->setIconSize(bar->iconSize());
+            second->setMovable(bar->isMovable());
+            second->setFloatable(bar->isFloatable());
+            for (qsizetype i = split + 1; i < actions.size(); ++i) {
+                bar->removeAction(actions[i]);
+                second->addAction(actions[i]);
+            }
+            bar->removeAction(actions[split]);
+            bars->addToolBarBreak(bars->toolBarArea(bar));
+            bars->addToolBar(bars->toolBarArea(bar), second);
+            width = std::max(bar->sizeHint().width(), second->sizeHint().width());
+        }
+    }
+    preview.resize(std::max(preview.width(), std::min(width, room) + margins), preview.height());
+    // Widened, it stays on the screen.
+    const QRect area = screen->availableGeometry();
+    QRect frame = preview.frameGeometry();
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    preview.move(frame.topLeft());
+}
+
 }  // namespace
 
-void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name);
+void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
+                 std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(content.title));
     printer.setCreator(QStringLiteral("Veldranox"));
@@ -48,12 +119,14 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
                          SetUpSheetPage(*target);
                          PaintSheet(*target, content);
                      });
+    QTimer::singleShot(0, &preview, [&preview] { FitToolBar(preview); });
     preview.exec();
 }
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name, const QString& folder) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name);
+                         std::string_view name, const QString& folder,
+                         std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
     QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -70,8 +143,9 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
     return false;
 }
 
-void CopySheet(const hero::HeroSummary& summary, std::string_view name) {
-    QGuiApplication::clipboard()->setText(Q(hero::SheetText(summary, name)));
+void CopySheet(const hero::HeroSummary& summary, std::string_view name,
+               std::string_view notes) {
+    QGuiApplication::clipboard()->setText(Q(hero::SheetText(summary, name, notes)));
 }
 
 }  // namespace print

@@ -1,135 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/SheetPage.h"
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
-#include <QPainter>
-#include <QRectF>
-#include <QString>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <utility>
 
-#include "faces/BuiltInFaces.h"
-#include "faces/Text.h"
+#include "print/NotesFlow.h"
+#include "print/PageInk.h"
 
 namespace print {
 
 namespace {
 
-// Inks that keep their order of importance when a printer has only black: text near black,
-// headings and the main rule a dark red, what frames the figures in greys.
-const QColor kInk(0x1c, 0x1a, 0x18);
-const QColor kAccent(0x8a, 0x1c, 0x1c);
-const QColor kMuted(0x6b, 0x64, 0x5c);
-const QColor kHairline(0xc9, 0xc2, 0xb6);
-const QColor kTint(0xf3, 0xee, 0xe4);
+using namespace ink;
 
-// Everything below is in points. The margins are 2 cm at the sides and top; the page is laid
-// out for the shorter of A4 and Letter, so it fits either.
-constexpr double kSideMargin = 56.7;
-constexpr double kTopMargin = 56.7;
-constexpr double kBottomMargin = 42.0;
-constexpr double kSectionGap = 26.0;
-
-// The core's UTF-8 texts, as Qt strings, through the one helper.
-constexpr auto& Q = faces::ToQString;
-
-// The painter works in points; a font is asked for at the size that its device turns into
-// that many points once the painter's scale is applied, so that metrics and drawing agree on
-// any device, a PDF at 1200 dots to the inch as well as a picture for the screen.
-class Page {
-public:
-    Page(QPainter& painter, QPaintDevice& device)
-        : painter_(painter), device_(device), perPoint_(device.logicalDpiY() / 72.0) {}
-
-    QFont Font(std::string_view family, double points, QFont::Weight weight = QFont::Normal,
-               bool italic = false) const {
-        QFont font(Q(family));
-        font.setPointSizeF(points / perPoint_);
-        font.setWeight(weight);
-        font.setItalic(italic);
-        // Metrics as the font was designed: a printed page has no pixel grid to snap to.
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setStyleStrategy(QFont::PreferOutline);
-        return font;
-    }
-    // Small capitals for headings: upper case, opened up a little as capitals want, though
-    // never so far that a reader of the PDF takes the letters for words.
-    QFont Caps(double points) const {
-        QFont font = Font(faces::kSans, points, QFont::Bold);
-        font.setCapitalization(QFont::AllUppercase);
-        font.setLetterSpacing(QFont::PercentageSpacing, 106);
-        return font;
-    }
-
-    QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
-    double Width(const QFont& font, const QString& text) const {
-        return Metrics(font).horizontalAdvance(text);
-    }
-    double Ascent(const QFont& font) const { return Metrics(font).ascent(); }
-
-    // Draws one line of text whose baseline is at `baseline`, starting at `x`, or ending there
-    // when `alignRight`.
-    void Text(double x, double baseline, const QString& text, const QFont& font,
-              const QColor& colour, bool alignRight = false) {
-        painter_.setFont(font);
-        painter_.setPen(colour);
-        const double left = alignRight ? x - Width(font, text) : x;
-        painter_.drawText(QPointF(left, baseline), text);
-    }
-
-    // Sets a paragraph justified in `width`, lines `leading` apart; returns its height.
-    double Paragraph(double x, double top, double width, double leading, const QString& text,
-                     const QFont& font, const QColor& colour) {
-        QTextLayout layout(text, font, &device_);
-        QTextOption option(Qt::AlignJustify);
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        double y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += leading;
-        }
-        layout.endLayout();
-        painter_.setPen(colour);
-        layout.draw(&painter_, QPointF(x, top));
-        return y;
-    }
-
-    void Line(double x1, double y1, double x2, double y2, const QColor& colour, double width) {
-        painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    }
-    void Box(const QRectF& box, const QColor& fill, const QColor& stroke, double strokeWidth) {
-        painter_.setPen(strokeWidth > 0 ? QPen(stroke, strokeWidth, Qt::SolidLine, Qt::SquareCap,
-                                               Qt::MiterJoin)
-                                        : QPen(Qt::NoPen));
-        painter_.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
-        painter_.drawRect(box);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-private:
-    QPainter& painter_;
-    QPaintDevice& device_;
-    double perPoint_;
-};
-
-// A section's heading in accent capitals over a hairline; returns where its content starts.
-double Heading(Page& page, double x, double top, double width, std::string_view text) {
-    const QFont caps = page.Caps(8.0);
-    const double baseline = top + page.Ascent(caps);
-    page.Text(x, baseline, Q(text), caps, kAccent);
-    page.Line(x, baseline + 5.0, x + width, baseline + 5.0, kHairline, 0.6);
-    return baseline + 14.0;
-}
+// The box to write a figure in with a pencil, and the ruled lines for a list or notes.
+constexpr double kWriteIn = 26.0;
+constexpr double kRule = 20.0;
+constexpr double kBaselineAboveRule = 4.0;
 
 // The hero's name at the largest size up to 26 points that fits the line, cut short with an
 // ellipsis when even 15 points is too wide.
@@ -179,7 +68,7 @@ double AttributeTable(Page& page, double x, double top, double width, const hero
     const QFont name = page.Font(faces::kSans, 10.5);
     const QFont value = page.Font(faces::kSans, 11.5, QFont::Bold);
     const QFont bound = page.Font(faces::kSans, 10.0);
-    constexpr double kRow = 21.0;
+    constexpr double kRow = 19.0;
     for (std::size_t i = 0; i < c.attributes.size(); ++i) {
         const hero::SheetContent::Attribute& a = c.attributes[i];
         if (i % 2 == 0) page.Box(QRectF(x, y, width, kRow), kTint, QColor(), 0);
@@ -227,8 +116,8 @@ double MagicRows(Page& page, double x, double top, double width, const hero::She
     double y = Heading(page, x, top, width, "Magie");
     const QFont name = page.Font(faces::kSans, 10.5, QFont::Bold);
     const QFont level = page.Font(faces::kSans, 9.5);
-    constexpr double kRow = 23.0;
-    constexpr double kSide = 13.0;
+    constexpr double kRow = 18.5;
+    constexpr double kSide = 12.0;
     constexpr double kGap = 5.0;
     const double boxesLeft = x + 74.0;
     firstBaseline = y + kRow / 2.0 + page.Ascent(name) * 0.36;
@@ -270,7 +159,7 @@ double Code(Page& page, double x, double top, double width, double codeBaseline,
 }
 
 double Verdict(Page& page, double x, double top, double width, const hero::SheetContent& c) {
-    constexpr double kHeight = 30.0;
+    constexpr double kHeight = 25.0;
     page.Box(QRectF(x, top, width, kHeight), kTint, QColor(), 0);
     page.Box(QRectF(x, top, 3.0, kHeight), c.finished ? kAccent : kMuted, QColor(), 0);
     const QFont font = page.Font(faces::kSans, 11.0, QFont::Bold);
@@ -278,16 +167,160 @@ double Verdict(Page& page, double x, double top, double width, const hero::Sheet
     return top + kHeight;
 }
 
-// What room is left above the footer is ruled for the player's notes at the table, the rules
-// counted up from the footer's own so that the last gap is the same as the others.
-void Notes(Page& page, double x, double top, double width, double footerRule) {
-    constexpr double kLine = 22.0;
-    // A heading over fewer than three lines would look like an accident.
-    if (footerRule - top < 4 * kLine) return;
-    const double first = Heading(page, x, top, width, "Notes") + kLine - 8.0;
-    for (double y = footerRule - kLine; y >= first - 0.5; y -= kLine) {
-        page.Line(x, y, x + width, y, kHairline, 0.5);
+// Boxes for the player to tick off the Point De Vie lost in play, as many as the hero has,
+// in rows; a hero with more than two rows of them, or none, gets one box to write the count in.
+double HitPointBoxes(Page& page, double x, double top, double width, int hitPoints) {
+    double y = Heading(page, x, top, width, "Points de vie actuels");
+    constexpr double kSide = 14.0;
+    constexpr double kGap = 4.0;
+    const int perRow = std::max(1, static_cast<int>((width + kGap) / (kSide + kGap)));
+    if (hitPoints < 1 || hitPoints > 2 * perRow) {
+        page.Box(QRectF(x, y, 90.0, kWriteIn), QColor(), kInk, 0.8);
+        return y + kWriteIn;
     }
+    const int rows = (hitPoints + perRow - 1) / perRow;
+    for (int i = 0; i < hitPoints; ++i) {
+        const QRectF box(x + (i % perRow) * (kSide + kGap), y + (i / perRow) * (kSide + kGap),
+                         kSide, kSide);
+        page.Box(box, QColor(Qt::white), kInk, 0.8);
+    }
+    return y + rows * (kSide + kGap) - kGap;
+}
+
+// A heading over an empty box to write in with a pencil, and rub out.
+double WriteIn(Page& page, double x, double top, double width, std::string_view heading) {
+    const double y = Heading(page, x, top, width, heading);
+    page.Box(QRectF(x, y, width, kWriteIn), QColor(), kInk, 0.8);
+    return y + kWriteIn;
+}
+
+// Hairlines `kRule` apart from under a heading down to `bottom`, for a pencil; gives the
+// baseline of the first line and how many there are, which the notes are set on.
+NotesFlow::Frame Ruled(Page& page, double x, double top, double width, double bottom,
+                       std::string_view heading) {
+    const double first = Heading(page, x, top, width, heading) + kRule - 8.0;
+    NotesFlow::Frame frame{.x = x, .firstBaseline = first - kBaselineAboveRule, .width = width,
+                           .lines = 0};
+    for (double y = first; y <= bottom + 0.5; y += kRule) {
+        page.Line(x, y, x + width, y, kHairline, 0.5);
+        ++frame.lines;
+    }
+    return frame;
+}
+
+void Footer(Page& page, double left, double width, const QSizeF& pagePoints,
+            const hero::SheetContent& c, int number, int pages) {
+    const QFont footer = page.Font(faces::kSans, 7.5);
+    const double footerBaseline = pagePoints.height() - kBottomMargin;
+    page.Line(left, footerBaseline - 11.0, left + width, footerBaseline - 11.0, kHairline, 0.5);
+    page.Text(left, footerBaseline, QStringLiteral("Veldranox"), footer, kMuted);
+    if (pages > 1) {
+        const QString count = QStringLiteral("page %1 sur %2").arg(number + 1).arg(pages);
+        page.Text(left + (width - page.Width(footer, count)) / 2.0, footerBaseline, count, footer,
+                  kMuted);
+    }
+    // The name again, for a page that has come loose from the others; never over the left one.
+    const QString footerTitle =
+        page.Metrics(footer).elidedText(Q(c.title), Qt::ElideRight, width * 0.4);
+    page.Text(left + width, footerBaseline, footerTitle, footer, kMuted, true);
+}
+
+double FooterRule(const QSizeF& pagePoints) { return pagePoints.height() - kBottomMargin - 11.0; }
+
+QFont NotesFont(const Page& page) { return page.Font(faces::kSans, 9.5); }
+
+// The hero's page: who the hero is and what it holds above, then what the player fills in at
+// the table. Returns the notes' area, which the notes are set on.
+NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
+    const double left = kSideMargin;
+    const double width = pagePoints.width() - 2 * kSideMargin;
+    double y = kTopMargin;
+
+    const QFont kicker = page.Caps(7.5);
+    y += page.Ascent(kicker);
+    page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
+    y = Title(page, left, y + 8.0, width, Q(c.title));
+    const QFont race = page.Font(faces::kSans, 13.0);
+    y += 18.0;
+    page.Text(left, y, Q(c.race), race, kMuted);
+    y += 12.0;
+    page.Line(left, y, left + width, y, kAccent, 1.2);
+
+    y = RaceSection(page, left, y + kSectionGap, width, c);
+
+    const double tableWidth = width * 0.56;
+    const double sideLeft = left + tableWidth + 30.0;
+    const double sideWidth = left + width - sideLeft;
+    const double top = y + kSectionGap;
+    double firstRow = 0;
+    const double tableEnd = AttributeTable(page, left, top, tableWidth, c, firstRow);
+    const double sideEnd = AttackAndBalance(page, sideLeft, top, sideWidth, firstRow, c);
+    y = std::max(tableEnd, sideEnd);
+
+    const double lowerTop = y + kSectionGap;
+    double firstColour = 0;
+    const double magicEnd = MagicRows(page, left, lowerTop, tableWidth, c, firstColour);
+    const double codeEnd = Code(page, sideLeft, lowerTop, sideWidth, firstColour, c);
+    y = std::max(magicEnd, codeEnd);
+    y = Verdict(page, left, y + kSectionGap, width, c);
+
+    // At the table: the Point De Vie to tick off beside the purse and the experience, then
+    // the equipment beside the notes, down to the footer.
+    const double playTop = y + kSectionGap;
+    const double pointsEnd = HitPointBoxes(page, left, playTop, tableWidth, c.hitPoints);
+    const double half = (sideWidth - 14.0) / 2.0;
+    const double purseEnd = WriteIn(page, sideLeft, playTop, half, "Bourse");
+    WriteIn(page, sideLeft + half + 14.0, playTop, half, "Expérience");
+    y = std::max(pointsEnd, purseEnd);
+
+    const double listTop = y + kSectionGap;
+    const double bottom = FooterRule(pagePoints) - 10.0;
+    const double column = (width - 24.0) / 2.0;
+    Ruled(page, left, listTop, column, bottom, "Équipement");
+    return Ruled(page, left + column + 24.0, listTop, column, bottom, "Notes");
+}
+
+// A page of notes that the hero's page had no room for, headed with whose they are.
+NotesFlow::Frame FurtherPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
+    const double left = kSideMargin;
+    const double width = pagePoints.width() - 2 * kSideMargin;
+    const QFont kicker = page.Caps(7.5);
+    double y = kTopMargin + page.Ascent(kicker);
+    page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
+    const QFont name = page.Font(faces::kSans, 15.0, QFont::Bold);
+    y += 8.0 + page.Ascent(name);
+    page.Text(left, y, page.Metrics(name).elidedText(Q(c.title), Qt::ElideRight, width), name,
+              kInk);
+    return Ruled(page, left, y + kSectionGap, width, FooterRule(pagePoints) - 10.0,
+                 "Notes (suite)");
+}
+
+// The notes of `c` set on the areas that the hero's page and the pages after it leave them.
+NotesFlow FlowOf(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
+                 const hero::SheetContent& c) {
+    Page measure(painter, device, false);
+    const NotesFlow::Frame first = FirstPage(measure, pagePoints, c);
+    const NotesFlow::Frame further = FurtherPage(measure, pagePoints, c);
+    return NotesFlow(Q(c.notes), NotesFont(measure), device, kRule, first, further);
+}
+
+void DrawPage(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
+              const hero::SheetContent& c, const NotesFlow& notes, int number) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    Page page(painter, device);
+    if (number == 0) {
+        FirstPage(page, pagePoints, c);
+    } else {
+        FurtherPage(page, pagePoints, c);
+    }
+    painter.setPen(kInk);
+    notes.Draw(painter, number);
+    Footer(page, kSideMargin, pagePoints.width() - 2 * kSideMargin, pagePoints, c, number,
+           notes.Pages());
+    painter.restore();
 }
 
 }  // namespace
@@ -302,64 +335,33 @@ void SetUpSheetPage(QPagedPaintDevice& device) {
                                      QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
 }
 
+int SheetPageCount(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
+                   const hero::SheetContent& content) {
+    return FlowOf(painter, device, pagePoints, content).Pages();
+}
+
 void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
-               const hero::SheetContent& c) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    Page page(painter, device);
+               const hero::SheetContent& content, int number) {
+    const NotesFlow notes = FlowOf(painter, device, pagePoints, content);
+    DrawPage(painter, device, pagePoints, content, notes, number);
+}
 
-    const double left = kSideMargin;
-    const double width = pagePoints.width() - 2 * kSideMargin;
-    double y = kTopMargin;
-
-    const QFont kicker = page.Caps(7.5);
-    y += page.Ascent(kicker);
-    page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
-    y = Title(page, left, y + 8.0, width, Q(c.title));
-    const QFont race = page.Font(faces::kSans, 13.0);
-    y += 20.0;
-    page.Text(left, y, Q(c.race), race, kMuted);
-    y += 12.0;
-    page.Line(left, y, left + width, y, kAccent, 1.2);
-
-    y = RaceSection(page, left, y + kSectionGap, width, c);
-
-    const double tableWidth = width * 0.56;
-    const double sideLeft = left + tableWidth + 30.0;
-    const double top = y + kSectionGap;
-    double firstRow = 0;
-    const double tableEnd = AttributeTable(page, left, top, tableWidth, c, firstRow);
-    const double sideEnd =
-        AttackAndBalance(page, sideLeft, top, left + width - sideLeft, firstRow, c);
-    y = std::max(tableEnd, sideEnd);
-
-    const double lowerTop = y + kSectionGap;
-    double firstColour = 0;
-    const double magicEnd = MagicRows(page, left, lowerTop, tableWidth, c, firstColour);
-    const double codeEnd = Code(page, sideLeft, lowerTop, left + width - sideLeft, firstColour, c);
-    y = std::max(magicEnd, codeEnd);
-    y = Verdict(page, left, y + kSectionGap, width, c);
-
-    const QFont footer = page.Font(faces::kSans, 7.5);
-    const double footerBaseline = pagePoints.height() - kBottomMargin;
-    const double footerRule = footerBaseline - 11.0;
-    Notes(page, left, y + kSectionGap, width, footerRule);
-    page.Line(left, footerRule, left + width, footerRule, kHairline, 0.5);
-    page.Text(left, footerBaseline, QStringLiteral("Veldranox"), footer, kMuted);
-    // The name again, for a page that has come loose from the others; never over the left one.
-    const QString footerTitle =
-        page.Metrics(footer).elidedText(Q(c.title), Qt::ElideRight, width * 0.6);
-    page.Text(left + width, footerBaseline, footerTitle, footer, kMuted, true);
-    painter.restore();
+bool DrawSheetPages(QPainter& painter, QPagedPaintDevice& device,
+                    const hero::SheetContent& content) {
+    const QSizeF pagePoints = device.pageLayout().fullRect(QPageLayout::Point).size();
+    const NotesFlow notes = FlowOf(painter, device, pagePoints, content);
+    for (int number = 0; number < notes.Pages(); ++number) {
+        if (number > 0 && !device.newPage()) return false;
+        DrawPage(painter, device, pagePoints, content, notes, number);
+    }
+    return true;
 }
 
 bool PaintSheet(QPagedPaintDevice& device, const hero::SheetContent& content) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    DrawSheet(painter, device, device.pageLayout().fullRect(QPageLayout::Point).size(), content);
-    return painter.end();
+    const bool drawn = DrawSheetPages(painter, device, content);
+    return painter.end() && drawn;
 }
 
 }  // namespace print

@@ -12,7 +12,7 @@
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
-#include "ui/OptionAccessible.h"
+#include "ui/ButtonAccessible.h"
 #include "ui/ProgramIcon.h"
 
 namespace ui {
@@ -28,7 +28,7 @@ void ConfigureApplication(QApplication& app) {
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);
-    InstallOptionAccessibility();
+    InstallButtonAccessibility();
     InstallContainerAccessibility();
     // Task bars find the program's desktop entry by these: the desktop file's name, and on
     // X11 the class of the windows, which Qt takes from the application's name.

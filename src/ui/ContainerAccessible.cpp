@@ -8,6 +8,7 @@
 #include "model/FormModel.h"
 #include "ui/ControlViews.h"
 #include "ui/FormWindow.h"
+#include "ui/SpokenText.h"
 
 namespace ui {
 
@@ -18,6 +19,11 @@ namespace {
 class ShownChildrenAccessible : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return SpokenDescription(*widget());
+        return QAccessibleWidget::text(t);
+    }
 
     int childCount() const override { return static_cast<int>(Shown().size()); }
 

@@ -62,21 +62,23 @@ void FrameView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const QRect line = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(line);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(line.translated(1, 1));
+    if (hasFocus()) {
+        // Its own line drawn in the highlight colour and as wide as a focused button's frame,
+        // clear of the caption.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFrameFocusWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(line).adjusted(0.5, 0.5, 0.5, 0.5));
+    } else {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(line);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(line.translated(1, 1));
+    }
     if (title().isEmpty()) return;
     const QRect caption = CaptionRect();
     painter.fillRect(caption, palette().window());
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
                           isEnabled(), title(), QPalette::WindowText);
-    if (hasFocus()) {
-        // The same frame in the highlight colour as a focused button wears, round the caption.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kFrameFocusWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(caption).adjusted(1, 1, -1, -1));
-    }
 }
 
 void FrameView::Show(const model::ControlState& record) {

@@ -10,6 +10,9 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <optional>
 #include <type_traits>
 
@@ -71,6 +74,10 @@ public:
         this->setEnabled(record.enabled);
         this->setVisible(record.visible);
         if (this->isCheckable()) this->setChecked(record.value != 0);
+        // An option group is one stop of Tab, on the option selected; the arrows move in it.
+        if constexpr (kArrowsStep) {
+            this->setFocusPolicy(record.value != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     }
 
 protected:
@@ -80,17 +87,34 @@ protected:
     // A checkable button would flip itself before telling anyone; the model does that instead.
     void nextCheckState() override {}
 
-    // The focus always shows, however it came and whatever the style draws for it: a frame in
-    // the highlight colour just inside the control's rectangle, which even a captionless box
-    // or a small "+" has room for.
-    void paintEvent(QPaintEvent* event) override {
-        Button::paintEvent(event);
+    // The focus always shows, however it came, and once: the style is drawn without its own
+    // focus marks, and the program's frame in the highlight colour goes just inside the
+    // control's rectangle, which even a small "+" has room for. On an option it surrounds the
+    // caption, clear of the circle; a captionless box is drawn in the middle of its rectangle,
+    // so that the frame runs round it.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        QRectF frame = this->rect();
+        if constexpr (std::is_same_v<Button, QCheckBox>) {
+            if (this->text().isEmpty()) {
+                const QRect box =
+                    this->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+                option.rect.translate((this->width() - box.width()) / 2 - box.left(), 0);
+            }
+        } else if constexpr (kArrowsStep) {
+            const QRect caption =
+                this->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+            frame.setLeft(caption.left() - kFocusFrameWidth);
+        }
+        painter.drawControl(kLook, option);
         if (!this->hasFocus()) return;
-        QPainter painter(this);
         painter.setPen(QPen(this->palette().color(QPalette::Highlight), kFocusFrameWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = kFocusFrameWidth / 2.0;
-        painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+        painter.drawRect(frame.adjusted(inset, inset, -inset, -inset));
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -120,6 +144,10 @@ private:
     // the focus, as Qt does by itself.
     static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
     static constexpr int kFocusFrameWidth = 2;
+    static constexpr QStyle::ControlElement kLook =
+        std::is_same_v<Button, QPushButton> ? QStyle::CE_PushButton
+        : kArrowsStep                       ? QStyle::CE_RadioButton
+                                            : QStyle::CE_CheckBox;
 
     model::ControlId id_;
     ControlActions& actions_;

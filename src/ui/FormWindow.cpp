@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "rules/ControlHelp.h"
@@ -11,6 +14,7 @@
 #include "ui/ControlViews.h"
 #include "ui/FontStandIns.h"
 #include "ui/ReadingOrder.h"
+#include "ui/SpokenText.h"
 #include "ui/Text.h"
 #include "ui/Twips.h"
 #include "ui/WindowFit.h"
@@ -64,7 +68,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             QWidget& w = view->Widget();
             w.setObjectName(ToQString(c.name));
             w.setFont(ControlFont(def, c));
-            w.setGeometry(ToPixels(c.rect));
+            w.setGeometry(PlaceOf(controls[i]));
             view->Show(controls[i]);
         }
     }
@@ -76,15 +80,53 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     ChainFocus();
     ShowHelp();
     Place();
+    // What an action told stands for the description only until the focus leaves.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) {
+        if (old) old->setProperty(kSaid, QVariant());
+    });
 }
 
-void FormWindow::Redraw() {
+void FormWindow::Redraw(std::optional<model::ControlId> focus, const std::string& said) {
     if (!model_) return;
     const bool placed = model_->WindowChanged();
     const std::vector<model::ControlId> changed = model_->TakeChanged();
-    for (model::ControlId id : changed) ShowRecord(id);
+    // A control that loses the focus's reach while it holds it would make Qt pass the focus on
+    // to the next one in its chain, and a screen reader would say that one: what stays or comes
+    // in reach is drawn first, the focus moves, and only then is the rest put out of reach.
+    std::vector<model::ControlId> leaving;
+    for (model::ControlId id : changed) {
+        if (LeavesReach(id)) {
+            leaving.push_back(id);
+        } else {
+            ShowRecord(id);
+        }
+    }
     if (!changed.empty()) ShowHelp();
+    const std::optional<model::ControlId> focused = FocusedControl();
+    if (!focus && focused && !rules::focus::Reachable(*model_, *focused)) {
+        focus = rules::focus::FocusAfterRebuild(*model_, focused);
+    }
+    QWidget* teller = focus ? ControlWidget(*focus) : focusWidget();
+    const bool moves = focus && teller && teller != focusWidget();
+    // The values are all drawn before the focus moves, so that the control it reaches is read
+    // with what the action made of it.
+    if (teller && !said.empty()) teller->setProperty(kSaid, ToQString(said));
+    if (moves) FocusOn(*focus);
+    for (model::ControlId id : leaving) ShowRecord(id);
+    if (!leaving.empty()) ShowHelp();
+    // A control that kept the focus tells what changed by its description, once.
+    if (!moves && teller && teller->hasFocus() && !said.empty()) {
+        QAccessibleEvent event(teller, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     if (placed) Place();
+}
+
+bool FormWindow::LeavesReach(model::ControlId id) const {
+    const QWidget* w = ControlWidget(id);
+    if (!w) return false;
+    const model::ControlState& record = (*model_)[id];
+    return (!record.visible && !w->isHidden()) || (!record.enabled && w->isEnabled());
 }
 
 void FormWindow::ShowRecord(model::ControlId id) {
@@ -105,6 +147,51 @@ void FormWindow::ShowActedOn(model::ControlId id) {
             ShowRecord(model::ControlId{static_cast<std::uint16_t>(i)});
         }
     }
+}
+
+void FormWindow::SetBars(QWidget* menuBar, QWidget* statusBar) {
+    menuBar_ = menuBar;
+    statusBar_ = statusBar;
+    if (model_) {
+        const auto controls = model_->Controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (views_[i] && !controls[i].HasContainer()) {
+                views_[i]->Widget().setGeometry(PlaceOf(controls[i]));
+            }
+        }
+    }
+    LayBars();
+    if (model_) Place();
+}
+
+QPoint FormWindow::ClientOrigin() const {
+    return QPoint(0, menuBar_ ? ToPixels(kMenuBarTwips) : 0);
+}
+
+int FormWindow::BarsHeight() const {
+    return ClientOrigin().y() + (statusBar_ ? ToPixels(kStatusBarTwips) : 0);
+}
+
+QRect FormWindow::PlaceOf(const model::ControlState& record) const {
+    const QRect r = ToPixels(record.def->rect);
+    return record.HasContainer() ? r : r.translated(ClientOrigin());
+}
+
+void FormWindow::LayBars() {
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, width(), ClientOrigin().y());
+        menuBar_->show();
+    }
+    if (statusBar_) {
+        const int h = ToPixels(kStatusBarTwips);
+        statusBar_->setGeometry(0, height() - h, width(), h);
+        statusBar_->show();
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayBars();
 }
 
 QWidget* FormWindow::ControlWidget(model::ControlId id) const {
@@ -179,10 +266,10 @@ void FormWindow::Activate(model::ControlId id) {
 
 void FormWindow::StepInGroup(model::ControlId id, rules::focus::Arrow arrow) {
     if (!model_) return;
-    const auto next = rules::focus::OptionToward(*model_, id, arrow);
-    if (!next) return;
-    FocusOn(*next);
-    actions_.Activate(*this, *next);
+    // The option chosen takes the focus once its choice is drawn (rules::focus::FocusAfter).
+    if (const auto next = rules::focus::OptionToward(*model_, id, arrow)) {
+        actions_.Activate(*this, *next);
+    }
 }
 
 void FormWindow::Enter(model::ControlId id) {
@@ -242,9 +329,25 @@ void FormWindow::ShowHelpOf(model::ControlId id) {
     // Only what changed reaches the widget: each change is announced to a screen reader.
     rules::ControlHelp& shown = shownHelp_[id.index];
     QWidget& w = views_[id.index]->Widget();
-    if (help.name != shown.name) w.setAccessibleName(ToQString(help.name));
+    // A label or a frame is named by its caption. Named so by the window, it changes its text
+    // without Qt telling it, hidden or not: the window tells the change, below.
+    const model::ControlState& record = (*model_)[id];
+    if (help.name.empty() && (record.Kind() == model::ControlKind::Label ||
+                              record.Kind() == model::ControlKind::Frame)) {
+        help.name = record.caption;
+    }
+    // A name change is an event too: a control out of sight takes its new name once shown,
+    // unless the window is not shown yet.
+    if (help.name != shown.name) {
+        if (isVisible() && !ShownInModel(id)) {
+            help.name = shown.name;
+        } else {
+            w.setAccessibleName(ToQString(help.name));
+        }
+    }
+    // Read when the reader comes to the control: no event.
     if (help.description != shown.description) {
-        w.setAccessibleDescription(ToQString(help.description));
+        w.setProperty(kDescription, ToQString(help.description));
     }
     if (help.toolTip != shown.toolTip) w.setToolTip(ToQString(help.toolTip));
     if (help.partOfAnother != shown.partOfAnother) {
@@ -253,9 +356,18 @@ void FormWindow::ShowHelpOf(model::ControlId id) {
     shown = std::move(help);
 }
 
+bool FormWindow::ShownInModel(model::ControlId id) const {
+    const auto controls = model_->Controls();
+    for (std::uint16_t at = id.index; at != model::kNoContainer; at = controls[at].container) {
+        if (!controls[at].visible) return false;
+    }
+    return true;
+}
+
 void FormWindow::Place() {
     const model::WindowState& w = model_->Window();
-    const QRect r = ToPixels(w.rect);
+    QRect r = ToPixels(w.rect);
+    r.setHeight(r.height() + BarsHeight());
     if (!w.rectIsOuter) {
         fitting_ = false;
         setGeometry(FitInto(r, AvailableArea()));
@@ -276,7 +388,9 @@ void FormWindow::FitOuterRect() {
         (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return;
     }
-    const QRect outer = FitInto(ToPixels(model_->Window().rect), AvailableArea());
+    QRect outer = ToPixels(model_->Window().rect);
+    outer.setHeight(outer.height() + BarsHeight());
+    outer = FitInto(outer, AvailableArea());
     fittedMargins_ = FrameMargins(*this);
     // For a window, move() places the frame's corner, and resize() sizes the client area.
     move(outer.topLeft());

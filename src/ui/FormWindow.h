@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/FormModel.h"
@@ -17,6 +18,11 @@ class FormWindow;
 
 // The widget property that marks a control read as part of another's text.
 inline constexpr char kSaidWithAnother[] = "veldranoxSaidWithAnother";
+
+// The heights of the bars that the sheet's window puts around its client area, in twips, so
+// that they scale as the client area does and the area starts at a known place below the top.
+inline constexpr int kMenuBarTwips = 300;
+inline constexpr int kStatusBarTwips = 330;
 
 // What a window hands on to the front end that owns the program.
 class WindowActions {
@@ -40,8 +46,11 @@ public:
     model::FormModel* Model() const { return model_; }
     void Detach() { model_ = nullptr; }
 
-    // Draws again the records that changed since the last redraw, and the window's place.
-    void Redraw();
+    // Draws again the records that changed since the last redraw, and the window's place. The
+    // focus goes to `focus`, if given, once what comes into reach is drawn and before what
+    // leaves it is hidden or disabled; `said`, what the action changed, is told once by the
+    // control that has the focus at the end.
+    void Redraw(std::optional<model::ControlId> focus = std::nullopt, const std::string& said = {});
     // Draws one record whatever changed: undoes anything Qt did to the widget by itself.
     void ShowRecord(model::ControlId id);
     // Draws the record of a control that the user acted on, and for an option those of its whole
@@ -49,6 +58,12 @@ public:
     void ShowActedOn(model::ControlId id);
 
     QWidget* ControlWidget(model::ControlId id) const;
+
+    // Puts a menu bar above the client area and a status bar below it; the window grows by
+    // their heights and keeps its place. The window owns them.
+    void SetBars(QWidget* menuBar, QWidget* statusBar);
+    // Where the client area, which the records lay out, starts in the window.
+    QPoint ClientOrigin() const;
 
     // Gives the keyboard's focus to that control's widget.
     void FocusOn(model::ControlId id);
@@ -62,6 +77,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Activate(model::ControlId id) override;
@@ -76,6 +92,10 @@ private:
     // one shown reaches its widget.
     void ShowHelp();
     void ShowHelpOf(model::ControlId id);
+    // Whether the redraw puts the control's widget out of the focus's reach.
+    bool LeavesReach(model::ControlId id) const;
+    // Whether the records show the control: it and every frame around it are visible.
+    bool ShownInModel(model::ControlId id) const;
     // Sets the window's rectangle from its record: the client area, or the outer rectangle once
     // a rule has set that; moved as little as it takes to fit the screen's available area.
     void Place();
@@ -83,12 +103,19 @@ private:
     // has decorated the window; the client size follows whenever the frame changes.
     void FitOuterRect();
     QRect AvailableArea() const;
+    // What the bars add to the client area's height.
+    int BarsHeight() const;
+    // The window's own controls stand below the menu bar; the others in their frames.
+    QRect PlaceOf(const model::ControlState& record) const;
+    void LayBars();
 
     model::FormModel* model_;
     WindowActions& actions_;
     std::vector<ControlView*> views_;  // by control index; Qt's parents own the widgets
     // What each widget was last given of its help, so that only a change reaches it.
     std::vector<rules::ControlHelp> shownHelp_;
+    QWidget* menuBar_ = nullptr;
+    QWidget* statusBar_ = nullptr;
     QMargins fittedMargins_;
     bool fitting_ = false;
 };

@@ -5,15 +5,22 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
 #include <optional>
 
+#include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
+#include "ui/RollsDialog.h"
+#include "ui/HelpWindows.h"
+#include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
 #include "ui/X11Decorations.h"
@@ -23,15 +30,6 @@ namespace ui {
 namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Where the focus can go before the redraw it goes first: a control put out of reach while it
-// holds the focus would make Qt pass it on to the next one in its chain, "QUITTER" at the end.
-void FocusBeforeRedraw(FormWindow& window, std::optional<model::ControlId> focus) {
-    if (!focus) return;
-    if (QWidget* w = window.ControlWidget(*focus); w && w->isVisible() && w->isEnabled()) {
-        window.FocusOn(*focus);
-    }
-}
 
 }  // namespace
 
@@ -73,7 +71,27 @@ void FrontEnd::WindowShown(model::FormModel& window) {
     }
     auto* w = new FormWindow(window, *this);
     windows_.emplace_back(w);
-    if (&window == program_.Window(model::WindowId::Form2)) menu_ = new SheetMenu(*w, *this);
+    if (&window == program_.Window(model::WindowId::Form2)) {
+        menu_ = new SheetMenu(*w, *this);
+        status_ = new SheetStatus(w);
+        w->SetBars(&menu_->Bar(), status_);
+        status_->FollowControls(*w);
+        // A menu entry under the pointer says what it does, as a control says its help.
+        const auto follow = [this](QMenu& menu) {
+            QObject::connect(&menu, &QMenu::hovered, status_, [this](QAction* action) {
+                if (status_) status_->ShowHelp(action->statusTip());
+            });
+            QObject::connect(&menu, &QMenu::aboutToHide, status_, [this] {
+                if (status_) status_->ShowHelp(QString());
+            });
+        };
+        follow(menu_->Menu());
+        for (SheetMenuTitle title : {SheetMenuTitle::Hero, SheetMenuTitle::Edit,
+                                     SheetMenuTitle::Help}) {
+            follow(menu_->BarMenu(title));
+        }
+        BarsFollow();
+    }
     if (window.Window().def->fixedDialog) KeepOnlyTitleAndBorder(*w);
     w->show();
     w->FocusAtOpening();
@@ -110,18 +128,21 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     model::FormModel* model = window.Model();
     if (!model) return;
     bool recorded = false;
+    const rules::BeforeAction before = rules::Before(*model);
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
     if (program_.Ended()) return;
     // A window that the click closed has no focus to give.
-    const std::optional<model::ControlId> focus =
-        window.Model() ? rules::focus::FocusAfter(*window.Model(), id) : std::nullopt;
-    FocusBeforeRedraw(window, focus);
-    RedrawAll();
+    std::optional<model::ControlId> focus;
+    std::string said;
+    if (window.Model()) {
+        focus = rules::focus::FocusAfter(*window.Model(), id);
+        said = rules::SaidAfterClick(*window.Model(), before, id);
+    }
+    RedrawAll(&window, focus, said);
     // The widget acted on shows its record even when the click was refused.
     window.ShowActedOn(id);
-    if (focus) window.FocusOn(*focus);
     if (recorded) KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {
@@ -146,59 +167,153 @@ bool FrontEnd::CanRun(SheetCommand command) {
             return session_.CanUndo() || session_.CanRedo() || !session_.Name().empty();
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
+        case SheetCommand::RollAttack: return session_.Summary().attack.has_value();
+        case SheetCommand::Name:
+        case SheetCommand::Notes:
+        case SheetCommand::Rolls:
         case SheetCommand::Open:
         case SheetCommand::SaveAs:
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
         case SheetCommand::CopySheet:
-        case SheetCommand::LoadCode: return true;
+        case SheetCommand::LoadCode:
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: return true;
+        case SheetCommand::Quit: return program_.Front() == session_.Sheet();
     }
     return false;
 }
 
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
-        case SheetCommand::Undo:
-            if (session_.Undo()) HeroChanged();
+        case SheetCommand::Undo: {
+            const std::size_t undoneBefore = session_.Undone().size();
+            if (!session_.Undo()) return;
+            // The step taken back is a sheet's action or the player's words on the hero.
+            const std::string what(session_.RedoSaid());
+            HeroChanged(session_.Undone().size() > undoneBefore
+                            ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
+                            : "Annulé : " + what);
+            Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
-        case SheetCommand::Redo:
-            if (session_.Redo()) HeroChanged();
+        }
+        case SheetCommand::Redo: {
+            const std::size_t doneBefore = session_.Done().size();
+            if (!session_.Redo()) return;
+            const std::string what(session_.UndoSaid());
+            HeroChanged(session_.Done().size() > doneBefore
+                            ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
+                            : "Rétabli : " + what);
+            Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
             return;
+        }
         case SheetCommand::NewHero:
             if (!session_.New()) return;
             // The hero replaced stays among the recent heroes, in its own file.
             recent_.StartNext();
             heroPath_.clear();
-            HeroChanged();
+            HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
+            Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
         case SheetCommand::Open:
             if (const QString path = answers_->OpenPath(SheetWindow()); !path.isEmpty()) {
                 OpenHero(path, false);
+            } else {
+                Tell(QStringLiteral("Aucun héros ouvert"));
             }
             return;
         case SheetCommand::Save: Save(false); return;
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
-            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name());
+            print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
+                               session_.Notes());
+            Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
-            print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                       StartFolder());
+            Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
+                                            StartFolder(), session_.Notes())
+                     ? QStringLiteral("Page du héros exportée en PDF")
+                     : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
+            Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
             if (const auto code = hero::EncodeCode(session_.Summary())) {
                 QGuiApplication::clipboard()->setText(ToQString(*code));
+                Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
             }
             return;
         case SheetCommand::LoadCode:
             if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
                 LoadCode(code);
+            } else {
+                Tell(QStringLiteral("Aucun code chargé"));
             }
             return;
+        case SheetCommand::Quit:
+            // What "QUITTER" does, at once, whatever the sheet is waiting for.
+            program_.CloseFront();
+            return;
+        case SheetCommand::Guide:
+        case SheetCommand::Shortcuts:
+        case SheetCommand::About: ShowHelpWindow(command); return;
+        case SheetCommand::Name: GiveName(); return;
+        case SheetCommand::Notes: GiveNotes(); return;
+        case SheetCommand::RollAttack: RollAttack(); return;
+        case SheetCommand::Rolls: ShowRolls(SheetWindow(), rolls_); return;
     }
+}
+
+void FrontEnd::GiveName() {
+    const auto name = answers_->NameToGive(SheetWindow(), ToQString(session_.Name()));
+    if (!name || *name == session_.Name()) {
+        Tell(QStringLiteral("Nom du héros inchangé"));
+        return;
+    }
+    session_.SetName(*name);
+    const QString said = name->empty() ? QStringLiteral("Le héros n'a plus de nom")
+                                       : QStringLiteral("Nom du héros : %1").arg(ToQString(*name));
+    HeroChanged(said.toStdString());
+    Tell(said);
+}
+
+void FrontEnd::GiveNotes() {
+    const auto notes = answers_->NotesToGive(SheetWindow(), ToQString(session_.Notes()));
+    if (!notes || *notes == session_.Notes()) {
+        Tell(QStringLiteral("Notes du héros inchangées"));
+        return;
+    }
+    session_.SetNotes(*notes);
+    const QString said = notes->empty() ? QStringLiteral("Notes du héros effacées")
+                                        : QStringLiteral("Notes du héros changées");
+    HeroChanged(said.toStdString());
+    Tell(said);
+}
+
+// A roll changes nothing of the hero: no step of its history, nothing kept, nothing redrawn.
+void FrontEnd::RollAttack() {
+    const auto dice = session_.Summary().attack;
+    if (!dice) return;
+    hero::AttackRoll roll = roller_.Roll(*dice);
+    const QString said = ToQString(hero::RollText(roll));
+    rolls_.Add(std::move(roll), hero::RollLog::Clock::now());
+    Tell(said);
+}
+
+void FrontEnd::Tell(const QString& what) {
+    if (status_) status_->Tell(what);
+}
+
+void FrontEnd::BarsFollow() {
+    if (menu_) menu_->Refresh();
+    if (!status_ || !session_.Sheet()) return;
+    const hero::HeroSummary summary = session_.Summary();
+    const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)
+                                                : ToQString(session_.Name());
+    status_->ShowHero(who, session_.Unsaved(), !heroPath_.isEmpty(), summary.finished);
 }
 
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
@@ -214,12 +329,19 @@ FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
 
 FormWindow* FrontEnd::SheetWindow() { return Window(model::WindowId::Form2); }
 
-void FrontEnd::RedrawAll() {
+void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focus,
+                         const std::string& said) {
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
-    for (const QPointer<FormWindow>& w : windows_) w->Redraw();
+    for (const QPointer<FormWindow>& w : windows_) {
+        if (w == acted) {
+            w->Redraw(focus, said);
+        } else {
+            w->Redraw();
+        }
+    }
 }
 
-void FrontEnd::RedrawRebuiltSheet() {
+void FrontEnd::RedrawRebuiltSheet(const std::string& said) {
     // The records were all put back under the focus (undo, redo, a hero opened or loaded): the
     // focus stays in the play, as after a click.
     FormWindow* sheet = SheetWindow();
@@ -227,15 +349,18 @@ void FrontEnd::RedrawRebuiltSheet() {
         sheet && sheet->Model()
             ? rules::focus::FocusAfterRebuild(*sheet->Model(), sheet->FocusedControl())
             : std::nullopt;
-    if (sheet) FocusBeforeRedraw(*sheet, focus);
-    RedrawAll();
-    if (focus) sheet->FocusOn(*focus);
+    RedrawAll(sheet, focus, said);
 }
 
-void FrontEnd::HeroChanged() {
-    RedrawRebuiltSheet();
+std::string FrontEnd::SaidOfLoadedHero() {
+    const model::FormModel* sheet = session_.Sheet();
+    return sheet ? hero::SaidAfterLoad(*sheet, session_.Name()) : std::string();
+}
+
+void FrontEnd::HeroChanged(const std::string& said) {
+    RedrawRebuiltSheet(said);
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
 }
 
 void FrontEnd::KeepHero() {
@@ -263,7 +388,10 @@ void FrontEnd::Save(bool askPath) {
             session_.Name().empty() ? QString()
                                     : ToQString(session_.Name()) + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
-        if (path.isEmpty()) return;
+        if (path.isEmpty()) {
+            Tell(QStringLiteral("Héros non enregistré"));
+            return;
+        }
     }
     const std::string name = session_.NameForSave(path.toStdString());
     if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
@@ -271,13 +399,15 @@ void FrontEnd::Save(bool askPath) {
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non enregistré : %1").arg(reason));
         return;
     }
     session_.MarkSaved(name);
     heroPath_ = path;
     // The hero in progress now bears its name among the recent heroes too.
     KeepHero();
-    if (menu_) menu_->Refresh();
+    BarsFollow();
+    Tell(QStringLiteral("Héros enregistré dans « %1 »").arg(QFileInfo(path).fileName()));
 }
 
 bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
@@ -290,18 +420,21 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
                     QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
                         .arg(Shown(path), reason));
+        Tell(QStringLiteral("Héros non ouvert : %1").arg(reason));
         return false;
     }
     if (fromRecent) {
         // A recent hero goes on in its own file.
         recent_.ContinueIn(path);
         heroPath_.clear();
-        RedrawRebuiltSheet();
-        if (menu_) menu_->Refresh();
+        RedrawRebuiltSheet(SaidOfLoadedHero());
+        BarsFollow();
     } else {
         HeroReplaced();
         heroPath_ = path;
+        BarsFollow();
     }
+    Tell(QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -310,19 +443,30 @@ bool FrontEnd::LoadCode(const QString& code) {
         ShowProblem(QStringLiteral("Code refusé"),
                     QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
                         .arg(code, ToQString(reason)));
+        Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
     HeroReplaced();
     // A code is saved nowhere: its hero is kept at once, as after any change.
     KeepHero();
+    Tell(QStringLiteral("Héros chargé du code %1").arg(code));
     return true;
 }
 
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
     heroPath_.clear();
-    RedrawRebuiltSheet();
-    if (menu_) menu_->Refresh();
+    RedrawRebuiltSheet(SaidOfLoadedHero());
+    BarsFollow();
+}
+
+void FrontEnd::ShowHelpWindow(SheetCommand command) {
+    FormWindow* sheet = SheetWindow();
+    switch (command) {
+        case SheetCommand::Guide: ShowGuide(sheet); return;
+        case SheetCommand::Shortcuts: ShowShortcuts(sheet); return;
+        default: ShowAbout(sheet); return;
+    }
 }
 
 void FrontEnd::ShowProblem(const QString& title, const QString& text) {

@@ -4,15 +4,19 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
 #include "ui/PlayerQuestions.h"
+#include "hero/AttackRoll.h"
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
+#include "ui/SheetStatus.h"
 
 namespace ui {
 
@@ -41,8 +45,13 @@ public:
     RecentHeroes& Recent() { return recent_; }
     // The window that shows that model now, or null.
     FormWindow* Window(model::WindowId window);
-    // The sheet's context menu, once the sheet is shown.
+    // The sheet's menus, once the sheet is shown.
     SheetMenu* Menu() { return menu_; }
+    // The sheet's status bar, once the sheet is shown.
+    SheetStatus* Status() { return status_; }
+    // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
+    // screen reader hears it. Nothing when the sheet is not shown.
+    void Tell(const QString& what);
     // The file the hero was last saved to or opened from; empty for a hero that has none.
     const QString& HeroPath() const { return heroPath_; }
     void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
@@ -70,14 +79,26 @@ private:
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
-    void RedrawAll();
-    // Draws the sheet again after its records were all put back, keeping the focus in the play.
-    void RedrawRebuiltSheet();
-    // The hero changed: the windows show it, the menu's entries follow, and the hero in
-    // progress is kept.
-    void HeroChanged();
+    // Draws every window again; the one `acted` on moves its focus to `focus`, if given, and
+    // tells `said`.
+    void RedrawAll(FormWindow* acted = nullptr, std::optional<model::ControlId> focus = {},
+                   const std::string& said = {});
+    // The menus' entries and the status bar's view of the hero follow the hero.
+    void BarsFollow();
+    // Draws the sheet again after its records were all put back, keeping the focus in the play,
+    // and tells `said` there.
+    void RedrawRebuiltSheet(const std::string& said);
+    // What the player is told of a hero that took the sheet from a file or a code.
+    std::string SaidOfLoadedHero();
+    // The hero changed: the windows show it and tell `said`, the menu's entries follow, and the
+    // hero in progress is kept.
+    void HeroChanged(const std::string& said);
     void KeepHero();
     void Save(bool askPath);
+    void GiveName();
+    void GiveNotes();
+    void RollAttack();
+    void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
     // The hero on the sheet took the place of another, from a code or a file that is not one
@@ -89,10 +110,14 @@ private:
 
     rules::shell::Program program_{*this};
     hero::HeroSession session_{program_};
+    // The rolls of the session: nothing of the hero, never kept.
+    hero::DiceRoller roller_;
+    hero::RollLog rolls_;
     RecentHeroes recent_;
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
+    QPointer<SheetStatus> status_;
     QString heroPath_;
     bool keepFailed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "hero/HeroFile.h"
 #include "ui/Text.h"
+#include "ui/WordsDialog.h"
 
 namespace ui {
 
@@ -35,6 +36,24 @@ QString Chosen(QFileDialog& dialog) {
 }
 
 }  // namespace
+
+namespace {
+
+std::optional<std::string> Words(QWidget* parent, WordsDialog::Kind kind, const QString& current) {
+    WordsDialog dialog(parent, kind, current);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Kept();
+}
+
+}  // namespace
+
+std::optional<std::string> PlayerQuestions::NameToGive(QWidget* parent, const QString& current) {
+    return Words(parent, WordsDialog::Kind::Name, current);
+}
+
+std::optional<std::string> PlayerQuestions::NotesToGive(QWidget* parent, const QString& current) {
+    return Words(parent, WordsDialog::Kind::Notes, current);
+}
 
 QString StartFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

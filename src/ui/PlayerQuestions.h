@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -17,6 +19,11 @@ public:
     virtual QString SavePath(QWidget* parent, const QString& suggested) = 0;
     // The hero file to open, or empty when the player gives up.
     virtual QString OpenPath(QWidget* parent) = 0;
+    // The hero's name, or its notes, as the player writes them in a dialog that holds on to a
+    // text the hero cannot take and says why (WordsDialog): as the hero keeps them, or nothing
+    // when the player gives up.
+    virtual std::optional<std::string> NameToGive(QWidget* parent, const QString& current);
+    virtual std::optional<std::string> NotesToGive(QWidget* parent, const QString& current);
     // The hero's code to load, as typed, or empty when the player gives up.
     virtual QString CodeToLoad(QWidget* parent) = 0;
 };

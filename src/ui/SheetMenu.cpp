@@ -4,81 +4,146 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace ui {
 
 namespace {
 
-struct Entry {
-    SheetCommand command;
-    const char* text;  // UTF-8, with the letter that picks it in the open menu after '&'
-    QList<QKeySequence> keys;
-    bool startsGroup;
-};
+using C = SheetCommand;
+using M = SheetMenuTitle;
 
-// In the menu's order. The recent heroes follow "Ouvrir…".
-const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries{
-        {SheetCommand::Undo, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, false},
-        {SheetCommand::Redo, "&Rétablir",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         false},
-        {SheetCommand::NewHero, "&Nouveau héros", {QKeySequence(Qt::CTRL | Qt::Key_N)}, true},
-        {SheetCommand::Open, "&Ouvrir…", {QKeySequence(Qt::CTRL | Qt::Key_O)}, false},
-        {SheetCommand::Save, "&Enregistrer", {QKeySequence(Qt::CTRL | Qt::Key_S)}, true},
-        {SheetCommand::SaveAs, "Enregistrer &sous…",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false},
-        {SheetCommand::Print, "&Imprimer…", {QKeySequence(Qt::CTRL | Qt::Key_P)}, true},
-        {SheetCommand::ExportPdf, "Exporter en &PDF…", {QKeySequence(Qt::CTRL | Qt::Key_E)}, false},
-        // The sheet has no text field that Ctrl+C would copy from.
-        {SheetCommand::CopySheet, "Copier la &fiche", {QKeySequence(Qt::CTRL | Qt::Key_C)}, false},
-        {SheetCommand::CopyCode, "Copier le co&de du héros",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, true},
-        {SheetCommand::LoadCode, "Char&ger un code…",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, false},
-    };
-    return entries;
-}
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+QKeySequence CtrlShift(Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
 
 // A hero's name is shown as it is: an ampersand in it picks no entry.
 QString Literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 }  // namespace
 
+std::span<const SheetEntry> SheetEntries() {
+    // The recent heroes follow "Ouvrir…". The sheet has no text field that Ctrl+C would copy
+    // from.
+    static const std::vector<SheetEntry> entries{
+        {C::Undo, M::Edit, "&Annuler", {Ctrl(Qt::Key_Z)}, "Défait la dernière action"},
+        {C::Redo, M::Edit, "&Rétablir", {CtrlShift(Qt::Key_Z), Ctrl(Qt::Key_Y)},
+         "Refait l'action défaite"},
+        {C::NewHero, M::Hero, "&Nouveau héros", {Ctrl(Qt::Key_N)},
+         "Rend la fiche vierge ; le héros remplacé reste parmi les héros récents", true},
+        {C::Open, M::Hero, "&Ouvrir…", {Ctrl(Qt::Key_O)}, "Ouvre un héros enregistré"},
+        {C::Save, M::Hero, "&Enregistrer", {Ctrl(Qt::Key_S)},
+         "Écrit le héros dans son fichier", true},
+        {C::SaveAs, M::Hero, "Enregistrer &sous…", {CtrlShift(Qt::Key_S)},
+         "Écrit le héros dans un autre fichier"},
+        {C::Print, M::Hero, "&Imprimer…", {Ctrl(Qt::Key_P)},
+         "Montre la page du héros et l'imprime", true},
+        {C::ExportPdf, M::Hero, "Exporter en &PDF…", {Ctrl(Qt::Key_E)},
+         "Écrit la page du héros dans un fichier PDF"},
+        {C::CopySheet, M::Edit, "Copier la &fiche", {Ctrl(Qt::Key_C)},
+         "Met la fiche dans le presse-papiers, en texte"},
+        {C::CopyCode, M::Edit, "Copier le co&de du héros", {CtrlShift(Qt::Key_C)},
+         "Met le code du héros dans le presse-papiers", true},
+        {C::LoadCode, M::Edit, "Char&ger un code…", {CtrlShift(Qt::Key_O)},
+         "Remplit la fiche avec le héros d'un code"},
+        {C::Name, M::Edit, "&Nom du héros…", {QKeySequence(Qt::Key_F2)},
+         "Donne un nom au héros, pour la fiche, la page et son fichier", true},
+        {C::Notes, M::Edit, "No&tes…", {}, "Les notes du joueur sur le héros, gardées avec lui"},
+        {C::RollAttack, M::Edit, "&Lancer l'attaque", {Ctrl(Qt::Key_R)},
+         "Lance les dés de l'attaque achetée", true},
+        {C::Rolls, M::Edit, "Derniers &jets…", {}, "Les vingt derniers jets de la partie"},
+        {C::Quit, M::Hero, "&Quitter", {Ctrl(Qt::Key_Q)}, "Ferme le programme, comme QUITTER",
+         true, false},
+        {C::Guide, M::Help, "&Guide du joueur", {QKeySequence(Qt::Key_F1)},
+         "Comment créer, garder et jouer un héros", false, false},
+        {C::Shortcuts, M::Help, "Raccourcis &clavier", {}, "Les touches de chaque commande",
+         false, false},
+        {C::About, M::Help, "À &propos de Veldranox", {},
+         "La version, la licence et les polices du programme", true, false},
+    };
+    return entries;
+}
+
+QString TitleOf(SheetMenuTitle menu) {
+    switch (menu) {
+        case M::Hero: return QStringLiteral("&Héros");
+        case M::Edit: return QStringLiteral("É&dition");
+        case M::Help: return QStringLiteral("&Aide");
+    }
+    return {};
+}
+
+QString PlainText(const char* text) {
+    return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)
-    : QObject(&window), window_(window), commands_(commands), menu_(new QMenu(&window)) {
+    : QObject(&window),
+      window_(window),
+      commands_(commands),
+      menu_(new QMenu(&window)),
+      bar_(new QMenuBar(&window)) {
     menu_->setObjectName(QStringLiteral("SheetMenu"));
+    bar_->setObjectName(QStringLiteral("SheetMenuBar"));
+    for (M title : {M::Hero, M::Edit, M::Help}) {
+        QMenu* menu = bar_->addMenu(TitleOf(title));
+        barMenus_.push_back(menu);
+    }
     recent_ = new QMenu(QStringLiteral("&Héros récents"), menu_);
     recent_->setObjectName(QStringLiteral("RecentHeroes"));
-    for (const Entry& entry : Entries()) {
-        if (entry.startsGroup) menu_->addSeparator();
+    // Each menu of the bar groups its entries as the table does, and apart where entries of
+    // other menus stood between them.
+    std::vector<const SheetEntry*> lastIn(barMenus_.size(), nullptr);
+    const SheetEntry* previous = nullptr;
+    for (const SheetEntry& entry : SheetEntries()) {
         auto* action = new QAction(QString::fromUtf8(entry.text), &window);
         action->setShortcuts(entry.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         // Qt leaves the keys out of context menus on some desktops; ours always shows them.
         action->setShortcutVisibleInContextMenu(true);
+        action->setStatusTip(QString::fromUtf8(entry.tip));
         const SheetCommand command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] {
             if (commands_.CanRun(command)) commands_.Run(command);
         });
         window.addAction(action);
-        menu_->addAction(action);
         actions_.emplace_back(command, action);
-        if (command == SheetCommand::Open) menu_->addMenu(recent_);
+
+        if (entry.inContextMenu) {
+            if (entry.startsGroup) menu_->addSeparator();
+            menu_->addAction(action);
+            if (command == C::Open) menu_->addMenu(recent_);
+        }
+        const auto index = static_cast<std::size_t>(entry.menu);
+        QMenu* bar = barMenus_[index];
+        const SheetEntry* last = lastIn[index];
+        if (last && (entry.startsGroup || last != previous)) bar->addSeparator();
+        bar->addAction(action);
+        if (command == C::Open) bar->addMenu(recent_);
+        lastIn[index] = &entry;
+        previous = &entry;
     }
-    // Shift+F10 opens the menu as the Menu key does; the platform turns the Menu key itself
-    // into a context menu event.
+    // Shift+F10 opens the context menu as the Menu key does; the platform turns the Menu key
+    // itself into a context menu event.
     auto* opener = new QAction(&window);
     opener->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     opener->setShortcutContext(Qt::WindowShortcut);
     connect(opener, &QAction::triggered, this, [this] { PopupAtFocus(); });
     window.addAction(opener);
+    // F10 opens the menu bar, as on the desktops and in the browsers.
+    auto* barOpener = new QAction(&window);
+    barOpener->setShortcut(QKeySequence(Qt::Key_F10));
+    barOpener->setShortcutContext(Qt::WindowShortcut);
+    connect(barOpener, &QAction::triggered, this, [this] { OpenMenuBar(); });
+    window.addAction(barOpener);
 
-    connect(menu_, &QMenu::aboutToShow, this, [this] {
+    const auto beforeShow = [this] {
         Refresh();
         FillRecent();
-    });
+    };
+    connect(menu_, &QMenu::aboutToShow, this, beforeShow);
+    for (QMenu* menu : barMenus_) connect(menu, &QMenu::aboutToShow, this, beforeShow);
     Refresh();
 }
 
@@ -89,6 +154,15 @@ void SheetMenu::Refresh() {
 void SheetMenu::Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
 
 void SheetMenu::PopupAtFocus() { Popup(FocusPoint(window_)); }
+
+void SheetMenu::OpenMenuBar() {
+    QAction* first = barMenus_.front()->menuAction();
+    bar_->setActiveAction(first);
+}
+
+QMenu& SheetMenu::BarMenu(SheetMenuTitle title) {
+    return *barMenus_[static_cast<std::size_t>(title)];
+}
 
 QAction& SheetMenu::Action(SheetCommand command) {
     for (auto& [c, action] : actions_) {

@@ -24,11 +24,11 @@ click_until "$(px $((6000 + 120 + 120 + 1335 / 2)))" "$(px $((4710 + 120 + 1080 
   shown Form2 || fail "the window Form2 did not appear after OK"
 wait_for 100 gone VELDRANOX || fail "the window VELDRANOX did not go after OK"
 # Without a frame the sheet's outer rectangle, 10050 x 10740 at (2500, 120), is its client.
-expected="$(px 2500) $(px 120) $(px 10050) $(px 10740)"
+expected="$(px 2500) $(px 120) $(px 10050) $(px $((10740 + sheet_bars_twips)))"
 wait_for 100 at_geometry Form2 "$expected" || fail "Form2 at $(geometry_of Form2), not $expected"
 
 # "QUITTER": Command15 at (120, 5640), 2055 x 1095, on the window itself.
-click_until "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + 5640 + 1095 / 2)))" ended ||
+click_until "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + sheet_menu_twips + 5640 + 1095 / 2)))" ended ||
   fail "the program did not end after QUITTER"
 expect_status_zero
 echo "PASS: OK opened Form2, closed VELDRANOX, and QUITTER ended the program with status 0"

@@ -42,16 +42,16 @@ expect_status_zero
 # is clicked twice, a while apart, in case the first click came before the sheet took input.
 open_sheet
 for _ in 1 2; do
-  click_at "$(px $((2500 + 240 + 1935 / 2)))" "$(px $((120 + 240 + 1320 + 255 / 2)))"
+  click_at "$(px $((2500 + 240 + 1935 / 2)))" "$(px $((120 + sheet_menu_twips + 240 + 1320 + 255 / 2)))"
   sleep 0.5
 done
-click_until "$(px $((2500 + 120 + 720 + 2895 / 2)))" "$(px $((120 + 120 + 1680 + 495 / 2)))" \
+click_until "$(px $((2500 + 120 + 720 + 2895 / 2)))" "$(px $((120 + sheet_menu_twips + 120 + 1680 + 495 / 2)))" \
   shown Troll || fail "the refusal of the Troll did not appear"
 destroy Troll
 wait_for 100 gone Troll || fail "the refusal of the Troll stayed after it was destroyed"
 # Answered, the box no longer holds the sheet: its "QUITTER", Command15 at (120, 5640),
 # 2055 x 1095, ends the program.
-click_until "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + 5640 + 1095 / 2)))" ended ||
+click_until "$(px $((2500 + 120 + 2055 / 2)))" "$(px $((120 + sheet_menu_twips + 5640 + 1095 / 2)))" ended ||
   fail "the sheet took no click after the refusal of the Troll was destroyed"
 expect_status_zero
 echo "PASS: a window destroyed from outside ends the program, or answers the box, with status 0"

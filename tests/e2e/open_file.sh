@@ -32,7 +32,7 @@ sheet_at_once() {
   local x y
   read -r x y _ _ < <(geometry_of Form2)
   # "QUITTER": Command15 at (120, 5640), 2055 x 1095, on the window itself.
-  click_until $((x + $(px $((120 + 2055 / 2))))) $((y + $(px $((5640 + 1095 / 2))))) ended ||
+  click_until $((x + $(px $((120 + 2055 / 2))))) $((y + $(px $((sheet_menu_twips + 5640 + 1095 / 2))))) ended ||
     fail "the program did not end after QUITTER"
   expect_status_zero
 }

@@ -40,7 +40,7 @@ open_sheet() {
 click_sheet() {
   local x=$1 y=$2
   shift 2
-  click_until $((sheet_x + $(px "$x"))) $((sheet_y + $(px "$y"))) kept_holds "$@" ||
+  click_until $((sheet_x + $(px "$x"))) $((sheet_y + $(px $((sheet_menu_twips + y))))) kept_holds "$@" ||
     fail "the kept hero does not hold $* after a click at ($x, $y) twips: $(kept)"
 }
 
@@ -97,7 +97,7 @@ diff "$work/before.records" "$work/after.records" >"$work/diff.log" ||
 grep -q '"name": "relu"' "$saved" || fail "the saved hero is not named after its file"
 
 # "QUITTER": Command15 at (120, 5640), 2055 x 1095, on the window itself.
-click_until $((sheet_x + $(px $((120 + 2055 / 2))))) $((sheet_y + $(px $((5640 + 1095 / 2))))) ended ||
+click_until $((sheet_x + $(px $((120 + 2055 / 2))))) $((sheet_y + $(px $((sheet_menu_twips + 5640 + 1095 / 2))))) ended ||
   fail "the program did not end after QUITTER"
 expect_status_zero
 echo "PASS: the hero killed with kill -9 came back from the recent heroes with the same records"

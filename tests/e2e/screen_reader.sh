@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X server, read by a real accessibility client (pyatspi) over
 # the desktop's accessibility bus, in a D-Bus session of its own: the roles, names and states
-# a screen reader finds, and the events it hears while the sheet is played by keyboard.
+# a screen reader finds, and the focus and description events it hears, step by step, while
+# the sheet is played by keyboard.
 set -euo pipefail
 
 program=${1:?usage: screen_reader.sh PATH_TO_VELDRANOX}

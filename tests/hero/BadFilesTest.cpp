@@ -92,8 +92,11 @@ std::vector<BadFile> BadFiles() {
         {"RulesMissing", Edited([](Json& f) { f.erase("rules"); }),
          "l'identité des règles (« rules ») manque"},
         {"RulesNotANumber", Edited([](Json& f) { f["rules"] = "1"; }), "l'identité des règles"},
+        {"RulesZero", Edited([](Json& f) { f["rules"] = 0; }), "n'est pas un entier positif"},
         {"NewerRules", Edited([](Json& f) { f["rules"] = 2; }),
          "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
+        {"RulesPastSixtyFourBits", Edited([](Json& f) { f["rules"] = 18446744073709551615u; }),
+         "plus récentes que celles de ce programme (règles 1)"},
         {"NotesNotText", Edited([](Json& f) { f["notes"] = Json::array({"a"}); }),
          "les notes du héros ne sont pas un texte"},
         // The words of the windows are no longer those of the file.

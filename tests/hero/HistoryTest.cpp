@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "hero/ChangeSaid.h"
 #include "session/HeroSheet.h"
 
 namespace {
@@ -203,6 +204,97 @@ TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
     EXPECT_EQ(session.Name(), "Arsène");
     EXPECT_TRUE(session.Undo());
     EXPECT_EQ(session.Undone().front()->name, "magie Noir 1");
+}
+
+}  // namespace
+
+namespace {
+
+// A name and notes are steps of the history between the sheet's actions: undo takes them back
+// whole, in the order they came, each with what it says, and redo brings them again.
+TEST(WordsHistory, NameAndNotesAreUndoneInTheirPlace) {
+    HeroSheet hero;
+    hero.Click("Option6");
+    hero.session.SetName("Aëlys");
+    hero.Click("Command1");
+    hero.session.SetNotes("Doit 3 pièces.\nArc court");
+    hero.session.SetName("Aëlys la Sage");
+    hero.session.SetName("Aëlys la Sage");  // the same name again is no step
+    const Records confirmed = hero.Records();
+
+    EXPECT_EQ(hero.session.UndoSaid(), "nom du héros");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.session.Name(), "Aëlys");
+    EXPECT_EQ(hero.session.UndoSaid(), "notes du héros");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.session.Notes(), "");
+    EXPECT_EQ(hero.Records(), confirmed) << "undoing words changed the sheet";
+    EXPECT_EQ(hero.session.UndoSaid(), "valider la race");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_NE(hero.Records(), confirmed);
+    EXPECT_EQ(hero.session.Name(), "Aëlys");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.session.Name(), "");
+    EXPECT_EQ(hero.session.RedoSaid(), "nom du héros");
+
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(hero.session.Redo());
+    EXPECT_FALSE(hero.session.Redo());
+    EXPECT_EQ(hero.session.Name(), "Aëlys la Sage");
+    EXPECT_EQ(hero.session.Notes(), "Doit 3 pièces.\nArc court");
+    EXPECT_EQ(hero.Records(), confirmed);
+
+    // A new name after undo drops what could have been redone, the sheet's actions with it.
+    ASSERT_TRUE(hero.session.Undo());
+    ASSERT_TRUE(hero.session.Undo());
+    ASSERT_TRUE(hero.session.Undo());
+    hero.session.SetName("Arn");
+    EXPECT_FALSE(hero.session.CanRedo());
+    EXPECT_TRUE(hero.session.Undone().empty());
+    EXPECT_EQ(hero.session.Done().size(), 1u);
+}
+
+// A hero opened from its file comes with its name and the sheet's actions as its history:
+// undo goes back through the actions and never to a name it had before the file.
+TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
+    HeroSheet source;
+    source.Click("Option6");
+    source.Click("Command1");
+    source.session.SetName("Aëlys");
+    const std::string file = source.session.FileText(source.session.Name());
+
+    HeroSheet target;
+    target.session.SetName("Autre");
+    ASSERT_EQ(target.session.Open(file), "");
+    EXPECT_EQ(target.session.Name(), "Aëlys");
+    ASSERT_TRUE(target.session.Undo());
+    ASSERT_TRUE(target.session.Undo());
+    EXPECT_FALSE(target.session.CanUndo());
+    EXPECT_EQ(target.session.Name(), "Aëlys");
+    EXPECT_TRUE(target.session.New());
+    EXPECT_EQ(target.session.Name(), "");
+    EXPECT_FALSE(target.session.CanUndo());
+}
+
+// Undo and redo are told by the action's own words and what now stands of what it changed; a
+// new hero by its race and balance.
+TEST(ChangeSaid, UndoAndRedoSayTheActionAndWhatNowStands) {
+    HeroSheet hero;
+    for (const char* click : {"Option6", "Command1", "Command5"}) {
+        ASSERT_TRUE(hero.Click(click).recorded) << click;
+    }
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero::SaidAfterUndo(hero.Sheet(), *hero.session.Undone().front()),
+              "Annulé : + Force. Force : 1, minimum de la race atteint, 79 demi-points restants");
+    ASSERT_TRUE(hero.session.Redo());
+    EXPECT_EQ(hero::SaidAfterRedo(hero.Sheet(), *hero.session.Done().back()),
+              "Rétabli : + Force. Force : 2, 77 demi-points restants");
+    ASSERT_TRUE(hero.session.New());
+    EXPECT_EQ(hero::SaidAfterNew(hero.Sheet()),
+              "Nouveau héros : Homme/Femme, race à valider, 80 demi-points restants");
+    EXPECT_EQ(hero::SaidAfterLoad(hero.Sheet(), "Aldric"),
+              "Héros chargé : Aldric, Homme/Femme, race à valider, 80 demi-points restants");
+    EXPECT_EQ(hero::SaidAfterLoad(hero.Sheet(), ""),
+              "Héros chargé : Homme/Femme, race à valider, 80 demi-points restants");
 }
 
 }  // namespace

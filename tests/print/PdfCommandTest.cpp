@@ -15,6 +15,8 @@
 #include "RunTool.h"
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
+#include "hero/HeroRoad.h"
+#include "hero/SheetText.h"
 #include "hero/HeroSession.h"
 #include "hero/ReplaySheet.h"
 #include "support/Heroes.h"
@@ -207,6 +209,137 @@ TEST(PdfCommandOutput, DashIsStandardOutput) {
     EXPECT_EQ(run.out.rfind("%PDF-", 0), 0u);
     EXPECT_NE(run.out.find("%%EOF"), std::string::npos);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"hero.veldranox"});
+}
+
+// --- The party ---------------------------------------------------------------------------
+
+// The file that saving a sample hero under its label writes, and its content on paper.
+struct SavedHero {
+    std::string file;
+    hero::SheetContent content;
+};
+SavedHero Saved(const testing_support::HeroRecipe& recipe) {
+    session::Sheet sheet;
+    hero::HeroSession session(sheet.program);
+    testing_support::Build(recipe, sheet, [&](model::ControlId id) { session.Click(id); });
+    return {session.FileText(recipe.label),
+            hero::SheetContentOf(hero::Summarise(sheet.Model()), recipe.label)};
+}
+
+// The row of a hero on the party's page as pdftotext -layout reads it, flattened.
+std::string PartyRow(const hero::SheetContent& c) {
+    std::string row = c.title;
+    for (const auto& a : c.attributes) row += " " + a.value;
+    return row + " " + c.attack + " " + c.code;
+}
+
+struct PartyCase {
+    std::string label;
+    // The hero arguments, each a sample hero's label (its file) or a code; the rows expected.
+    std::vector<std::string> heroes;
+    std::vector<std::string> refused;  // the arguments that standard error names
+    bool outputLast = false;           // the PDF given last, after the heroes
+};
+void PrintTo(const PartyCase& c, std::ostream* out) { *out << c.label; }
+
+class PartyPdf : public testing::TestWithParam<PartyCase> {};
+
+// `veldranox --pdf OUT.pdf HERO...` writes the party's page, one row a hero whether it came
+// from a file or a code, then each hero's page; one hero refused, and every refused one is
+// named with its reason on standard error, status 1, and no PDF.
+TEST_P(PartyPdf, HasTheRowsAndPagesOrNamesTheRefused) {
+    const PartyCase& c = GetParam();
+    TempFolder folder;
+    std::vector<std::string> args{"--pdf"};
+    if (!c.outputLast) args.push_back(folder.File("groupe.pdf"));
+    std::vector<std::string> rows;
+    for (const std::string& hero : c.heroes) {
+        const auto& samples = testing_support::SampleHeroes();
+        const auto sample = std::find_if(samples.begin(), samples.end(),
+                                         [&](const auto& r) { return r.label == hero; });
+        if (sample == samples.end()) {
+            args.push_back(hero);  // a code
+            hero::ReplaySheet replay;
+            std::vector<const hero::SheetAction*> road;
+            if (hero::BuildHeroFromCode(hero, replay, road).empty()) {
+                rows.push_back(PartyRow(hero::SheetContentOf(hero::Summarise(replay.Model()), "")));
+            }
+            continue;
+        }
+        const SavedHero saved = Saved(*sample);
+        testing_support::WriteFile(folder.File(hero + ".veldranox"), saved.file);
+        args.push_back(folder.File(hero + ".veldranox"));
+        rows.push_back(PartyRow(saved.content));
+    }
+    if (c.outputLast) args.push_back(folder.File("groupe.pdf"));
+    const std::vector<std::string> before = folder.Names();
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "", {.args = args});
+    }
+    ASSERT_FALSE(run.timedOut);
+    if (!c.refused.empty()) {
+        EXPECT_EQ(run.exitCode, 1);
+        const auto lines = run.ErrLines();
+        ASSERT_EQ(lines.size(), c.refused.size()) << run.err;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
+                << lines[i];
+        }
+        EXPECT_EQ(folder.Names(), before) << "a PDF was written";
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const print_test::PdfReading pdf = print_test::ReadPdf(folder.File("groupe.pdf"));
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.Info("Pages"), std::to_string(1 + c.heroes.size()));
+    EXPECT_EQ(pdf.Info("Title"), "Fiche de groupe");
+    const std::string text = print_test::Flatten(pdf.layoutText);
+    const std::size_t heading = text.find("Fiche de groupe");
+    ASSERT_NE(heading, std::string::npos) << text;
+    // Each row on one line, in the order given, before the first hero's own page.
+    std::size_t at = heading;
+    for (const std::string& row : rows) {
+        const std::size_t found = text.find(" " + row + " ", at);
+        ASSERT_NE(found, std::string::npos) << row << "\n" << pdf.layoutText;
+        at = found + row.size();
+    }
+    EXPECT_LT(at, text.find("FICHE DE HÉROS")) << pdf.layoutText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Party, PartyPdf,
+    testing::Values(
+        PartyCase{"FilesAndCodes",
+                  {"FinishedElfe", "1000-03KT-1AG", "FinishedFeeWithoutAttack", "FreshSheet",
+                   "1b8d 1bg6 wx9"}},
+        PartyCase{"OneHero", {"FinishedNain"}},
+        PartyCase{"PdfLastAfterHeroes", {"FinishedHomme", "FinishedVoleur"}, {}, true},
+        PartyCase{"OneRefusedByTheRules",
+                  {"FinishedElfe", "1000-0000-0B8", "FinishedBarbare"}, {"1000-0000-0B8"}},
+        PartyCase{"EveryRefusedNamed",
+                  {"1B8D-1BG6-WX8", "FinishedElfe", "absent.veldranox"},
+                  {"1B8D-1BG6-WX8", "absent.veldranox"}}),
+    [](const auto& info) { return info.param.label; });
+
+// The first argument ends in ".pdf" and so does the last: the first is the PDF to write, as
+// the manual page says, and the last a hero, whatever its name.
+TEST(PartyPdfArguments, FirstPdfWinsOverTheLast) {
+    TempFolder folder;
+    testing_support::WriteFile(folder.File("aelys.pdf"), ElfeFile());
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "",
+                                 {.args = {"--pdf", folder.File("groupe.pdf"),
+                                           folder.File("aelys.pdf")}});
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const print_test::PdfReading pdf = print_test::ReadPdf(folder.File("groupe.pdf"));
+    EXPECT_EQ(pdf.Info("Pages"), "2");
+    EXPECT_EQ(pdf.Info("Title"), "Fiche de groupe");
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ void ExpectEveryValue(const PdfReading& pdf, const hero::SheetContent& c) {
     }
     EXPECT_TRUE(SomeLineHolds(lines, "Demi-points restants " + c.demiPoints));
     EXPECT_TRUE(SomeLineHolds(lines, "Points de magie restants " + c.magicPoints));
+    // The areas the player fills in at the table, by their headings.
+    for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
+                                "NOTES"}) {
+        EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
+    }
 }
 
 // pdffonts prints "name type encoding emb sub uni object-id generation" a row.
@@ -127,7 +132,83 @@ TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     EXPECT_NE(text.find(Flatten(content.description)), std::string::npos) << text;
     EXPECT_NE(text.find(Flatten(content.verdict)), std::string::npos) << text;
     EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos) << "the name was not cut short: " << text;
+    for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
+                                "NOTES"}) {
+        EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
+    }
 }
+
+// `words` words of the player's, each one different so that a reader of the PDF finds where
+// the page cut them, `between` apart: one paragraph, or a line each.
+std::string Words(int words, std::string_view stem, char between = ' ') {
+    std::string text;
+    for (int i = 0; i < words; ++i) text += std::string(stem) + std::to_string(i) + between;
+    text.back() = '\n';
+    return text;
+}
+
+struct NotesCase {
+    std::string label;
+    std::string notes;
+    QPageSize::PageSizeId paper;
+    int pages;
+};
+void PrintTo(const NotesCase& c, std::ostream* out) { *out << c.label; }
+
+class NotesOnPaper : public testing::TestWithParam<NotesCase> {};
+
+// The notes are on the page, wrapped, every word of them in order; the page stays one page
+// while they fit its notes area, and is followed by as many pages as the rest takes, each
+// saying whose notes it holds and which page of how many it is.
+TEST_P(NotesOnPaper, FitTheAreaOrGoOnOverMorePages) {
+    const NotesCase& c = GetParam();
+    session::Sheet sheet;
+    testing_support::Build(testing_support::SampleHeroes().back(), sheet);
+    const hero::SheetContent content =
+        hero::SheetContentOf(hero::Summarise(sheet.Model()), "Orla", c.notes);
+    TempFolder folder;
+    const std::string path = folder.File("notes.pdf");
+    {
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setResolution(print::kPdfDotsPerInch);
+        writer.setPageSize(QPageSize(c.paper));
+        print::SetUpSheetPage(writer);
+        ASSERT_TRUE(print::PaintSheet(writer, content));
+    }
+    const PdfReading pdf = ReadPdf(path);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.Info("Pages"), std::to_string(c.pages));
+    const std::string text = Flatten(pdf.text);
+    // A word too long for the line is cut where the line ends: the words are looked for with
+    // every blank taken out.
+    std::string solid = text;
+    std::erase(solid, ' ');
+    std::size_t at = 0;
+    std::istringstream words(c.notes);
+    for (std::string word; words >> word;) {
+        const std::size_t found = solid.find(word, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << word << "\n" << text;
+        at = found + word.size();
+    }
+    const std::size_t further = text.find("NOTES (SUITE)");
+    EXPECT_EQ(further != std::string::npos, c.pages > 1) << text;
+    if (c.pages > 1) {
+        EXPECT_NE(text.find("page 2 sur " + std::to_string(c.pages)), std::string::npos) << text;
+        EXPECT_NE(text.find("Orla", further), std::string::npos) << "whose notes: " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NotesOnPaper,
+    testing::Values(
+        NotesCase{"ShortOnA4", "Épée de son père.\nDoit 3 pièces à Garn.\n", QPageSize::A4, 1},
+        NotesCase{"ShortOnLetter", "Épée de son père.\nDoit 3 pièces à Garn.", QPageSize::Letter,
+                  1},
+        NotesCase{"OneWordLongerThanTheLine", std::string(120, 'x'), QPageSize::A4, 1},
+        NotesCase{"LongOnA4", Words(400, "mot"), QPageSize::A4, 2},
+        NotesCase{"LongOnLetter", Words(400, "mot"), QPageSize::Letter, 2},
+        NotesCase{"ThreePagesOfLines", Words(70, "ligne", '\n'), QPageSize::A4, 3}),
+    [](const auto& info) { return info.param.label; });
 
 // Any paper but Letter is taken as A4, which the page is laid out for.
 TEST(SheetPage, PaperIsA4UnlessLetter) {

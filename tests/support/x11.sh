@@ -67,6 +67,12 @@ start_program() {
 # Twips to screen pixels, rounded to the nearest: 15 twips a pixel at 96 dots to the inch.
 px() { echo $((($1 * 2 + 15) / 30)); }
 
+# The sheet's window has a menu bar above its client area and a status bar below it, as high
+# in twips as kMenuBarTwips and kStatusBarTwips say (src/ui/FormWindow.h): its controls stand
+# lower than their records say by the menu bar, and the window is taller by both bars.
+sheet_menu_twips=300
+sheet_bars_twips=$((300 + 330))
+
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 shown() { [[ -n $(visible_window "$1") ]]; }
 gone() { [[ -z $(visible_window "$1") ]]; }

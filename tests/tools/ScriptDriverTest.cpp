@@ -360,7 +360,14 @@ INSTANTIATE_TEST_SUITE_P(Driver, BadArguments,
                                            std::vector<std::string>{"-h"},
                                            std::vector<std::string>{"--help", "extra"},
                                            std::vector<std::string>{""},
-                                           std::vector<std::string>{"script.txt"}));
+                                           std::vector<std::string>{"script.txt"},
+                                           std::vector<std::string>{"--seed"},
+                                           std::vector<std::string>{"--seed", ""},
+                                           std::vector<std::string>{"--seed", "-1"},
+                                           std::vector<std::string>{"--seed", "+1"},
+                                           std::vector<std::string>{"--seed", "7x"},
+                                           std::vector<std::string>{"--seed", "18446744073709551616"},
+                                           std::vector<std::string>{"--seed", "1", "--seed"}));
 
 // --- Robustness ---------------------------------------------------------------------------------
 

@@ -95,12 +95,25 @@ TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
         for (std::size_t i = 0; i < m.Controls().size(); ++i) {
             const model::ControlId id{static_cast<std::uint16_t>(i)};
             const rules::ControlHelp help = rules::HelpFor(m, id);
-            const QWidget* w = Form2()->ControlWidget(id);
+            QWidget* w = Form2()->ControlWidget(id);
             const std::string where = std::string(m.Controls()[i].Name()) + " after " +
                                       pressed->objectName().toStdString() + " #" +
                                       std::to_string(click);
-            ASSERT_EQ(w->accessibleName().toStdString(), help.name) << where;
-            ASSERT_EQ(w->accessibleDescription().toStdString(), help.description) << where;
+            // A label or a frame says its caption; a hidden control takes its name once shown;
+            // the control that has the focus tells what the click did instead of its help.
+            std::string name = help.name;
+            const model::ControlKind kind = m.Controls()[i].Kind();
+            if (name.empty() &&
+                (kind == model::ControlKind::Label || kind == model::ControlKind::Frame)) {
+                name = m.Caption(id);
+            }
+            if (w->isVisible()) {
+                ASSERT_EQ(w->accessibleName().toStdString(), name) << where;
+            }
+            if (!w->hasFocus()) {
+                ASSERT_EQ(Spoken(w, QAccessible::Description).toStdString(), help.description)
+                    << where;
+            }
             ASSERT_EQ(w->toolTip().toStdString(), help.toolTip) << where;
         }
     }

@@ -65,8 +65,6 @@ TEST_P(FocusChain, VisitsTheLiveControlsInReadingOrder) {
     EXPECT_EQ(TabWalk(*Form2()), GetParam().chain);
 }
 
-const std::vector<std::string> kRaces{"Option1", "Option2", "Option3", "Option4",
-                                      "Option5", "Option6", "Option7", "Option8"};
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -78,8 +76,9 @@ const std::vector<std::string> kFirstBoxes{"Check1", "Check6", "Check11", "Check
 INSTANTIATE_TEST_SUITE_P(
     SheetStates, FocusChain,
     ::testing::Values(
-        ChainCase{"AsItOpens", {}, Then(kRaces, {"Command1", "Command15"})},
-        ChainCase{"TrollRefused", {"Option4"}, Then(kRaces, {"Command1", "Command15"})},
+        // The race group is one stop, on the race selected.
+        ChainCase{"AsItOpens", {}, {"Option2", "Command1", "Command15"}},
+        ChainCase{"TrollRefused", {"Option4"}, {"Option4", "Command1", "Command15"}},
         ChainCase{"RaceConfirmed",
                   {"Command1"},
                   Then(Then({"Command3", "Command5", "Command7", "Command9", "Command25",
@@ -120,8 +119,11 @@ TEST_F(WindowsTest, TheWholeSheetPlaysByKeyboard) {
     ASSERT_EQ(Form1(), nullptr);
     QWidget& sheet = *Form2();
 
-    Press(sheet, "Option6");
+    // The arrows choose in the race group, which Tab enters on the race selected.
+    ASSERT_TRUE(TabTo(sheet, "Option2"));
+    QTest::keyClick(sheet.focusWidget(), Qt::Key_Right);
     EXPECT_TRUE(Sheet().Selected(Id("Option6")));
+    EXPECT_EQ(sheet.focusWidget()->objectName(), QStringLiteral("Option6"));
     Press(sheet, "Command1", Qt::Key_Enter);
     ASSERT_TRUE(Sheet().Visible(Id("Frame2")));
     Press(sheet, "Command5");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,30 @@ public:
         return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
     }
     QString CodeToLoad(QWidget*) override { return codes.isEmpty() ? QString() : codes.takeFirst(); }
+    std::optional<std::string> NameToGive(QWidget*, const QString&) override {
+        return Next(names);
+    }
+    std::optional<std::string> NotesToGive(QWidget*, const QString&) override {
+        return Next(notes);
+    }
 
     QStringList savePaths;
     QStringList openPaths;
     QStringList codes;
+    // What the name and notes dialogs give, as the hero keeps it; nothing: the player gives up.
+    std::vector<std::optional<std::string>> names;
+    std::vector<std::optional<std::string>> notes;
     QStringList suggested;
     int saveAsked = 0;
     int openAsked = 0;
+
+private:
+    static std::optional<std::string> Next(std::vector<std::optional<std::string>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
 };
 
 // The sheet open, in front and active, so that its shortcuts reach it, with the file dialogs

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <ostream>
@@ -37,7 +38,8 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
               (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
                            "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
                            "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
-                           "Charger un code…"}));
+                           "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
+                           "Lancer l'attaque", "Derniers jets…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -54,6 +56,8 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::CopySheet, {QKeySequence(QStringLiteral("Ctrl+C"))}},
         {SheetCommand::CopyCode, {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}},
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
+        {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
+        {SheetCommand::RollAttack, {QKeySequence(QStringLiteral("Ctrl+R"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);
@@ -265,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The start-up dialog has no such menu, and the sheet's adds no control to the sheet: the
-// widgets of its window are its controls' and the menus', as many as before.
+// widgets of its window are its controls', the menus' and those of its two bars.
 TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     QWidget* ok = Widget("Command1");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), ok->mapToGlobal(QPoint(2, 2)));
@@ -274,9 +278,14 @@ TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     EXPECT_EQ(front_->Menu(), nullptr);
 
     OpenActiveSheet();
+    // Around the client area, the menu bar and the status bar hold all the rest.
+    QWidget* bar = &front_->Menu()->Bar();
+    QWidget* status = front_->Status();
     int widgets = 0;
     for (QWidget* w : Form2()->findChildren<QWidget*>()) {
-        if (!qobject_cast<QMenu*>(w)) ++widgets;
+        const bool around = w == bar || w == status || bar->isAncestorOf(w) ||
+                            status->isAncestorOf(w);
+        if (!qobject_cast<QMenu*>(w) && !around) ++widgets;
     }
     int controls = 0;
     for (std::size_t i = 0; i < Sheet().Controls().size(); ++i) {

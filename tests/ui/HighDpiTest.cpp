@@ -34,7 +34,8 @@ using HighDpiTest = WindowsTest;
     for (std::size_t i = 0; i < m.Controls().size(); ++i) {
         const model::ControlState& r = m.Controls()[i];
         QWidget* w = window.ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)});
-        if (w->geometry() != ui::ToPixels(r.def->rect)) {
+        const QPoint below = r.HasContainer() ? QPoint() : window.ClientOrigin();
+        if (w->geometry() != ui::ToPixels(r.def->rect).translated(below)) {
             return ::testing::AssertionFailure() << r.Name() << " moved at scale 2";
         }
         if (w->isVisible() && w->grab().size() != w->size() * 2) {
@@ -78,9 +79,12 @@ TEST_F(HighDpiTest, TheSheetIsTwiceAsLargeInEveryFrame) {
     MouseClick("Command13");
     EXPECT_TRUE(TwiceAsLarge(*Form2()));
     // The sheet's place fixes its outer rectangle, frame included; the frame is the window
-    // manager's, at its own scale, and the client area takes what it leaves.
+    // manager's, at its own scale, and the client area takes what it leaves. The menu bar and
+    // the status bar add their heights, in twips too.
     ASSERT_TRUE(Sheet().Window().rectIsOuter);
-    EXPECT_EQ(Form2()->frameGeometry().size(), ui::ToPixels(Sheet().Window().rect).size());
+    EXPECT_EQ(Form2()->frameGeometry().size(),
+              ui::ToPixels(Sheet().Window().rect).size() +
+                  QSize(0, ui::ToPixels(ui::kMenuBarTwips) + ui::ToPixels(ui::kStatusBarTwips)));
 }
 
 // The description's text is drawn at the device's size: most inked blocks of 2 x 2 device

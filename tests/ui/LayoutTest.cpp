@@ -136,12 +136,14 @@ TEST_F(LayoutTest, DialogIsAFixedTitledToolWindow) {
     }
 }
 
-// Once loaded, the sheet's outer rectangle is the one its Load handler set, in pixels.
+// Once loaded, the sheet's outer rectangle is the one its Load handler set, in pixels, grown
+// by its menu bar and status bar: its place is kept.
 TEST_F(LayoutTest, SheetIsAResizableWindowAtItsLoadedRect) {
     OpenSheet();
     ui::FormWindow* w = Form2();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Form2"));
-    EXPECT_EQ(w->frameGeometry(), QRect(167, 8, 670, 716));
+    EXPECT_EQ(w->frameGeometry(), QRect(167, 8, 670, 716 + 20 + 22));
+    EXPECT_EQ(w->ClientOrigin(), QPoint(0, 20));
     EXPECT_NE(w->minimumSize(), w->maximumSize());
     EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
@@ -151,7 +153,11 @@ TEST_F(LayoutTest, SheetIsAResizableWindowAtItsLoadedRect) {
 TEST_F(LayoutTest, EveryControlSitsAtItsRectangleInItsFrame) {
     VisitBothWindows([](const model::WindowDef&, const model::ControlState& r, const QWidget& w) {
         EXPECT_EQ(w.objectName().toStdString(), r.Name());
-        EXPECT_EQ(w.geometry(), Px(r.def->rect));
+        // The window's own controls stand below its menu bar, if it has one.
+        const QPoint below = r.HasContainer()
+                                 ? QPoint()
+                                 : static_cast<const ui::FormWindow*>(w.window())->ClientOrigin();
+        EXPECT_EQ(w.geometry(), Px(r.def->rect).translated(below));
         const QWidget* parent = w.parentWidget();
         ASSERT_NE(parent, nullptr);
         EXPECT_EQ(parent->objectName().toStdString(),

@@ -18,8 +18,10 @@ using ScreenReaderTest = WindowsTest;
 QAccessibleInterface* Face(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 // Every object of the tree, from the window down, by name.
+// The menu bar's closed menus are in the tree as Qt makes it, and read when they open.
 void Walk(QAccessibleInterface* at, const std::function<void(QAccessibleInterface*)>& visit) {
     visit(at);
+    if (at->role() == QAccessible::MenuBar) return;
     for (int i = 0; i < at->childCount(); ++i) {
         if (QAccessibleInterface* child = at->child(i)) Walk(child, visit);
     }
@@ -90,6 +92,10 @@ TEST_F(ScreenReaderTest, TheConfirmationMovesTheFocusToFiche) {
     QAccessibleInterface* fiche = Face(Widget("Frame2"));
     EXPECT_TRUE(fiche->state().focused);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
+    EXPECT_EQ(fiche->text(QAccessible::Description),
+              QStringLiteral("Homme/Femme validée : 80 demi-points à dépenser"));
+    // Once the focus has left it, FICHE says the demi-points left again.
+    Widget("Command3")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fiche->text(QAccessible::Description), QStringLiteral("80 demi-points restants"));
 }
 

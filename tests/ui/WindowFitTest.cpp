@@ -54,7 +54,7 @@ TEST_F(WindowFitTest, TheSheetIsBroughtOntoASmallScreen) {
     const QRect frame = sheet.frameGeometry();
     EXPECT_EQ(frame.top(), area.top());
     EXPECT_EQ(frame.right(), area.right()) << "moved left just enough";
-    EXPECT_EQ(frame.size(), QSize(670, 716)) << "moved, not resized";
+    EXPECT_EQ(frame.size(), QSize(670, 716 + 20 + 22)) << "moved, not resized, with its bars";
 
     MouseClick("Command1");
     MouseClick("Command13");

@@ -8,6 +8,7 @@
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 
 namespace script {
@@ -94,7 +95,7 @@ void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 }  // namespace
 
 std::string_view Usage() {
-    return R"(usage: veldranox-script [--help]
+    return R"(usage: veldranox-script [--seed N] | --help
 
 Runs the hero sheet program without drawing its windows. Reads user actions from standard
 input, one a line, and writes what happens to standard output as JSON, one object a line.
@@ -114,11 +115,17 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
+  name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
+  notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
+  roll               throw the hero's attack: each die, and the total with the bonus
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
 standard error, "veldranox-script: line N: REASON", and reading goes on. The exit status
 is 0 when every line was taken, 1 when any was refused, and 2 for a bad argument.
+
+--seed N (a whole number from 0 to 18446744073709551615) makes every run throw the same
+dice; without it the dice differ from run to run.
 )";
 }
 
@@ -191,7 +198,9 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         if (!session_.Sheet()) return "the hero sheet is not open";
         // A name that a file's path gave may hold bytes that are not UTF-8; they are shown as
         // U+FFFD, as the hero file writes them.
-        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name())}}.dump(
+        out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name(),
+                                                 session_.Notes())}}
+                    .dump(
                     -1, ' ', false, Json::error_handler_t::replace)
              << '\n';
         return {};
@@ -220,6 +229,12 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         std::string code;
         for (std::size_t i = 1; i < words.size(); ++i) code += words[i];
         return LoadCode(code);
+    }
+    if (command == "name") return Name(words);
+    if (command == "notes") return Notes(words);
+    if (command == "roll") {
+        if (args != 0) return "usage: roll";
+        return Roll();
     }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
@@ -295,6 +310,62 @@ std::string ScriptDriver::LoadCode(std::string_view code) {
     if (std::string reason = session_.LoadCode(code); !reason.empty()) {
         return "refused code " + Quoted(code) + ": " + reason;
     }
+    return {};
+}
+
+namespace {
+
+// The words after the command, one blank apart, as the line gave them.
+std::string Rest(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (i > 1) text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ScriptDriver::Name(const std::vector<std::string_view>& words) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    std::string name;
+    if (std::string reason = hero::CheckName(Rest(words), name); !reason.empty()) {
+        return "refused name: " + reason;
+    }
+    session_.SetName(std::move(name));
+    return {};
+}
+
+// A line holds no line end: "\n" stands for one, and "\\" for a backslash.
+std::string ScriptDriver::Notes(const std::vector<std::string_view>& words) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const std::string written = Rest(words);
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text.push_back(written[++i] == 'n' ? '\n' : '\\');
+        } else {
+            text.push_back(written[i]);
+        }
+    }
+    std::string notes;
+    if (std::string reason = hero::CheckNotes(text, notes); !reason.empty()) {
+        return "refused notes: " + reason;
+    }
+    session_.SetNotes(std::move(notes));
+    return {};
+}
+
+std::string ScriptDriver::Roll() {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto dice = session_.Summary().attack;
+    if (!dice) return "the hero has no attack bought";
+    const hero::AttackRoll roll = roller_.Roll(*dice);
+    Print(out_, Json{{"roll", {{"dice", hero::DiceText(roll.dice)},
+                               {"faces", roll.faces},
+                               {"total", roll.total}}}});
     return {};
 }
 

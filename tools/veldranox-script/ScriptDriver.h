@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hero/AttackRoll.h"
 #include "hero/HeroSession.h"
 #include "model/HandlerObserver.h"
 #include "rules/shell/Program.h"
@@ -25,6 +27,8 @@ public:
     // With files off, `save` and `open` are refused: a fuzzer driving the commands must not
     // write wherever its input points.
     void AllowFiles(bool allow) { filesAllowed_ = allow; }
+    // Makes `roll` throw the same dice on every run with the same seed.
+    void SeedRolls(std::uint64_t seed) { roller_ = hero::DiceRoller(seed); }
 
     // Starts the program and runs every line of `in`. Returns 0 when every line was taken,
     // 1 when any was refused or when `out` failed, which stops the run at once. A failed read
@@ -52,11 +56,17 @@ private:
     // The hero's code, and a hero from its code.
     std::string PrintCode();
     std::string LoadCode(std::string_view code);
+    // The player's words on the hero: `words` are the line's words after the command.
+    std::string Name(const std::vector<std::string_view>& words);
+    std::string Notes(const std::vector<std::string_view>& words);
+    // Throws the hero's bought attack.
+    std::string Roll();
 
     std::ostream& out_;
     std::ostream& err_;
     rules::shell::Program program_;
     hero::HeroSession session_{program_};
+    hero::DiceRoller roller_;
     bool tracing_ = false;
     bool quit_ = false;
     bool filesAllowed_ = true;

@@ -43,6 +43,24 @@ std::optional<ControlId> NearestReachableFrame(const FormModel& m, ControlId id)
     return std::nullopt;
 }
 
+// The option selected in the group of `option`, if one is: an option group is one stop of the
+// keyboard, on its selection.
+std::optional<ControlId> SelectedOfGroup(const FormModel& m, ControlId option) {
+    const auto controls = m.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlId id{static_cast<std::uint16_t>(i)};
+        if (controls[i].Kind() == model::ControlKind::OptionButton &&
+            controls[i].container == controls[option.index].container && m.Selected(id)) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsOption(const FormModel& m, ControlId id) {
+    return m.Controls()[id.index].Kind() == model::ControlKind::OptionButton;
+}
+
 }  // namespace
 
 bool Reachable(const FormModel& m, ControlId id) {
@@ -61,13 +79,22 @@ std::optional<ControlId> FocusAfter(const FormModel& m, ControlId acted) {
             if (lead.acted == acted && Reachable(m, lead.then)) return lead.then;
         }
     }
-    if (Reachable(m, acted)) return std::nullopt;
+    if (Reachable(m, acted)) {
+        // An option chosen by an arrow takes the focus once its choice is drawn.
+        if (IsOption(m, acted)) return acted;
+        return std::nullopt;
+    }
     return NearestReachableFrame(m, acted);
 }
 
 std::optional<ControlId> FocusAfterRebuild(const FormModel& m, std::optional<ControlId> focused) {
     if (focused && focused->index < m.Controls().size()) {
-        if (Reachable(m, *focused)) return std::nullopt;
+        if (Reachable(m, *focused)) {
+            if (!IsOption(m, *focused) || m.Selected(*focused)) return std::nullopt;
+            const auto selected = SelectedOfGroup(m, *focused);
+            if (selected && Reachable(m, *selected)) return selected;
+            return std::nullopt;
+        }
         if (const auto frame = NearestReachableFrame(m, *focused)) return frame;
     }
     if (const auto option = FocusAtOpening(m)) return option;

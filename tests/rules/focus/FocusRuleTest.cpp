@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"RaceConfirmedGoesToTheAttributes", {}, "Command1", "Frame2"},
         FocusCase{"FeeConfirmedGoesToTheAttributes", {"Option8"}, "Command1", "Frame2"},
         FocusCase{"TrollRefusedStaysOnTheConfirmation", {"Option4"}, "Command1", ""},
-        FocusCase{"RaceSelectedStaysOnIt", {}, "Option6", ""},
+        FocusCase{"RaceSelectedTakesIt", {}, "Option6", "Option6"},
         FocusCase{"AttaqueGoesToItsPanel", {"Command1"}, "Command13", "Frame6"},
         FocusCase{"ValiderGoesBackToTheAttributes", kPanelReady, "Command23", "Frame2"},
         FocusCase{"AnnulerGoesBackToTheAttributes", {"Command1", "Command13"}, "Command27",
@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Frame2"},
         RebuildCase{"PanelRedoneFromAPlusGoesToThePanel", {"Command1", "Command13"},
                     "Command5", "Frame6"},
-        RebuildCase{"MagicBoxUnticked", {"Command1", "Check1"}, "Check2", ""}),
+        RebuildCase{"MagicBoxUnticked", {"Command1", "Check1"}, "Check2", ""},
+        RebuildCase{"RaceNoLongerSelectedGoesToTheSelectedOne", {}, "Option6", "Option2"},
+        RebuildCase{"RaceStillSelectedKeepsIt", {"Option6"}, "Option6", ""}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
 
 // The sheet opens with the focus on the race that is selected, the dialog on its one live

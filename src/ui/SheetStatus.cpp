@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/SheetStatus.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStringList>
+
+namespace ui {
+
+SheetStatus::SheetStatus(QWidget* window)
+    : QStatusBar(window), message_(new QLabel(this)), hero_(new QLabel(this)) {
+    setObjectName(QStringLiteral("SheetStatus"));
+    setSizeGripEnabled(false);
+    message_->setObjectName(QStringLiteral("StatusMessage"));
+    message_->setTextFormat(Qt::PlainText);
+    hero_->setObjectName(QStringLiteral("StatusHero"));
+    hero_->setTextFormat(Qt::PlainText);
+    addWidget(message_, 1);
+    addPermanentWidget(hero_);
+    expiry_.setSingleShot(true);
+    connect(&expiry_, &QTimer::timeout, this, [this] {
+        told_.clear();
+        ShowLeft();
+    });
+}
+
+void SheetStatus::Tell(const QString& what) {
+    told_ = what;
+    // The help gives way to the news until the pointer or the focus moves on.
+    help_.clear();
+    helped_ = nullptr;
+    // A screen reader hears the change of the name, even when the same words come twice.
+    message_->setAccessibleName(QString());
+    message_->setAccessibleName(what);
+    expiry_.start(kMessageMs);
+    ShowLeft();
+}
+
+void SheetStatus::ShowHero(const QString& who, bool unsaved, bool hasFile, bool finished) {
+    QStringList parts{who};
+    if (!unsaved) {
+        parts << QStringLiteral("enregistré");
+    } else {
+        parts << (hasFile ? QStringLiteral("modifié") : QStringLiteral("non enregistré"));
+    }
+    if (finished) parts << QStringLiteral("Héros terminé");
+    const QString text = parts.join(QStringLiteral(" — "));
+    if (hero_->text() != text) hero_->setText(text);
+}
+
+void SheetStatus::ShowHelp(const QString& help) {
+    // The bar has one line: a tooltip's lines follow one another on it.
+    help_ = QString(help).replace(QLatin1Char('\n'), QStringLiteral(" — "));
+    ShowLeft();
+}
+
+void SheetStatus::FollowControls(QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == this || isAncestorOf(w) || w->inherits("QMenuBar") || w->inherits("QMenu")) {
+            continue;
+        }
+        w->installEventFilter(this);
+    }
+}
+
+QString SheetStatus::Shown() const { return message_->text(); }
+
+QString SheetStatus::HeroState() const { return hero_->text(); }
+
+bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::FocusIn:
+            helped_ = w;
+            ShowHelp(w->toolTip());
+            break;
+        case QEvent::Leave:
+            if (helped_ == w) {
+                helped_ = nullptr;
+                ShowHelp(QString());
+            }
+            break;
+        case QEvent::ToolTipChange:
+            // A press that greys the button under the pointer changes the reason shown.
+            if (helped_ == w) ShowHelp(w->toolTip());
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void SheetStatus::ShowLeft() {
+    const QString text = help_.isEmpty() ? told_ : help_;
+    if (message_->text() != text) message_->setText(text);
+}
+
+}  // namespace ui

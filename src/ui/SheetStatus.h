@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+#include <QStatusBar>
+#include <QString>
+#include <QTimer>
+
+class QLabel;
+
+namespace ui {
+
+// The sheet's status bar. On the left, for a few seconds, what the last action did ("Fiche
+// copiée"), as a label whose accessible name follows, so that a screen reader hears it; and,
+// while the pointer rests on a control or a menu entry or a control has the keyboard's focus,
+// its help: the same text as its tooltip, its lines on one. On the right, for good, the hero
+// as it stands: its name or race, whether it is saved, and whether it is finished.
+class SheetStatus final : public QStatusBar {
+public:
+    // How long a message stays.
+    static constexpr int kMessageMs = 6000;
+
+    explicit SheetStatus(QWidget* window);
+
+    // Says what the last action did, in French: "Héros enregistré dans « aelys.veldranox »".
+    void Tell(const QString& what);
+    // The hero as it stands: `who` is its name or race.
+    void ShowHero(const QString& who, bool unsaved, bool hasFile, bool finished);
+    // The help of what the pointer or the focus is on; empty when it is on nothing that has one.
+    void ShowHelp(const QString& help);
+    // Shows the help of the controls of `window` as the pointer and the focus meet them.
+    void FollowControls(QWidget& window);
+
+    // What the left of the bar shows now, and what it last told.
+    QString Shown() const;
+    QString Told() const { return told_; }
+    QString HeroState() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowLeft();
+
+    QLabel* message_;
+    QLabel* hero_;
+    QTimer expiry_;
+    QString told_;
+    QString help_;
+    QPointer<QWidget> helped_;  // the control whose help is shown, if any
+};
+
+}  // namespace ui

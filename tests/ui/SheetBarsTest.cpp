@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HeroFixture.h"
+#include "MessageAnswerer.h"
+#include "hero/HeroCode.h"
+#include "ui/HelpWindows.h"
+#include "ui/SheetStatus.h"
+#include "ui/Text.h"
+
+namespace ui_test {
+namespace {
+
+using ui::SheetCommand;
+using ui::SheetMenuTitle;
+
+// A tooltip as the status bar's one line shows it.
+QString OnOneLine(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(" — ")); }
+
+QString Plain(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
+QStringList Shown(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* a : menu.actions()) texts << (a->isSeparator() ? QStringLiteral("-") : Plain(a->text()));
+    return texts;
+}
+
+// The letter after '&' in a text, lower case; none is an empty string.
+QString Letter(const QString& text) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("&([^&])")).match(text);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+class SheetBarsTest : public HeroTest {
+protected:
+    ui::SheetStatus& Status() { return *front_->Status(); }
+    QMenuBar& Bar() { return Menu().Bar(); }
+};
+
+// The menu bar holds "Héros", "Édition", "Aide", each entry in its menu in this order; every
+// entry of the context menu is one of the bar's, the same action with the same shortcuts.
+TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
+    OpenActiveSheet();
+    QStringList titles;
+    for (const QAction* a : Bar().actions()) titles << Plain(a->text());
+    EXPECT_EQ(titles, (QStringList{"Héros", "Édition", "Aide"}));
+    EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
+              (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "-", "Enregistrer",
+                           "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
+                           "Quitter"}));
+    EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
+              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
+                           "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
+                           "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
+    EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
+              (QStringList{"Guide du joueur", "Raccourcis clavier", "-",
+                           "À propos de Veldranox"}));
+    std::set<const QAction*> inBar;
+    for (SheetMenuTitle t : {SheetMenuTitle::Hero, SheetMenuTitle::Edit, SheetMenuTitle::Help}) {
+        for (const QAction* a : Menu().BarMenu(t).actions()) inBar.insert(a);
+    }
+    for (const QAction* a : Menu().Menu().actions()) {
+        if (a->isSeparator()) continue;
+        EXPECT_TRUE(inBar.count(a)) << Plain(a->text()).toStdString() << " is not in the menu bar";
+    }
+    EXPECT_EQ(Menu().Action(SheetCommand::Quit).shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(Menu().Action(SheetCommand::Guide).shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// Within each menu, and among the titles, no two entries share the letter that Alt or the open
+// menu picks them by; every entry says in the status bar what it does.
+TEST_F(SheetBarsTest, EveryEntryHasItsOwnLetterAndATip) {
+    OpenActiveSheet();
+    const auto distinct = [](const QList<QAction*>& actions, const char* where) {
+        std::set<QString> letters;
+        for (const QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QString letter = Letter(a->text());
+            EXPECT_FALSE(letter.isEmpty()) << where << ": " << a->text().toStdString();
+            EXPECT_TRUE(letters.insert(letter).second) << where << ": " << a->text().toStdString();
+        }
+    };
+    distinct(Bar().actions(), "the bar");
+    for (SheetMenuTitle t : {SheetMenuTitle::Hero, SheetMenuTitle::Edit, SheetMenuTitle::Help}) {
+        distinct(Menu().BarMenu(t).actions(), "a menu of the bar");
+    }
+    for (const ui::SheetEntry& entry : ui::SheetEntries()) {
+        EXPECT_FALSE(Menu().Action(entry.command).statusTip().isEmpty()) << entry.text;
+    }
+}
+
+// F10 opens the menu bar's first menu, as on the desktops; Alt with a title's letter opens that
+// menu.
+TEST_F(SheetBarsTest, F10AndAltOpenTheMenuBar) {
+    OpenActiveSheet();
+    QTest::keyClick(Form2()->focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
+    QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
+    QTRY_VERIFY(!Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    QTest::keyClick(Form2()->focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Edit).isVisible());
+    QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Edit), Qt::Key_Escape);
+}
+
+// Ctrl+Q does what "QUITTER" does, at once, even with an unsaved hero.
+TEST_F(SheetBarsTest, CtrlQEndsTheProgram) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    BuildElfe();
+    Type(QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_TRUE(front_->Program().Ended());
+    EXPECT_EQ(user.Answered(), 0);
+}
+
+struct TellCase {
+    const char* name;
+    std::vector<std::string> steps;  // as HeroTest::Do reads them
+    SheetCommand command;
+    const char* told;                // "%1" stands for the scratch folder's hero file name
+};
+void PrintTo(const TellCase& c, std::ostream* out) { *out << c.name; }
+
+class StatusTellsTest : public SheetBarsTest, public ::testing::WithParamInterface<TellCase> {};
+
+// After an entry of the menus, the status bar says what it did, and its message is the name
+// that a screen reader hears.
+TEST_P(StatusTellsTest, SaysWhatTheEntryDid) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    DoAll(GetParam().steps);
+    answers_->savePaths << Path("aelys.veldranox");
+    Run(GetParam().command);
+    const QString told = QString::fromUtf8(GetParam().told);
+    EXPECT_EQ(Status().Told(), told);
+    EXPECT_EQ(Status().Shown(), told);
+    const auto* message = Status().findChild<QLabel*>(QStringLiteral("StatusMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->accessibleName(), told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StatusTellsTest,
+    ::testing::Values(
+        TellCase{"Save", {"Option6"}, SheetCommand::Save, "Héros enregistré dans « aelys.veldranox »"},
+        TellCase{"CopySheet", {}, SheetCommand::CopySheet, "Fiche copiée"},
+        TellCase{"NewHero", {"Option6"}, SheetCommand::NewHero, "Nouveau héros : la fiche est vierge"},
+        TellCase{"Undo", {"Option6", "Command1", "Command5"}, SheetCommand::Undo, "Annulé : + Force"},
+        TellCase{"Redo", {"Option6", "Command1", "undo"}, SheetCommand::Redo,
+                 "Rétabli : valider la race"},
+        TellCase{"OpenGivenUp", {}, SheetCommand::Open, "Aucun héros ouvert"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The code copied is said with the code itself.
+TEST_F(SheetBarsTest, TheCodeCopiedIsSaid) {
+    OpenActiveSheet();
+    BuildElfe();
+    Run(SheetCommand::CopyCode);
+    const QString code = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(Status().Told(), QStringLiteral("Code copié : ") + code);
+    EXPECT_TRUE(hero::DecodeCode(code.toStdString()).hero.has_value());
+}
+
+// On the right, the hero as it stands: its race or name, whether it is saved, and once every
+// demi-point is spent, that it is finished.
+TEST_F(SheetBarsTest, TheRightSideShowsTheHeroAsItStands) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    DoAll({"Option6", "Command1"});
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("Elfe — non enregistré"));
+    answers_->savePaths << Path("aelys.veldranox");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("aelys — enregistré"));
+    MouseClick("Command5");
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("aelys — modifié"));
+    answers_->codes << QStringLiteral("1B8D-1BG6-WX9");
+    Run(SheetCommand::LoadCode);
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("Elfe — non enregistré — Héros terminé"));
+    EXPECT_EQ(user.Answered(), 0);
+}
+
+// The control under the pointer, or with the focus, has its help in the status bar: the same
+// text as its tooltip, why it is greyed included; it follows a press that changes it.
+TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    QWidget* minus = Widget("Command4");  // the "-" of Force, greyed at the race's minimum
+    ASSERT_FALSE(minus->isEnabled());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(minus, &enter);
+    EXPECT_EQ(Status().Shown(), OnOneLine(minus->toolTip()));
+    EXPECT_TRUE(Status().Shown().contains(QStringLiteral("Minimum"))) << Status().Shown().toStdString();
+    // A press elsewhere ungreys it: the help under the pointer follows.
+    const QString greyed = minus->toolTip();
+    Button("Command5")->click();
+    ASSERT_TRUE(minus->isEnabled());
+    ASSERT_NE(minus->toolTip(), greyed);
+    EXPECT_EQ(Status().Shown(), OnOneLine(minus->toolTip()));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(minus, &leave);
+    EXPECT_EQ(Status().Shown(), QString());
+
+    QWidget* plus = Widget("Command5");
+    plus->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Status().Shown(), OnOneLine(plus->toolTip()));
+}
+
+QString ReadmeSection() {
+    QFile file(QStringLiteral(VELDRANOX_README));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<no README>");
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype start = readme.indexOf(QStringLiteral("\n## Pour les joueurs\n"));
+    if (start < 0) return QStringLiteral("<no section>");
+    const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start + 1);
+    return readme.mid(start + 1, end < 0 ? -1 : end - start);
+}
+
+// The guide the program carries is the README's "Pour les joueurs", word for word.
+TEST(PlayersGuide, IsTheReadmesSection) {
+    const QString guide = ui::GuideMarkdown();
+    ASSERT_FALSE(guide.isEmpty());
+    EXPECT_TRUE(guide.startsWith(QStringLiteral("## Pour les joueurs\n")));
+    EXPECT_EQ(guide, ReadmeSection());
+}
+
+template <class Window>
+Window* Open(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name) && top->isVisible()) {
+            return qobject_cast<Window*>(top);
+        }
+    }
+    return nullptr;
+}
+
+// F1 opens the guide with its table of contents, its pictures built in, the text in reach of
+// the keyboard; Escape closes it.
+TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
+    OpenActiveSheet();
+    Type(QKeySequence(Qt::Key_F1));
+    auto* guide = Open<QDialog>("Guide");
+    ASSERT_NE(guide, nullptr);
+    auto* contents = guide->findChild<QListWidget*>(QStringLiteral("GuideContents"));
+    auto* text = guide->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    ASSERT_TRUE(contents && text);
+    QStringList headings;
+    for (int i = 0; i < contents->count(); ++i) headings << contents->item(i)->text().trimmed();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Créer un héros pas à pas"))) << headings.join(',').toStdString();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Avec un lecteur d'écran")));
+    EXPECT_NE(text->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(text->accessibleName().isEmpty());
+    // A picture of the section is found among the built-in ones.
+    EXPECT_FALSE(text->document()->resource(QTextDocument::ImageResource,
+                                            QUrl(QStringLiteral("docs/images/form2-hero.png")))
+                     .isNull());
+    // Picking a heading in the contents brings it to the text's cursor.
+    contents->setCurrentRow(static_cast<int>(headings.indexOf(QStringLiteral("Le code du héros"))));
+    EXPECT_EQ(text->textCursor().block().text(), QStringLiteral("Le code du héros"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_COMPARE(Open<QDialog>("Guide"), nullptr);
+}
+
+// "Raccourcis clavier" lists every entry of the menus' table that has keys, with those keys.
+TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
+    OpenActiveSheet();
+    Run(SheetCommand::Shortcuts);
+    auto* list = Open<QDialog>("Shortcuts");
+    ASSERT_NE(list, nullptr);
+    auto* table = list->findChild<QTableWidget*>(QStringLiteral("ShortcutsTable"));
+    ASSERT_NE(table, nullptr);
+    int row = 0;
+    for (const ui::SheetEntry& entry : ui::SheetEntries()) {
+        if (entry.keys.isEmpty()) continue;
+        ASSERT_LT(row, table->rowCount());
+        EXPECT_EQ(table->item(row, 1)->text(), ui::PlainText(entry.text));
+        EXPECT_TRUE(table->item(row, 2)->text().contains(
+            entry.keys.front().toString(QKeySequence::NativeText)));
+        ++row;
+    }
+    EXPECT_EQ(row, table->rowCount());
+    QTest::keyClick(table, Qt::Key_Escape);
+    QTRY_COMPARE(Open<QDialog>("Shortcuts"), nullptr);
+}
+
+// The about box gives the version, the program's licence and its fonts'.
+TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
+    OpenActiveSheet();
+    Run(SheetCommand::About);
+    auto* about = Open<QDialog>("About");
+    ASSERT_NE(about, nullptr);
+    const QString text = about->findChild<QTextBrowser*>()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
+    about->close();
+}
+
+}  // namespace
+}  // namespace ui_test
