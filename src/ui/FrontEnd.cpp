@@ -194,7 +194,7 @@ void FrontEnd::Run(SheetCommand command) {
             const std::string what(session_.RedoSaid());
             HeroChanged(session_.Undone().size() > undoneBefore
                             ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
-                            : "Annulé : " + what);
+                            : "Annulé : " + what);
             Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
         }
@@ -204,7 +204,7 @@ void FrontEnd::Run(SheetCommand command) {
             const std::string what(session_.UndoSaid());
             HeroChanged(session_.Done().size() > doneBefore
                             ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
-                            : "Rétabli : " + what);
+                            : "Rétabli : " + what);
             Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
             return;
         }

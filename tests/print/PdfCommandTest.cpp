@@ -284,7 +284,7 @@ TEST_P(PartyPdf, HasTheRowsAndPagesOrNamesTheRefused) {
         const auto lines = run.ErrLines();
         ASSERT_EQ(lines.size(), c.refused.size()) << run.err;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
+            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
                 << lines[i];
         }
         EXPECT_EQ(folder.Names(), before) << "a PDF was written";

@@ -28,9 +28,9 @@ PROGRAM = (["src"], ["src/forms"], (".cpp", ".h"))
 TESTS = (["tests"], ["tests/forms", "tests/typography"], (".cpp", ".h", ".py", ".sh"))
 
 # A literal outside src/forms that is a window's caption, or a piece of one (the separator that
-# a race's captions put after their heading), keeps its spaces: its line says so with this
-# comment.
-KEPT = "// the captions' own spaces"
+# a race's captions put after their heading), keeps its spaces: its line says so in a comment
+# ("// the captions' own spaces", or with "#" in Python and shell).
+KEPT = "the captions' own spaces"
 
 # An ordinary or narrow space before a colon or inside « », an ordinary or wide no-break space
 # before ; ! ?. A literal's leading space counts too: the text goes on before it, as in the
