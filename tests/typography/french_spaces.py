@@ -3,7 +3,8 @@
 """The spaces of French typography in the program's own texts.
 
 Reads every string literal of the program's C++ sources under src/ (without src/forms/,
-whose tables hold the windows' captions and the races' descriptions as they are) and reports
+whose tables hold the windows' captions and the races' descriptions as they are), and the
+README's "Pour les joueurs", which the program shows as its players' guide, and reports
 each one that puts an ordinary space, or the wrong no-break space, where French wants a
 no-break one: a NO-BREAK SPACE (U+00A0) before « : » and inside « », a NARROW NO-BREAK SPACE
 (U+202F) before « ; », « ! » and « ? ».
@@ -57,6 +58,29 @@ def literals(text):
             yield m.start(3), m.group(3)
 
 
+GUIDE_HEADING = "## Pour les joueurs\n"
+
+
+def guide_texts(text):
+    """Yields (offset, text) for each run of the README's players' guide outside code: from its
+    heading to the next section of the same level, without fenced blocks and `code` spans."""
+    start = text.find("\n" + GUIDE_HEADING)
+    if start < 0:
+        return
+    end = text.find("\n## ", start + 1)
+    end = len(text) if end < 0 else end
+    fenced = False
+    at = start + 1
+    for line in text[start + 1 : end].splitlines(keepends=True):
+        if line.startswith("    ") or line.lstrip().startswith("```"):
+            fenced = fenced != line.lstrip().startswith("```")
+        elif not fenced:
+            for i, piece in enumerate(line.split("`")):
+                if i % 2 == 0:
+                    yield at + sum(len(p) + 1 for p in line.split("`")[:i]), piece
+        at += len(line)
+
+
 def files(root, kind):
     scanned, left_out, suffixes = kind
     for folder in scanned:
@@ -75,10 +99,13 @@ def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     root = pathlib.Path(args[0] if args else ".").resolve()
     faults = mended = 0
-    for path, rel in files(root, kind):
+    sources = list(files(root, kind))
+    if kind is PROGRAM and (root / "README.md").exists():
+        sources.append((root / "README.md", "README.md"))
+    for path, rel in sources:
         text = path.read_text(encoding="utf-8")
         edits = []
-        for start, s in literals(text):
+        for start, s in guide_texts(text) if rel == "README.md" else literals(text):
             line_start = text.rfind("\n", 0, start) + 1
             line_end = text.find("\n", start)
             if KEPT in text[line_start : line_end if line_end >= 0 else len(text)]:
