@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
 #include "ui/SheetMenu.h"
 #include "ui/Text.h"
@@ -183,6 +184,8 @@ void ShowAbout(QWidget* sheet) {
                          ToQString(face.copyright).toHtmlEscaped(),
                          ToQString(face.licence).toHtmlEscaped());
     }
+    // The licence's own words, as the fonts' licence asks every copy to carry them.
+    html += QStringLiteral("<pre>%1</pre>").arg(faces::BuiltInFacesLicence().toHtmlEscaped());
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setAccessibleName(QStringLiteral("À propos de Veldranox"));

@@ -311,6 +311,8 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
     const QString text = about->findChild<QTextBrowser*>()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
+    // The fonts' licence itself, which every copy of them carries.
+    EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
     about->close();
 }
 
