@@ -130,7 +130,7 @@ TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     EXPECT_EQ(pdf.Info("Page size"), "612 x 792 pts (letter)");
     const std::string text = Flatten(pdf.text);
     EXPECT_NE(text.find(Flatten(content.description)), std::string::npos) << text;
-    EXPECT_NE(text.find(content.verdict), std::string::npos) << text;
+    EXPECT_NE(text.find(Flatten(content.verdict)), std::string::npos) << text;
     EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos) << "the name was not cut short: " << text;
     for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
                                 "NOTES"}) {
