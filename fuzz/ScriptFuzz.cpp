@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     script::ScriptDriver driver(out, err);
     driver.AllowFiles(false);
+    // The same dice for the same input, so that a crash found with a roll comes back.
+    driver.SeedRolls(0);
     const int status = driver.Run(in);
     if (status != 0 && status != 1) __builtin_trap();
     // A refusal always says why, one line each.

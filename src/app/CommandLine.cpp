@@ -63,6 +63,14 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
             request.code = args[++i];
             continue;
         }
+        if (options && (arg == "--new" || arg == "--open")) {
+            if (request.place != StartPlace::Dialog) {
+                request.error = "--new ou --open, une seule fois";
+                return request;
+            }
+            request.place = arg == "--new" ? StartPlace::NewHero : StartPlace::OpenHero;
+            continue;
+        }
         if (options && arg.size() > 1 && arg.front() == '-') {
             request.error = "option inconnue « " + std::string(arg) + " »";
             return request;
@@ -86,6 +94,9 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
     }
     if (!request.code.empty() && !request.heroFile.empty()) {
         request.error = "un fichier de héros ou un code, pas les deux";
+    } else if (request.place != StartPlace::Dialog &&
+               (!request.code.empty() || !request.heroFile.empty())) {
+        request.error = "--new et --open ne prennent ni fichier ni code";
     }
     return request;
 }
@@ -93,12 +104,16 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
 const char* Usage() {
     return "Usage : veldranox [FICHIER]\n"
            "       veldranox --code CODE\n"
+           "       veldranox --new\n"
+           "       veldranox --open\n"
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
            "       veldranox --pdf HÉROS.veldranox -\n"
            "       veldranox --pdf GROUPE.pdf HÉROS…\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
+           "--new : ouvre aussitôt une fiche vierge, sans la fenêtre de départ.\n"
+           "--open : ouvre une fiche vierge et la fenêtre qui choisit un héros à ouvrir.\n"
            "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
            "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
            "        héros (fichier ou code).\n";

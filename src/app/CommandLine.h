@@ -6,8 +6,14 @@
 
 namespace app {
 
+// Where the program starts when it is given no hero: on the start-up dialog, or at once on a
+// fresh sheet (--new), or there with the dialog that opens a hero file (--open), as the
+// desktop entry's actions ask.
+enum class StartPlace { Dialog, NewHero, OpenHero };
+
 // What the program is asked to do on start.
 struct StartRequest {
+    StartPlace place = StartPlace::Dialog;
     std::string heroFile;  // a hero file to open at once, as the desktop passes it
     std::string code;      // or a hero's code to load at once
     bool help = false;
@@ -15,7 +21,7 @@ struct StartRequest {
 };
 
 // Reads the arguments after the program's name: none, or one hero file (a path or a file://
-// address), or --code and a hero's code, or --help. An option it does not know is an error, never a file's name; "--"
+// address), or --code and a hero's code, or --new, or --open, or --help. An option it does not know is an error, never a file's name; "--"
 // ends the options.
 StartRequest ParseCommandLine(std::span<char* const> args);
 

@@ -8,16 +8,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "faces/BuiltInFaces.h"
 #include "hero/FileIo.h"
-#include "hero/HeroFile.h"
-#include "hero/HeroRoad.h"
-#include "hero/ReplaySheet.h"
+#include "hero/HeroOnPaper.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
 
@@ -68,41 +65,10 @@ std::optional<PdfRequest> ReadRequest(int argc, char** argv) {
         return PdfRequest{args.front(), {args.begin() + 1, args.end()}, true};
     }
     if (args.size() == 2) return PdfRequest{args.back(), {args.front()}, false};
-    if (EndsWithPdf(args.back())) return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    if (EndsWithPdf(args.back()) || args.back() == "-") {
+        return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    }
     return std::nullopt;
-}
-
-// A hero file is known by its path (a folder in it, its suffix, or a file there); anything
-// else is read as a hero's code, as the sheet's "Charger un code…" reads it.
-bool NamesAFile(const std::string& arg) {
-    std::error_code error;
-    return arg.find('/') != std::string::npos || arg.ends_with(".veldranox") ||
-           std::filesystem::exists(arg, error);
-}
-
-// The hero that a file or a code gives, as the sheet would open it, before Qt starts; or the
-// reason it is refused.
-std::string HeroOf(const std::string& arg, hero::SheetContent& content) {
-    hero::ReplaySheet replay;
-    if (!NamesAFile(arg)) {
-        std::vector<const hero::SheetAction*> road;
-        if (std::string reason = hero::BuildHeroFromCode(arg, replay, road); !reason.empty()) {
-            return reason;
-        }
-        content = hero::SheetContentOf(hero::Summarise(replay.Model()), "");
-        return {};
-    }
-    std::string bytes;
-    if (std::string reason = hero::ReadFileBounded(arg, hero::kMaxFileBytes, bytes);
-        !reason.empty()) {
-        return reason;
-    }
-    hero::HeroRead read;
-    if (std::string reason = hero::ReadHeroFile(bytes, replay, read); !reason.empty()) {
-        return reason;
-    }
-    content = hero::SheetContentOf(hero::Summarise(replay.Model()), read.name);
-    return {};
 }
 
 // The PDF as a whole on standard output, for `veldranox --pdf HERO - | lpr`.
@@ -135,7 +101,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     }
     // Checked before anything is read: the page would take a hero's place.
     for (const std::string& heroArg : request->heroes) {
-        if (request->output != "-" && NamesAFile(heroArg) &&
+        if (request->output != "-" && hero::NamesAFile(heroArg) &&
             hero::SameFile(heroArg, request->output)) {
             return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
                                            "remplacé par le PDF");
@@ -146,7 +112,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     std::vector<hero::SheetContent> party(request->heroes.size());
     bool refused = false;
     for (std::size_t i = 0; i < party.size(); ++i) {
-        if (std::string reason = HeroOf(request->heroes[i], party[i]); !reason.empty()) {
+        if (std::string reason = hero::ContentOfFileOrCode(request->heroes[i], party[i]); !reason.empty()) {
             Say(request->heroes[i], reason);
             refused = true;
         }

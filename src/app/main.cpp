@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
         front.StartWith(QFile::decodeName(request.heroFile.c_str()));
     } else if (!request.code.empty()) {
         front.StartWithCode(QString::fromLocal8Bit(request.code.c_str()));
+    } else if (request.place == app::StartPlace::NewHero) {
+        front.StartFresh();
+    } else if (request.place == app::StartPlace::OpenHero) {
+        front.StartFresh();
+        front.AskToOpen();
     } else {
         front.Start();
     }

@@ -23,8 +23,9 @@ constexpr std::array<std::string_view, kAttributeWords.size()> kFormat1Attribute
 constexpr std::array<std::string_view, kColourWords.size()> kFormat1Colours{
     "Blanc", "Bleu", "Noir", "Rouge", "Vert"};
 
-OrderedJson Summary(OrderedJson race, const HeroSummary& s, OrderedJson attributes,
-                    OrderedJson attack, OrderedJson magic) {
+// The summary's fields, in the order a file writes them.
+OrderedJson SummaryWith(OrderedJson race, const HeroSummary& s, OrderedJson attributes,
+                        OrderedJson attack, OrderedJson magic) {
     return OrderedJson{
         {"race", std::move(race)},
         {"raceConfirmed", s.raceConfirmed},
@@ -37,10 +38,11 @@ OrderedJson Summary(OrderedJson race, const HeroSummary& s, OrderedJson attribut
     };
 }
 
+// The attributes and the colours, each under its word of `attributes` and `colours`.
 template <std::size_t A, std::size_t C>
-std::pair<OrderedJson, OrderedJson> Values(const HeroSummary& s,
-                                           const std::array<std::string_view, A>& attributes,
-                                           const std::array<std::string_view, C>& colours) {
+std::pair<OrderedJson, OrderedJson> AttributesAndMagic(
+    const HeroSummary& s, const std::array<std::string_view, A>& attributes,
+    const std::array<std::string_view, C>& colours) {
     OrderedJson a = OrderedJson::object();
     for (const AttributeSummary& x : s.attributes) {
         a[std::string(attributes[static_cast<std::size_t>(x.attribute)])] = x.value;
@@ -55,26 +57,26 @@ std::pair<OrderedJson, OrderedJson> Values(const HeroSummary& s,
 }  // namespace
 
 OrderedJson SummaryJson(const HeroSummary& s) {
-    auto [attributes, magic] = Values(s, kAttributeWords, kColourWords);
+    auto [attributes, magic] = AttributesAndMagic(s, kAttributeWords, kColourWords);
     OrderedJson attack(nullptr);
     if (s.attack) {
         const int bonus = s.attack->sign == '-' ? -s.attack->bonus : s.attack->bonus;
         attack = OrderedJson{{"count", s.attack->count}, {"faces", s.attack->faces},
                              {"bonus", bonus}};
     }
-    return Summary(std::string(RaceWord(s.race)), s, std::move(attributes), std::move(attack),
-                   std::move(magic));
+    return SummaryWith(std::string(RaceWord(s.race)), s, std::move(attributes),
+                       std::move(attack), std::move(magic));
 }
 
 OrderedJson Format1SummaryJson(const HeroSummary& s) {
-    auto [attributes, magic] = Values(s, kFormat1Attributes, kFormat1Colours);
+    auto [attributes, magic] = AttributesAndMagic(s, kFormat1Attributes, kFormat1Colours);
     OrderedJson attack(nullptr);
     if (s.attack) {
         attack = std::to_string(s.attack->count) + "D" + std::to_string(s.attack->faces) +
                  s.attack->sign + std::to_string(s.attack->bonus);
     }
-    return Summary(std::string(kFormat1Races[static_cast<std::size_t>(s.race)]), s,
-                   std::move(attributes), std::move(attack), std::move(magic));
+    return SummaryWith(std::string(kFormat1Races[static_cast<std::size_t>(s.race)]), s,
+                       std::move(attributes), std::move(attack), std::move(magic));
 }
 
 }  // namespace hero

@@ -232,6 +232,14 @@ CodeRead DecodeCode(std::string_view text) {
         return {.hero = {}, .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
                                                std::to_string(kCodeSymbolCount))};
     }
+    // One symbol left out or typed twice is said as such, rather than as the check symbol that
+    // it throws off too.
+    if ((values.size() + 1 == kCodeSymbolCount || values.size() == kCodeSymbolCount + 1) &&
+        WhyRulesRefused("ce code", values.front()).empty()) {
+        return {.hero = {},
+                .error = Miscopied(values.size() < kCodeSymbolCount ? "il manque un signe"
+                                                                    : "un signe de trop")};
+    }
     const std::span<const int> checked(values.data(), values.size() - 1);
     if (CheckValue(checked) != values.back()) {
         return {.hero = {},

@@ -123,24 +123,51 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
     preview.exec();
 }
 
-bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name, const QString& folder,
-                         std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
-    QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), folder);
+namespace {
+
+// Qt's own save dialog for a PDF, opened in `folder` on `suggested`; empty when given up.
+QString AskPdfPath(QWidget* parent, const QString& title, const QString& folder,
+                   const QString& suggested) {
+    QFileDialog dialog(parent, title, folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Documents PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(SuggestedFileName(name));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString path = dialog.selectedFiles().constFirst();
-    const std::string reason = ExportPdf(QFile::encodeName(path).toStdString(), content);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// Writes what `write` makes at `path`; a failure is told in a message box.
+template <class Write>
+bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path, Write write) {
+    if (path.isEmpty()) return false;
+    const std::string reason = write(QFile::encodeName(path).toStdString());
     if (reason.empty()) return true;
-    QMessageBox::warning(parent, QStringLiteral("Exporter en PDF"),
+    QMessageBox::warning(parent, title,
                          QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
     return false;
+}
+
+}  // namespace
+
+bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
+                         std::string_view name, const QString& folder,
+                         std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+    const QString title = QStringLiteral("Exporter en PDF");
+    return WriteWithMessage(parent, title,
+                            AskPdfPath(parent, title, folder, SuggestedFileName(name)),
+                            [&](const std::string& path) { return ExportPdf(path, content); });
+}
+
+bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> party,
+                           const QString& folder) {
+    const QString title = QStringLiteral("Imprimer le groupe");
+    return WriteWithMessage(parent, title,
+                            AskPdfPath(parent, title, folder, QStringLiteral("groupe.pdf")),
+                            [&](const std::string& path) { return ExportPartyPdf(path, party); });
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,

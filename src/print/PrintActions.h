@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <span>
 #include <string_view>
 
 #include "hero/HeroSummary.h"
+#include "hero/SheetText.h"
 
 class QWidget;
 
@@ -23,6 +25,11 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder,
                          std::string_view notes = {});
+
+// Asks for a file as ExportPdfWithDialog does and writes the party's PDF there: the party's
+// page, then each hero's. True when a PDF was written.
+bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> party,
+                           const QString& folder);
 
 // Puts the hero on the clipboard as plain text.
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "rules/ControlHelp.h"
 #include "rules/focus/FocusRule.h"
@@ -81,12 +82,28 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     ShowHelp();
     Place();
     // What an action told stands for the description only until the focus leaves.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old) old->setProperty(kSaid, QVariant());
+        // Told by a control that had not the focus yet, it is dropped once the focus goes on
+        // elsewhere.
+        if (saidBy_ && saidBy_ != now) saidBy_->setProperty(kSaid, QVariant());
+        // The focus coming back from a menu is told as it comes; the menu's command runs in
+        // the same turn of the event loop, and its focus event is the one that tells it.
+        if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) {
+            focusJustCame_ = true;
+            QTimer::singleShot(0, this, [this] { focusJustCame_ = false; });
+        }
     });
 }
 
-void FormWindow::Redraw(std::optional<model::ControlId> focus, const std::string& said) {
+void FormWindow::Redraw() { Draw(std::nullopt, nullptr); }
+
+void FormWindow::RedrawAfterAction(std::optional<model::ControlId> focus,
+                                   const std::string& said) {
+    Draw(focus, &said);
+}
+
+void FormWindow::Draw(std::optional<model::ControlId> focus, const std::string* said) {
     if (!model_) return;
     const bool placed = model_->WindowChanged();
     const std::vector<model::ControlId> changed = model_->TakeChanged();
@@ -110,12 +127,18 @@ void FormWindow::Redraw(std::optional<model::ControlId> focus, const std::string
     const bool moves = focus && teller && teller != focusWidget();
     // The values are all drawn before the focus moves, so that the control it reaches is read
     // with what the action made of it.
-    if (teller && !said.empty()) teller->setProperty(kSaid, ToQString(said));
+    // What the last action told is over once another has run.
+    const bool tells = said && !said->empty() && teller;
+    if (said) {
+        if (saidBy_) saidBy_->setProperty(kSaid, QVariant());
+        saidBy_ = tells ? teller : nullptr;
+        if (tells) teller->setProperty(kSaid, ToQString(*said));
+    }
     if (moves) FocusOn(*focus);
     for (model::ControlId id : leaving) ShowRecord(id);
     if (!leaving.empty()) ShowHelp();
     // A control that kept the focus tells what changed by its description, once.
-    if (!moves && teller && teller->hasFocus() && !said.empty()) {
+    if (tells && !moves && !focusJustCame_ && teller->hasFocus()) {
         QAccessibleEvent event(teller, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

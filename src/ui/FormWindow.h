@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -46,11 +47,12 @@ public:
     model::FormModel* Model() const { return model_; }
     void Detach() { model_ = nullptr; }
 
-    // Draws again the records that changed since the last redraw, and the window's place. The
-    // focus goes to `focus`, if given, once what comes into reach is drawn and before what
-    // leaves it is hidden or disabled; `said`, what the action changed, is told once by the
-    // control that has the focus at the end.
-    void Redraw(std::optional<model::ControlId> focus = std::nullopt, const std::string& said = {});
+    // Draws again the records that changed since the last redraw, and the window's place.
+    void Redraw();
+    // The same after a user's action on the window: the focus goes to `focus`, if given, once
+    // what comes into reach is drawn and before what leaves it is hidden or disabled; `said`,
+    // what the action changed, is told once by the control that has the focus at the end.
+    void RedrawAfterAction(std::optional<model::ControlId> focus, const std::string& said);
     // Draws one record whatever changed: undoes anything Qt did to the widget by itself.
     void ShowRecord(model::ControlId id);
     // Draws the record of a control that the user acted on, and for an option those of its whole
@@ -92,6 +94,8 @@ private:
     // one shown reaches its widget.
     void ShowHelp();
     void ShowHelpOf(model::ControlId id);
+    // Both redraws; `said` is null for one that follows no action.
+    void Draw(std::optional<model::ControlId> focus, const std::string* said);
     // Whether the redraw puts the control's widget out of the focus's reach.
     bool LeavesReach(model::ControlId id) const;
     // Whether the records show the control: it and every frame around it are visible.
@@ -118,6 +122,11 @@ private:
     QWidget* statusBar_ = nullptr;
     QMargins fittedMargins_;
     bool fitting_ = false;
+    // The focus has just come into the window from outside it (a menu, a dialog), in this
+    // turn of the event loop.
+    bool focusJustCame_ = false;
+    // The control that tells what the last action changed.
+    QPointer<QWidget> saidBy_;
 };
 
 }  // namespace ui

@@ -81,6 +81,16 @@ void FrontEnd::StartWithCode(const QString& code) {
     program_.Start();
 }
 
+void FrontEnd::StartFresh() {
+    recent_.ReadAhead();
+    program_.ShowWindow(model::WindowId::Form2);
+    BarsFollow();
+}
+
+void FrontEnd::AskToOpen() {
+    if (CanRun(SheetCommand::Open)) Run(SheetCommand::Open);
+}
+
 FormWindow* FrontEnd::Window(model::WindowId window) {
     const model::FormModel* m = program_.Window(window);
     return m ? WindowOf(*m) : nullptr;
@@ -282,13 +292,25 @@ void FrontEnd::Run(SheetCommand command) {
                 Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
             }
             return;
-        case SheetCommand::LoadCode:
-            if (const QString code = answers_->CodeToLoad(SheetWindow()); !code.isEmpty()) {
-                LoadCode(code);
-            } else {
+        case SheetCommand::LoadCode: {
+            // The dialog stays open on a refused code, with the reason: the code is loaded as
+            // it is checked.
+            bool loaded = false;
+            const QString code =
+                answers_->CodeToLoad(SheetWindow(), [this, &loaded](const QString& typed) {
+                    const std::string reason = session_.LoadCode(typed.toStdString());
+                    loaded = reason.empty();
+                    return ToQString(reason);
+                });
+            if (code.isEmpty()) {
                 Tell(QStringLiteral("Aucun code chargé"));
+            } else if (loaded) {
+                CodeLoaded(code);
+            } else {
+                LoadCode(code);
             }
             return;
+        }
         case SheetCommand::Quit:
             // What "QUITTER" does, at once, whatever the sheet is waiting for.
             program_.CloseFront();
@@ -349,7 +371,14 @@ void FrontEnd::BarsFollow() {
     const hero::HeroSummary summary = session_.Summary();
     const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)
                                                 : ToQString(session_.Name());
-    status_->ShowHero(who, session_.Unsaved(), !heroPath_.isEmpty(), summary.finished);
+    // A hero without a file of its own is kept among the recent heroes only.
+    QString kept = QStringLiteral("non enregistré");
+    if (!heroPath_.isEmpty()) {
+        kept = session_.Unsaved() ? QStringLiteral("modifié") : QStringLiteral("enregistré");
+    } else if (session_.Done().empty()) {
+        kept = QStringLiteral("fiche vierge");
+    }
+    status_->ShowHero(who, kept, summary.finished);
 }
 
 std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
@@ -399,7 +428,7 @@ void FrontEnd::RedrawAll(FormWindow* acted, std::optional<model::ControlId> focu
     std::erase_if(windows_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
     for (const QPointer<FormWindow>& w : windows_) {
         if (w == acted) {
-            w->Redraw(focus, said);
+            w->RedrawAfterAction(focus, said);
         } else {
             w->Redraw();
         }
@@ -500,7 +529,9 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         heroPath_ = path;
         BarsFollow();
     }
-    Tell(QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
+    // A recent hero's file is named by the program, not by the player.
+    Tell(fromRecent ? QStringLiteral("Héros récent rouvert")
+                    : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
     if (!own) {
         // Said after the opening, which it qualifies; a box when there is no bar to say it.
         const QString copy = QStringLiteral(
@@ -523,10 +554,14 @@ bool FrontEnd::LoadCode(const QString& code) {
         Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;
     }
+    CodeLoaded(code);
+    return true;
+}
+
+void FrontEnd::CodeLoaded(const QString& code) {
     // The code holds the hero already: it is kept at its first change.
     HeroReplaced();
     Tell(QStringLiteral("Héros chargé du code %1").arg(code));
-    return true;
 }
 
 void FrontEnd::HeroReplaced() {

@@ -43,6 +43,10 @@ public:
     void StartWith(const QString& heroFile);
     // The same with the hero of a code.
     void StartWithCode(const QString& code);
+    // Opens a fresh sheet at once, without the start-up dialog.
+    void StartFresh();
+    // Asks for a hero file to open on the sheet, as "Ouvrir…" does.
+    void AskToOpen();
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }
@@ -113,6 +117,8 @@ private:
     void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);
+    // The hero of that code is on the sheet: it is shown and kept.
+    void CodeLoaded(const QString& code);
     // The hero on the sheet took the place of another, from a code or a file that is not one
     // of the recent heroes: it gets a file of its own among them at its first change.
     void HeroReplaced();

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -15,6 +18,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
 
 #include "faces/FaceLicences.h"
@@ -63,6 +68,26 @@ std::vector<Heading> HeadingsOf(const QTextDocument& document) {
     return headings;
 }
 
+// The README's pictures are drawn for a wide page: in the guide they fit its width.
+void FitPictures(QTextDocument& document, int width) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QSize size =
+                QImageReader(QStringLiteral(":/help/") + image.name()).size();
+            if (!size.isValid() || size.width() <= width) continue;
+            image.setWidth(width);
+            image.setHeight(static_cast<double>(size.height()) * width / size.width());
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+}
+
 QString KeysText(const QList<QKeySequence>& keys) {
     QStringList texts;
     for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
@@ -79,7 +104,8 @@ QString GuideMarkdown() {
 
 void ShowGuide(QWidget* sheet) {
     static QPointer<QDialog> open;
-    QDialog* dialog = Reuse(open, sheet, QStringLiteral("Guide"), QStringLiteral("Guide du joueur"));
+    QDialog* dialog =
+        Reuse(open, sheet, QStringLiteral("Guide"), QStringLiteral("Guide du joueur"));
     if (!dialog) return;
     auto* contents = new QListWidget(dialog);
     contents->setObjectName(QStringLiteral("GuideContents"));
@@ -91,6 +117,7 @@ void ShowGuide(QWidget* sheet) {
     // The README's pictures are built in beside the text, under the same names.
     text->setSearchPaths({QStringLiteral(":/help")});
     text->document()->setMarkdown(GuideMarkdown());
+    FitPictures(*text->document(), 600);
     for (const Heading& heading : HeadingsOf(*text->document())) {
         auto* item = new QListWidgetItem(heading.text, contents);
         item->setData(Qt::UserRole, heading.position);
@@ -101,12 +128,12 @@ void ShowGuide(QWidget* sheet) {
     QObject::connect(contents, &QListWidget::currentItemChanged, text,
                      [text](QListWidgetItem* item) {
                          if (!item) return;
-                         QTextCursor cursor(text->document());
-                         cursor.setPosition(item->data(Qt::UserRole).toInt());
-                         // From the end back to the heading, so that it ends at the top.
-                         text->moveCursor(QTextCursor::End);
-                         text->setTextCursor(cursor);
-                         text->ensureCursorVisible();
+                         const QTextBlock block =
+                             text->document()->findBlock(item->data(Qt::UserRole).toInt());
+                         // The heading at the top of the view, and the reading cursor on it.
+                         text->setTextCursor(QTextCursor(block));
+                         text->verticalScrollBar()->setValue(static_cast<int>(
+                             text->document()->documentLayout()->blockBoundingRect(block).top()));
                      });
     contents->setMaximumWidth(contents->sizeHintForColumn(0) + 30);
     auto* row = new QHBoxLayout;
@@ -117,6 +144,7 @@ void ShowGuide(QWidget* sheet) {
     layout->addWidget(CloseButton(*dialog));
     dialog->resize(900, 640);
     dialog->show();
+    text->verticalScrollBar()->setValue(0);
     text->setFocus();
 }
 

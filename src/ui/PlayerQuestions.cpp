@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -41,7 +40,11 @@ namespace {
 
 std::optional<std::string> Words(QWidget* parent, WordsDialog::Kind kind, const QString& current) {
     WordsDialog dialog(parent, kind, current);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The sheet takes the keyboard back, so that its shortcuts work at once, also where no
+    // window manager gives it back.
+    if (parent) parent->activateWindow();
+    if (!accepted) return std::nullopt;
     return dialog.Kept();
 }
 
@@ -80,13 +83,10 @@ QString QtPlayerQuestions::OpenPath(QWidget* parent) {
     return Chosen(dialog);
 }
 
-QString QtPlayerQuestions::CodeToLoad(QWidget* parent) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Charger un code"));
-    dialog.setLabelText(QStringLiteral("Le code du héros, par exemple 1K3Q-9TM2-D7X :"));
-    dialog.setInputMode(QInputDialog::TextInput);
+QString QtPlayerQuestions::CodeToLoad(QWidget* parent, const CodeCheck& check) {
+    CodeDialog dialog(parent, check);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue().trimmed();
+    return dialog.Code();
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/CodeDialog.h"
+
 class QWidget;
 
 namespace ui {
@@ -24,20 +26,22 @@ public:
     // when the player gives up.
     virtual std::optional<std::string> NameToGive(QWidget* parent, const QString& current);
     virtual std::optional<std::string> NotesToGive(QWidget* parent, const QString& current);
-    // The hero's code to load, as typed, or empty when the player gives up.
-    virtual QString CodeToLoad(QWidget* parent) = 0;
+    // The hero's code to load, as typed, or empty when the player gives up. `check` says why a
+    // code is refused, or takes it: the question stays open until it takes one.
+    virtual QString CodeToLoad(QWidget* parent, const CodeCheck& check) = 0;
 };
 
 // Qt's own dialogs rather than the desktop's, so that their texts come in French from Qt's
 // translations whatever the desktop. The file dialog opens in the documents folder, lists hero
-// files, adds the hero suffix to a name given without it, and, for opening, shows the recent heroes'
-// folder beside the others; the code is asked in a small dialog with one field.
+// files, adds the hero suffix to a name given without it, and, for opening, shows the recent
+// heroes' folder beside the others; the code is asked in a small dialog with one field
+// (CodeDialog.h).
 class QtPlayerQuestions final : public PlayerQuestions {
 public:
     explicit QtPlayerQuestions(QString recentFolder) : recentFolder_(std::move(recentFolder)) {}
     QString SavePath(QWidget* parent, const QString& suggested) override;
     QString OpenPath(QWidget* parent) override;
-    QString CodeToLoad(QWidget* parent) override;
+    QString CodeToLoad(QWidget* parent, const CodeCheck& check) override;
 
 private:
     QString recentFolder_;

@@ -32,8 +32,7 @@ void ShowRolls(QWidget* parent, const hero::RollLog& log) {
     dialog.setWindowTitle(QStringLiteral("Derniers jets"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(
-        QStringLiteral("Les %1 derniers jets de la partie, le plus récent en tête\u00a0:")
-            .arg(hero::RollLog::kKept),
+        QStringLiteral("&Les derniers jets de la partie, vingt au plus, le plus récent en tête\u00a0:"),
         &dialog);
     layout->addWidget(label);
     auto* list = new QListWidget(&dialog);
@@ -46,6 +45,8 @@ void ShowRolls(QWidget* parent, const hero::RollLog& log) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     dialog.exec();
+    // The sheet takes the keyboard back, as after the name's dialog.
+    if (parent) parent->activateWindow();
 }
 
 }  // namespace ui

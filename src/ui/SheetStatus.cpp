@@ -13,8 +13,12 @@ SheetStatus::SheetStatus(QWidget* window)
     setSizeGripEnabled(false);
     message_->setObjectName(QStringLiteral("StatusMessage"));
     message_->setTextFormat(Qt::PlainText);
+    // The label's name is what it last told, never the help it shows meanwhile: a screen reader
+    // hears the news, and has the help from the control itself.
+    message_->setAccessibleName(QStringLiteral("Aucune action pour l'instant"));
     hero_->setObjectName(QStringLiteral("StatusHero"));
     hero_->setTextFormat(Qt::PlainText);
+    hero_->setContentsMargins(0, 0, 6, 0);
     addWidget(message_, 1);
     addPermanentWidget(hero_);
     expiry_.setSingleShot(true);
@@ -36,13 +40,8 @@ void SheetStatus::Tell(const QString& what) {
     ShowLeft();
 }
 
-void SheetStatus::ShowHero(const QString& who, bool unsaved, bool hasFile, bool finished) {
-    QStringList parts{who};
-    if (!unsaved) {
-        parts << QStringLiteral("enregistré");
-    } else {
-        parts << (hasFile ? QStringLiteral("modifié") : QStringLiteral("non enregistré"));
-    }
+void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {
+    QStringList parts{who, kept};
     if (finished) parts << QStringLiteral("Héros terminé");
     const QString text = parts.join(QStringLiteral(" — "));
     if (hero_->text() != text) hero_->setText(text);

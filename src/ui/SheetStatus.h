@@ -24,8 +24,9 @@ public:
 
     // Says what the last action did, in French: "Héros enregistré dans « aelys.veldranox »".
     void Tell(const QString& what);
-    // The hero as it stands: `who` is its name or race.
-    void ShowHero(const QString& who, bool unsaved, bool hasFile, bool finished);
+    // The hero as it stands: `who` is its name or race, `kept` whether and how it is saved
+    // ("enregistré", "modifié").
+    void ShowHero(const QString& who, const QString& kept, bool finished);
     // The help of what the pointer or the focus is on; empty when it is on nothing that has one.
     void ShowHelp(const QString& help);
     // Shows the help of the controls of `window` as the pointer and the focus meet them.

@@ -25,6 +25,8 @@ WordsDialog::WordsDialog(QWidget* parent, Kind kind, const QString& current)
         line_ = new QLineEdit(current, this);
         line_->setObjectName(QStringLiteral("HeroName"));
         line_->selectAll();
+        // Room for a long name, and for its label on one line.
+        line_->setMinimumWidth(360);
         label->setBuddy(line_);
         layout->addWidget(line_);
     } else {

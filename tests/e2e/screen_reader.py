@@ -209,6 +209,12 @@ STEPS = [
     ("a box ticked", ["space"],
      [told("check box", "Blanc, niveau 1",
            "Blanc niveau 1 coché, 4 points de magie, 70 demi-points restants")]),
+    ("undone from the context menu: told as the focus comes back", ["Menu", "Down", "Return"],
+     [focus("check box", "Blanc, niveau 1", f"Annulé{NBSP}: Blanc niveau 1. Blanc niveau 1 "
+                                           "décoché, 5 points de magie, 71 demi-points restants")]),
+    ("redone", ["ctrl+y"],
+     [told("check box", "Blanc, niveau 1", f"Rétabli{NBSP}: Blanc niveau 1. Blanc niveau 1 "
+                                          "coché, 4 points de magie, 70 demi-points restants")]),
     ("back to Attaque", ["shift+Tab"], [plus("Attaque", "Ouvre le panneau d'achat de l'attaque")]),
     ("Attaque opens its panel", ["Return"],
      [focus(*PANEL, "Vous êtes sur le point d'attribuer 1D4 à l'attaque de votre elfe.")]),

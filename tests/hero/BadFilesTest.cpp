@@ -265,7 +265,7 @@ TEST(HeroFile, NameAndNotesMayBeLeftOutAndOtherFieldsPassed) {
     Json file = FileOf(kGoodActions);
     file.erase("name");
     file.erase("notes");
-    file["kept"] = true;
+    file["keptHero"] = true;
     HeroSheet hero;
     hero.session.SetNotes("à remplacer");
     ASSERT_EQ(hero.session.Open(Text(file)), "");
@@ -277,7 +277,7 @@ TEST(HeroFile, NameAndNotesMayBeLeftOutAndOtherFieldsPassed) {
 // A file of format 1 opens, and a save writes it again in the current format.
 TEST(HeroFile, Format1OpensAndIsSavedAsTheCurrentFormat) {
     const Json format1 = Json::parse(R"({"format": "veldranox-hero", "version": 1,
-        "program": "0.1.0", "name": "Fleur", "kept": false,
+        "program": "0.1.0", "name": "Fleur", "keptHero": true,
         "actions": ["race Fee", "valider-race", "plus Endurance", "magie Vert 1"],
         "summary": {"race": "Fée", "raceConfirmed": true, "demiPoints": 24,
           "attributes": {"Point De Vie": 0, "Force": 0, "Endurance": 2, "Initiative": 0,

@@ -200,6 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"Empty", "", "code mal recopié : 0 caractère au lieu de 11"},
         BadText{"OnlyHyphens", "----  -", "code mal recopié : 0 caractère au lieu de 11"},
         BadText{"OneSymbol", "1", "code mal recopié : 1 caractère au lieu de 11"},
+        BadText{"OneSymbolShort", Bare(kElfeCode).substr(0, 10),
+                "code mal recopié : il manque un signe"},
+        BadText{"OneSymbolLeftOutInside", Bare(kElfeCode).erase(4, 1),
+                "code mal recopié : il manque un signe"},
+        BadText{"OneSymbolTooMany", Bare(kElfeCode).insert(6, "7"),
+                "code mal recopié : un signe de trop"},
+
         BadText{"LetterU", WithSymbol(3, 'U'),
                 "code mal recopié : « U » ne peut pas figurer dans un code"},
         BadText{"Punctuation", WithSymbol(5, '*'),

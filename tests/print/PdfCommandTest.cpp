@@ -346,4 +346,42 @@ TEST(PartyPdfArguments, FirstPdfWinsOverTheLast) {
     EXPECT_EQ(pdf.Info("Title"), "Fiche de groupe");
 }
 
+// A hero file's notes reach its page, from the command line as from the sheet; a party given
+// "-" last goes whole to standard output.
+TEST(PartyPdfArguments, FileNotesOnThePageAndPartyOnStandardOutput) {
+    TempFolder folder;
+    session::Sheet sheet;
+    hero::HeroSession session(sheet.program);
+    for (const testing_support::HeroRecipe& r : testing_support::SampleHeroes()) {
+        if (r.label == "FinishedNain") {
+            testing_support::Build(r, sheet, [&](model::ControlId id) { session.Click(id); });
+        }
+    }
+    session.SetNotes("Cherche la forge de Kazad.\nDoit sept pièces à Orla.");
+    testing_support::WriteFile(folder.File("nain.veldranox"), session.FileText("Borin"));
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "",
+                                 {.args = {"--pdf", folder.File("nain.veldranox"),
+                                           folder.File("nain.pdf")}});
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = print_test::Flatten(print_test::ReadPdf(folder.File("nain.pdf")).text);
+    EXPECT_NE(text.find("Cherche la forge de Kazad. Doit sept pièces à Orla."), std::string::npos)
+        << text;
+
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "",
+                                 {.args = {"--pdf", folder.File("nain.veldranox"),
+                                           "1B8D-1BG6-WX9", "-"}});
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    testing_support::WriteFile(folder.File("out.pdf"), run.out);
+    const print_test::PdfReading pdf = print_test::ReadPdf(folder.File("out.pdf"));
+    EXPECT_EQ(pdf.Info("Pages"), "3");
+    EXPECT_EQ(pdf.Info("Title"), "Fiche de groupe");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -35,14 +36,27 @@ protected:
 };
 
 // A key on a control leaves the focus where the play goes on: never on "QUITTER", and on the
-// frame of a control that the key put out of reach.
+// frame of a control that the key put out of reach. It goes there straight, through no other
+// control on its way, which a screen reader would say: Qt hands the focus of a control hidden
+// or disabled under it to the next in its chain, "QUITTER" after the attack panel.
 TEST_P(FocusFollowsPlay, KeyLeavesTheFocusWhereThePlayGoesOn) {
     for (const std::string& click : GetParam().clicks) MouseClick(click);
     QWidget* w = Widget(GetParam().pressed);
     w->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(w->hasFocus());
+    std::vector<std::string> passed;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            passed.push_back(now ? now->objectName().toStdString() : "<none>");
+        });
     QTest::keyClick(w, GetParam().key);
+    QObject::disconnect(watch);
     EXPECT_EQ(FocusName(*Form2()), GetParam().focus);
+    if (std::string(GetParam().focus) == GetParam().pressed) {
+        EXPECT_TRUE(passed.empty()) << passed.front();
+    } else {
+        EXPECT_EQ(passed, std::vector<std::string>{GetParam().focus});
+    }
     EXPECT_TRUE(MirrorsRecords(*Form2()));
 }
 

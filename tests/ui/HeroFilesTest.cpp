@@ -353,8 +353,41 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"TwoCodes", {"--code", "1K3Q", "--code", "9TM2"}, "", "1K3Q", false,
                  "un seul code"},
         ArgsCase{"AddressWithANul", {"file:///tmp/a.veldranox%00.png"},
-                 "", "", false, "%00"}),
+                 "", "", false, "%00"},
+        ArgsCase{"NewAndFile", {"--new", "a.veldranox"}, "a.veldranox", "", false,
+                 "ni fichier ni code"},
+        ArgsCase{"OpenAndCode", {"--open", "--code", "1K3Q"}, "", "1K3Q", false,
+                 "ni fichier ni code"},
+        ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop entry's actions: a fresh sheet at once, or with the dialog that opens a hero.
+TEST(StartPlace, NewAndOpenPickWhereTheProgramStarts) {
+    const auto place = [](std::vector<const char*> given) {
+        std::vector<char*> args;
+        for (const char* a : given) args.push_back(const_cast<char*>(a));
+        const app::StartRequest r = app::ParseCommandLine(args);
+        EXPECT_EQ(r.error, "");
+        return r.place;
+    };
+    EXPECT_EQ(place({}), app::StartPlace::Dialog);
+    EXPECT_EQ(place({"--new"}), app::StartPlace::NewHero);
+    EXPECT_EQ(place({"--open"}), app::StartPlace::OpenHero);
+}
+
+// --new puts a fresh sheet on screen without the start-up dialog; --open asks for a file there.
+TEST_F(HeroFilesTest, StartFreshAndAskToOpen) {
+    auto front = MakeFrontEnd();
+    auto chooser = std::make_unique<ScriptedAnswers>();
+    ScriptedAnswers& answers = *chooser;
+    front->SetQuestions(std::move(chooser));
+    front->StartFresh();
+    EXPECT_EQ(front->Window(model::WindowId::Form1), nullptr);
+    ASSERT_NE(front->Window(model::WindowId::Form2), nullptr);
+    EXPECT_TRUE(front->Window(model::WindowId::Form2)->isVisible());
+    front->AskToOpen();
+    EXPECT_EQ(answers.openAsked, 1);
+}
 
 }  // namespace
 }  // namespace ui_test

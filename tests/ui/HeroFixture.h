@@ -50,7 +50,11 @@ public:
         ++openAsked;
         return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
     }
-    QString CodeToLoad(QWidget*) override { return codes.isEmpty() ? QString() : codes.takeFirst(); }
+    // The code is given as the dialog would hand it on before its check: the front end checks
+    // it again.
+    QString CodeToLoad(QWidget*, const ui::CodeCheck&) override {
+        return codes.isEmpty() ? QString() : codes.takeFirst();
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override {
         return Next(names);
     }

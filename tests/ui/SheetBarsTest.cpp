@@ -41,7 +41,9 @@ QString Plain(QString text) { return text.remove(QRegularExpression(QStringLiter
 
 QStringList Shown(const QMenu& menu) {
     QStringList texts;
-    for (const QAction* a : menu.actions()) texts << (a->isSeparator() ? QStringLiteral("-") : Plain(a->text()));
+    for (const QAction* a : menu.actions()) {
+        texts << (a->isSeparator() ? QStringLiteral("-") : Plain(a->text()));
+    }
     return texts;
 }
 
@@ -163,10 +165,13 @@ TEST_P(StatusTellsTest, SaysWhatTheEntryDid) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, StatusTellsTest,
     ::testing::Values(
-        TellCase{"Save", {"Option6"}, SheetCommand::Save, "Héros enregistré dans « aelys.veldranox »"},
+        TellCase{"Save", {"Option6"}, SheetCommand::Save,
+                 "Héros enregistré dans « aelys.veldranox »"},
         TellCase{"CopySheet", {}, SheetCommand::CopySheet, "Fiche copiée"},
-        TellCase{"NewHero", {"Option6"}, SheetCommand::NewHero, "Nouveau héros : la fiche est vierge"},
-        TellCase{"Undo", {"Option6", "Command1", "Command5"}, SheetCommand::Undo, "Annulé : + Force"},
+        TellCase{"NewHero", {"Option6"}, SheetCommand::NewHero,
+                 "Nouveau héros : la fiche est vierge"},
+        TellCase{"Undo", {"Option6", "Command1", "Command5"}, SheetCommand::Undo,
+                 "Annulé : + Force"},
         TellCase{"Redo", {"Option6", "Command1", "undo"}, SheetCommand::Redo,
                  "Rétabli : valider la race"},
         TellCase{"OpenGivenUp", {}, SheetCommand::Open, "Aucun héros ouvert"}),
@@ -187,6 +192,7 @@ TEST_F(SheetBarsTest, TheCodeCopiedIsSaid) {
 TEST_F(SheetBarsTest, TheRightSideShowsTheHeroAsItStands) {
     OpenActiveSheet();
     MessageAnswerer user;
+    EXPECT_EQ(Status().HeroState(), QStringLiteral("Homme/Femme — fiche vierge"));
     DoAll({"Option6", "Command1"});
     EXPECT_EQ(Status().HeroState(), QStringLiteral("Elfe — non enregistré"));
     answers_->savePaths << Path("aelys.veldranox");
@@ -210,7 +216,8 @@ TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(minus, &enter);
     EXPECT_EQ(Status().Shown(), OnOneLine(minus->toolTip()));
-    EXPECT_TRUE(Status().Shown().contains(QStringLiteral("Minimum"))) << Status().Shown().toStdString();
+    EXPECT_TRUE(Status().Shown().contains(QStringLiteral("Minimum")))
+        << Status().Shown().toStdString();
     // A press elsewhere ungreys it: the help under the pointer follows.
     const QString greyed = minus->toolTip();
     Button("Command5")->click();
@@ -266,7 +273,8 @@ TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
     ASSERT_TRUE(contents && text);
     QStringList headings;
     for (int i = 0; i < contents->count(); ++i) headings << contents->item(i)->text().trimmed();
-    EXPECT_TRUE(headings.contains(QStringLiteral("Créer un héros pas à pas"))) << headings.join(',').toStdString();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Créer un héros pas à pas")))
+        << headings.join(',').toStdString();
     EXPECT_TRUE(headings.contains(QStringLiteral("Avec un lecteur d'écran")));
     EXPECT_NE(text->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(text->accessibleName().isEmpty());

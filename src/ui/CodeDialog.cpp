@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CodeDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace ui {
+
+CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
+    : QDialog(parent),
+      check_(std::move(check)),
+      field_(new QLineEdit(this)),
+      reason_(new QLabel(this)) {
+    setObjectName(QStringLiteral("CodeDialog"));
+    setWindowTitle(QStringLiteral("Charger un code"));
+    auto* label = new QLabel(
+        QStringLiteral("Le code du héros, par exemple %1 :").arg(QLatin1String(kExampleCode)),
+        this);
+    label->setBuddy(field_);
+    field_->setObjectName(QStringLiteral("CodeField"));
+    field_->setAccessibleName(QStringLiteral("Code du héros"));
+    reason_->setObjectName(QStringLiteral("CodeReason"));
+    reason_->setTextFormat(Qt::PlainText);
+    reason_->setWordWrap(true);
+    QPalette palette = reason_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    reason_->setPalette(palette);
+    reason_->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CodeDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CodeDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(field_);
+    layout->addWidget(reason_);
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+QString CodeDialog::Code() const { return field_->text().trimmed(); }
+
+QString CodeDialog::Reason() const { return reason_->isVisible() ? reason_->text() : QString(); }
+
+void CodeDialog::accept() {
+    if (Code().isEmpty()) {
+        reject();
+        return;
+    }
+    const QString reason = check_ ? check_(Code()) : QString();
+    if (reason.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    const QString said = QStringLiteral("Code refusé : %1").arg(reason);
+    reason_->setText(said);
+    reason_->show();
+    // The field says it too, so that a screen reader back on it hears why.
+    field_->setAccessibleDescription(said);
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->selectAll();
+}
+
+}  // namespace ui
