@@ -72,7 +72,7 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
             continue;
         }
         if (options && arg.size() > 1 && arg.front() == '-') {
-            request.error = "option inconnue « " + std::string(arg) + " »";
+            request.error = "option inconnue « " + std::string(arg) + " »";
             return request;
         }
         if (!request.heroFile.empty()) {
@@ -102,7 +102,7 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
 }
 
 const char* Usage() {
-    return "Usage : veldranox [FICHIER]\n"
+    return "Usage : veldranox [FICHIER]\n"
            "       veldranox --code CODE\n"
            "       veldranox --new\n"
            "       veldranox --open\n"
@@ -110,12 +110,12 @@ const char* Usage() {
            "       veldranox --pdf HÉROS.veldranox -\n"
            "       veldranox --pdf GROUPE.pdf HÉROS…\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
-           "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
-           "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
+           "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
+           "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
            "--new : ouvre aussitôt une fiche vierge, sans la fenêtre de départ.\n"
            "--open : ouvre une fiche vierge et la fenêtre qui choisit un héros à ouvrir.\n"
-           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
-           "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
+           "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
+           "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
            "        héros (fichier ou code).\n";
 }
 

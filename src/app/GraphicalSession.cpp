@@ -23,9 +23,9 @@ bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
 
 [[noreturn]] void NoSession(const std::string& reason) {
     std::fprintf(stderr,
-                 "veldranox : ce programme a besoin d'une session graphique, et il n'en trouve "
-                 "pas : %s.\n"
-                 "Lancez-le depuis le bureau ; pour des essais sans écran, lancez-le avec "
+                 "veldranox : ce programme a besoin d'une session graphique, et il n'en trouve "
+                 "pas : %s.\n"
+                 "Lancez-le depuis le bureau ; pour des essais sans écran, lancez-le avec "
                  "QT_QPA_PLATFORM=offscreen.\n",
                  reason.c_str());
     // Nothing of the half-built application is worth tearing down.
@@ -58,9 +58,9 @@ std::string MissingDisplay() {
 std::string FailedPlatform() {
     const std::vector<std::string> platforms = Platforms();
     if (platforms.empty() || platforms == std::vector<std::string>{"xcb"}) {
-        return "l'affichage « " + Env("DISPLAY") + " » ne répond pas";
+        return "l'affichage « " + Env("DISPLAY") + " » ne répond pas";
     }
-    return "la plateforme graphique « " + Env("QT_QPA_PLATFORM") + " » n'a pas pu démarrer";
+    return "la plateforme graphique « " + Env("QT_QPA_PLATFORM") + " » n'a pas pu démarrer";
 }
 
 // While the application is being built, Qt's messages are held back: its English account of a

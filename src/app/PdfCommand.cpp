@@ -26,12 +26,12 @@ namespace {
 // session it finds (no runtime folder under cron or ssh, say) would bury them.
 void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
+        std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
     }
 }
 
 void Say(std::string_view what, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
+    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
                  reason.c_str());
 }
 
@@ -93,9 +93,9 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     // would leave standard output empty.
     if (request && request->output == "/dev/stdout") request->output = "-";
     if (!request) {
-        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
+        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
                    "veldranox --pdf HÉROS.veldranox FICHE.pdf, "
-                   "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
+                   "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
                    stderr);
         return 1;
     }
@@ -103,7 +103,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     for (const std::string& heroArg : request->heroes) {
         if (request->output != "-" && hero::NamesAFile(heroArg) &&
             hero::SameFile(heroArg, request->output)) {
-            return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
+            return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
                                            "remplacé par le PDF");
         }
     }

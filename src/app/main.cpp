@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const app::StartRequest request =
         app::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
     if (!request.error.empty()) {
-        std::fprintf(stderr, "veldranox : %s\n%s", request.error.c_str(), app::Usage());
+        std::fprintf(stderr, "veldranox : %s\n%s", request.error.c_str(), app::Usage());
         return 2;
     }
     if (request.help) {

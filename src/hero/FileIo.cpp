@@ -128,9 +128,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::string ReadFileBounded(const std::string& path, std::size_t limit, std::string& bytes) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) return "impossible d'ouvrir le fichier : " + Why(errno);
+    if (file.fd < 0) return "impossible d'ouvrir le fichier : " + Why(errno);
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return "impossible de lire le fichier : " + Why(errno);
+    if (::fstat(file.fd, &info) != 0) return "impossible de lire le fichier : " + Why(errno);
     if (S_ISDIR(info.st_mode)) return "c'est un dossier, pas un fichier";
     if (!S_ISREG(info.st_mode)) return "ce n'est pas un fichier ordinaire";
     const auto tooBig = "le fichier dépasse " + std::to_string(limit) + " octets, ce n'est pas un héros";
@@ -149,7 +149,7 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
         const ssize_t n = ::read(file.fd, read.data() + have, read.size() - have);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            return "impossible de lire le fichier : " + Why(errno);
+            return "impossible de lire le fichier : " + Why(errno);
         }
         if (n == 0) break;
         have += static_cast<std::size_t>(n);
@@ -183,10 +183,10 @@ std::string WriteFileAtomically(const std::string& requested, std::string_view b
         file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EEXIST) break;
     }
-    if (file.fd < 0) return "impossible d'écrire dans le dossier : " + Why(errno);
+    if (file.fd < 0) return "impossible d'écrire dans le dossier : " + Why(errno);
     const auto fail = [&](int error) {
         ::unlink(temp.c_str());
-        return "l'enregistrement a échoué : " + Why(error);
+        return "l'enregistrement a échoué : " + Why(error);
     };
     // A hero kept private stays private when it is saved again.
     if (replacing) ::fchmod(file.fd, replaced.st_mode & 0777);

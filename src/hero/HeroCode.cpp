@@ -147,11 +147,11 @@ std::string Spell(Number payload) {
     return text;
 }
 
-std::string Miscopied(std::string_view why) { return "code mal recopié : " + std::string(why); }
+std::string Miscopied(std::string_view why) { return "code mal recopié : " + std::string(why); }
 
 std::string Shown(char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u > 0x20 && u < 0x7F) return std::string("« ") + c + " »";
+    if (u > 0x20 && u < 0x7F) return std::string("« ") + c + " »";
     return "un caractère qui n'est ni une lettre ni un chiffre";
 }
 

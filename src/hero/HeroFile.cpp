@@ -29,7 +29,7 @@ void CutOnACharacter(std::string& text) {
 // parsed, so the text is UTF-8.
 std::string Quote(std::string_view text) {
     constexpr std::size_t kShown = 60;
-    std::string out = "« ";
+    std::string out = "« ";
     std::size_t i = 0;
     for (; i < text.size() && i < kShown; ++i) {
         const auto ch = static_cast<unsigned char>(text[i]);
@@ -43,7 +43,7 @@ std::string Quote(std::string_view text) {
         }
     }
     if (i < text.size()) CutOnACharacter(out);
-    return out + " »";
+    return out + " »";
 }
 
 std::string Position(std::size_t index) { return "n° " + std::to_string(index + 1); }
@@ -190,7 +190,7 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     const HeroSummary replayedHero = Summarise(replay.Model());
     const Json replayed(format == 1 ? Format1SummaryJson(replayedHero) : SummaryJson(replayedHero));
     if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
-        return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
+        return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
     }
     hero.name = std::move(name);
     hero.notes = std::move(notes);

@@ -51,17 +51,17 @@ bool IsMagicBox(ControlId id) {
 std::string WhyRefused(const FormModel& m, ControlId id, ReplaySheet::Taken taken) {
     if (taken == ReplaySheet::Taken::ChangesNothing) {
         return id == kConfirmRace ? "la fiche refuse cette race"
-                                  : "l'action « " + ActionOf(id)->name + " » ne change rien";
+                                  : "l'action « " + ActionOf(id)->name + " » ne change rien";
     }
     for (const auto& row : rules::attributes::kAttributeRows) {
         if (id != row.plus) continue;
         const std::string hint = rules::attributes::PlusHint(m, row);
         const std::size_t line = hint.find('\n');
         if (line != std::string::npos) return Clause(hint.substr(line + 1));
-        return "le bouton « + » est grisé";
+        return "le bouton « + » est grisé";
     }
     if (id == kConfirmAttack) return Clause(rules::attack::ConfirmHint(m));
-    if (id == kAttack) return "le bouton « Attaque » est grisé";
+    if (id == kAttack) return "le bouton « Attaque » est grisé";
     // The road only ever lowers the bonus, and the panel stops it before the price would
     // reach nothing.
     if (id == kBonusDown) return "la fiche ne descend pas jusqu'à ces dés, qui ne coûteraient rien";
@@ -70,7 +70,7 @@ std::string WhyRefused(const FormModel& m, ControlId id, ReplaySheet::Taken take
         if (m.CaptionValue(kBalance) <= 0) return "plus aucun demi-point";
         return "la case n'est pas offerte";
     }
-    return "l'action « " + ActionOf(id)->name + " » n'est pas offerte";
+    return "l'action « " + ActionOf(id)->name + " » n'est pas offerte";
 }
 
 // One road on one sheet: each step names what it builds, for the message if it is refused.
@@ -83,7 +83,7 @@ public:
         replay_.Reset();
         road_.clear();
         if (static_cast<std::size_t>(hero_.race) >= kRaceOptions.size()) {
-            return "héros impossible : la race n'est pas une des huit";
+            return "héros impossible : la race n'est pas une des huit";
         }
         if (!hero_.confirmed && hero_ != UnconfirmedHero(hero_.race)) {
             Fail(" non validé avec des achats, que la fiche n'offre qu'après la validation");
@@ -180,7 +180,7 @@ private:
     }
 
     bool Fail(std::string_view what) {
-        failure_ = "héros impossible pour cette race : " +
+        failure_ = "héros impossible pour cette race : " +
                    std::string(rules::race::ProfileOf(hero_.race).caption) + std::string(what);
         return false;
     }

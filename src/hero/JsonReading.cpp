@@ -72,10 +72,10 @@ std::string ParseJsonBounded(std::string_view bytes, std::size_t limit, Json& va
                    ") : le fichier est peut-être abîmé";
         }
         return "le fichier n'est pas du JSON lisible (erreur " + Byte(e.byte) +
-               ") : il est peut-être coupé ou abîmé";
+               ") : il est peut-être coupé ou abîmé";
     } catch (const Json::out_of_range&) {
         // The one other refusal of the parser: a number past what a double holds (1e400).
-        return "le fichier contient un nombre trop grand pour être lu : il est peut-être abîmé";
+        return "le fichier contient un nombre trop grand pour être lu : il est peut-être abîmé";
     }
     return {};
 }
@@ -85,7 +85,7 @@ std::string ReadFormatVersion(const Json& file, int newest, int& version) {
     const std::string newer = "le fichier est d'un format plus récent";
     const std::string readable = " que celui que ce programme lit (version " +
                                  std::to_string(newest) +
-                                 ") : il faut une version plus récente de Veldranox";
+                                 ") : il faut une version plus récente de Veldranox";
     // Compared in its own type: nlohmann compares an unsigned past the signed range as negative.
     if (field != file.end() && field->is_number_unsigned()) {
         const auto v = field->get<std::uint64_t>();

@@ -11,7 +11,7 @@ namespace {
 // The race's texts open with a heading in capitals ("CAPACITE : Sagesse", "ELFE : Plus
 // sage…"); on paper the heading is set apart, so only what follows it is kept.
 std::string WithoutHeading(std::string_view text) {
-    constexpr std::string_view kSeparator = " : ";
+    constexpr std::string_view kSeparator = " : ";  // the captions' own spaces
     const auto at = text.find(kSeparator);
     if (at != std::string_view::npos) text.remove_prefix(at + kSeparator.size());
     return std::string(text);
@@ -34,14 +34,14 @@ std::string TitleOf(std::string_view name) {
 }
 
 std::string Verdict(const HeroSummary& s) {
-    if (s.finished) return "Héros terminé : tous ses demi-points sont dépensés.";
+    if (s.finished) return "Héros terminé : tous ses demi-points sont dépensés.";
     std::string left;
     if (!s.raceConfirmed) left = "race à valider";
     if (s.demiPoints != 0) {
         if (!left.empty()) left += ", ";
         left += rules::DemiPoints(s.demiPoints) + " à dépenser";
     }
-    return "Héros inachevé : " + left + ".";
+    return "Héros inachevé : " + left + ".";
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ std::string SheetText(const SheetContent& c) {
     std::string out;
     const auto line = [&out](std::string_view label, std::string_view value) {
         out += label;
-        out += " : ";
+        out += " : ";
         out += value;
         out += '\n';
     };
@@ -97,12 +97,12 @@ std::string SheetText(const SheetContent& c) {
     line("Description", c.description);
     line("Capacité", c.capacity);
     line("Vice", c.vice);
-    out += "\nAttributs (minimum et maximum de la race) :\n";
+    out += "\nAttributs (minimum et maximum de la race) :\n";
     for (const SheetContent::Attribute& a : c.attributes) {
         line("- " + a.name, a.value + " (" + a.minimum + " à " + a.maximum + ")");
     }
     line("Attaque", c.attack);
-    out += "\nMagie :\n";
+    out += "\nMagie :\n";
     for (const SheetContent::Colour& m : c.magic) line("- " + m.name, m.levelText);
     out += '\n';
     line("Demi-points restants", c.demiPoints);

@@ -112,7 +112,7 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
     printer.setFullPage(true);
     SetUpSheetPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") + Q(content.title));
+    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") + Q(content.title));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&content](QPrinter* target) {
                          // The print dialog may have chosen another paper meanwhile.
@@ -146,7 +146,7 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
     const std::string reason = write(QFile::encodeName(path).toStdString());
     if (reason.empty()) return true;
     QMessageBox::warning(parent, title,
-                         QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
+                         QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
     return false;
 }
 

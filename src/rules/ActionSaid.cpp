@@ -35,7 +35,7 @@ const attributes::AttributeRow* RowOf(ControlId id) {
 
 // The row's value, the race's bound it stands at, if any, and the balance.
 std::string RowSaid(const FormModel& m, const attributes::AttributeRow& row) {
-    std::string said = std::string(attributes::AttributeName(row)) + " : " + m.Caption(row.value);
+    std::string said = std::string(attributes::AttributeName(row)) + " : " + m.Caption(row.value);
     const double value = m.CaptionValue(row.value);
     if (value >= m.CaptionValue(row.maximum)) {
         said += ", maximum de la race atteint";

@@ -131,7 +131,7 @@ constexpr std::array kDicePieces{kCountCopy, kLetterCopy, kFacesCopy, kSignCopy,
 
 std::string Join(std::string_view name, std::string_view value) {
     std::string text(name);
-    text += " : ";
+    text += " : ";
     text += value;
     return text;
 }

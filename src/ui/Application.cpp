@@ -23,7 +23,7 @@ void ConfigureApplication(QApplication& app) {
         QApplication::setPalette(fusion->standardPalette());
     }
     if (!faces::RegisterBuiltInFaces()) {
-        qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
+        qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
                  "risquent d'être coupés.");
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));

@@ -229,7 +229,7 @@ void FrontEnd::Run(SheetCommand command) {
             const std::string what(session_.RedoSaid());
             HeroChanged(session_.Undone().size() > undoneBefore
                             ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
-                            : "Annulé : " + what);
+                            : "Annulé : " + what);
             Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
             return;
         }
@@ -239,7 +239,7 @@ void FrontEnd::Run(SheetCommand command) {
             const std::string what(session_.UndoSaid());
             HeroChanged(session_.Done().size() > doneBefore
                             ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
-                            : "Rétabli : " + what);
+                            : "Rétabli : " + what);
             Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
             return;
         }
@@ -466,7 +466,7 @@ void FrontEnd::KeepHero() {
     if (reason.isEmpty() || keepFailed_) return;
     keepFailed_ = true;
     ShowProblem(QStringLiteral("Héros en cours"),
-                QStringLiteral("Le héros en cours ne peut pas être gardé dans « %1 » : %2.\n\n"
+                QStringLiteral("Le héros en cours ne peut pas être gardé dans « %1 » : %2.\n\n"
                                "Enregistrez-le pour ne pas le perdre.")
                     .arg(Shown(recent_.Folder()), reason));
 }
@@ -489,7 +489,7 @@ void FrontEnd::Save(bool askPath) {
     const std::string name = session_.NameForSave(path.toStdString());
     if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
         ShowProblem(QStringLiteral("Enregistrement impossible"),
-                    QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
+                    QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
                         .arg(Shown(path), reason));
         Tell(QStringLiteral("Héros non enregistré : %1").arg(reason));
@@ -511,7 +511,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
     if (reason.isEmpty()) reason = ToQString(session_.Open(bytes));
     if (!reason.isEmpty()) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
-                    QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
+                    QStringLiteral("Le fichier « %1 » n'a pas pu être ouvert : %2.")
                         .arg(Shown(path), reason));
         Tell(QStringLiteral("Héros non ouvert : %1").arg(reason));
         return false;
@@ -549,7 +549,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
 bool FrontEnd::LoadCode(const QString& code) {
     if (const std::string reason = session_.LoadCode(code.toStdString()); !reason.empty()) {
         ShowProblem(QStringLiteral("Code refusé"),
-                    QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
+                    QStringLiteral("Le code « %1 » n'a pas été chargé : %2.")
                         .arg(CutShort(code, 40), ToQString(reason)));
         Tell(QStringLiteral("Code refusé : %1").arg(ToQString(reason)));
         return false;

@@ -22,6 +22,7 @@
 #include <QTextImageFormat>
 #include <QVBoxLayout>
 
+#include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
 #include "ui/SheetMenu.h"
 #include "ui/Text.h"
@@ -96,6 +97,16 @@ QString KeysText(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
+std::vector<SheetEntry> EntriesWithKeys() {
+    std::vector<SheetEntry> listed;
+    for (SheetMenuTitle menu : {SheetMenuTitle::Hero, SheetMenuTitle::Edit, SheetMenuTitle::Help}) {
+        for (const SheetEntry& entry : SheetEntries()) {
+            if (entry.menu == menu && !entry.keys.isEmpty()) listed.push_back(entry);
+        }
+    }
+    return listed;
+}
+
 QString GuideMarkdown() {
     QFile file(QStringLiteral(":/help/guide.md"));
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -163,8 +174,7 @@ void ShowShortcuts(QWidget* sheet) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);
-    for (const SheetEntry& entry : SheetEntries()) {
-        if (entry.keys.isEmpty()) continue;
+    for (const SheetEntry& entry : EntriesWithKeys()) {
         const int row = table->rowCount();
         table->insertRow(row);
         table->setItem(row, 0, new QTableWidgetItem(PlainText(TitleOf(entry.menu).toUtf8())));
@@ -172,6 +182,7 @@ void ShowShortcuts(QWidget* sheet) {
         table->setItem(row, 2, new QTableWidgetItem(KeysText(entry.keys)));
     }
     table->resizeColumnsToContents();
+    table->resizeRowsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     auto* note = new QLabel(
         QStringLiteral("F10 ouvre la barre de menus ; Maj+F10 ou la touche Menu, le menu de la "
@@ -183,7 +194,7 @@ void ShowShortcuts(QWidget* sheet) {
     layout->addWidget(table);
     layout->addWidget(note);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(560, 480);
+    dialog->resize(560, 420);
     dialog->show();
     table->setFocus();
     table->setCurrentCell(0, 0);
@@ -211,6 +222,10 @@ void ShowAbout(QWidget* sheet) {
                          ToQString(face.copyright).toHtmlEscaped(),
                          ToQString(face.licence).toHtmlEscaped());
     }
+    // The fonts' notice and licence word for word, as the program carries them.
+    html += QStringLiteral("<pre>%1</pre>").arg(faces::BuiltInFacesLicence().toHtmlEscaped());
+    html += QStringLiteral("<p>Le texte complet de la licence du programme l'accompagne, dans "
+                           "share/doc/veldranox/copyright.</p>");
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setAccessibleName(QStringLiteral("À propos de Veldranox"));

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "ui/SheetMenu.h"
 
 class QWidget;
 
@@ -9,6 +12,10 @@ namespace ui {
 
 // The players' guide as the program carries it: the README's "Pour les joueurs", built in.
 QString GuideMarkdown();
+
+// The entries that have keys, as "Raccourcis clavier" lists them: menu by menu, in the menu
+// bar's order, each menu's in its own.
+std::vector<SheetEntry> EntriesWithKeys();
 
 // The windows of the sheet's "Aide" menu. Each is one window at a time, beside the sheet, read
 // by the keyboard (Tab between its parts) and a screen reader, and closed by Escape.

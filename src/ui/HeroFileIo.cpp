@@ -23,14 +23,14 @@ QString PathFault(const QString& path) {
         // A file where a folder should be is the usual way a parent "does not exist".
         for (QFileInfo up(folder.absolutePath()); !up.isRoot(); up = QFileInfo(up.absolutePath())) {
             if (up.exists() && !up.isDir()) {
-                return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(up.absoluteFilePath());
+                return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(up.absoluteFilePath());
             }
             if (up.exists()) break;
         }
-        return QStringLiteral("le dossier « %1 » n'existe pas").arg(folder.absoluteFilePath());
+        return QStringLiteral("le dossier « %1 » n'existe pas").arg(folder.absoluteFilePath());
     }
     if (!folder.isDir()) {
-        return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(folder.absoluteFilePath());
+        return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(folder.absoluteFilePath());
     }
     return {};
 }

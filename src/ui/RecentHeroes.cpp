@@ -199,6 +199,11 @@ bool RecentHeroes::MoveToTrash(const QString& path) {
     // Held while it moves: a program that opens it meanwhile waits, then finds it gone.
     const std::unique_ptr<QLockFile> lock = LockBeside(path);
     if (!lock->tryLock(0)) return false;
+    // Qt takes the trash to be the current folder when the data folder that holds the home
+    // trash is missing, and moves the file there; with the folder made first, the trash is
+    // always the desktop's, and a folder that cannot be made keeps the hero where it is.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) return false;
     return QFile::moveToTrash(path);
 }
 

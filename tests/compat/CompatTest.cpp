@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -138,6 +139,18 @@ DriverSays AskTheDriver(const Frozen& f, const TempFolder& scratch) {
     return said;
 }
 
+// The no-break spaces of French typography as ordinary ones: the frozen texts were written
+// before the program put them in everywhere, and what is compared is the hero, not the kind of
+// space.
+std::string PlainSpaces(std::string text) {
+    for (std::string_view space : {std::string_view("\u00A0"), std::string_view("\u202F")}) {
+        for (std::size_t at = text.find(space); at != std::string::npos; at = text.find(space, at)) {
+            text.replace(at, space.size(), " ");
+        }
+    }
+    return text;
+}
+
 class FrozenHero : public testing::TestWithParam<Frozen> {};
 
 // A hero that an earlier version wrote opens with this one to the sheet's text, the code and
@@ -151,7 +164,7 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     TempFolder scratch;
     const DriverSays said = AskTheDriver(f, scratch);
     EXPECT_EQ(said.error, "");
-    if (const auto missing = MissingLine(Expected(f, "summary"), said.summary)) {
+    if (const auto missing = MissingLine(PlainSpaces(Expected(f, "summary")), PlainSpaces(said.summary))) {
         ADD_FAILURE() << "the sheet's text lacks, at its place: " << *missing << "\n"
                       << said.summary;
     }

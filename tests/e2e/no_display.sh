@@ -21,8 +21,8 @@ rows=(
   "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=|la variable DISPLAY est vide"
   "-u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=|la variable DISPLAY est vide"
   "-u DISPLAY QT_QPA_PLATFORM=xcb|la variable DISPLAY n'est pas définie"
-  "QT_QPA_PLATFORM=xcb DISPLAY=:$free_display|l'affichage « :$free_display » ne répond pas"
-  "QT_QPA_PLATFORM=nowhere DISPLAY=:$free_display|la plateforme graphique « nowhere » n'a pas pu démarrer"
+  "QT_QPA_PLATFORM=xcb DISPLAY=:$free_display|l'affichage « :$free_display » ne répond pas"
+  "QT_QPA_PLATFORM=nowhere DISPLAY=:$free_display|la plateforme graphique « nowhere » n'a pas pu démarrer"
 )
 for row in "${rows[@]}"; do
   read -r -a environment <<<"${row%%|*}"
@@ -33,7 +33,7 @@ for row in "${rows[@]}"; do
   [[ ! -s $work/out.log ]] || fail "with ${row%%|*}: it wrote on standard output"
   grep -qF "a besoin d'une session graphique" "$work/err.log" &&
     grep -qF "$reason" "$work/err.log" && grep -qF "QT_QPA_PLATFORM=offscreen" "$work/err.log" ||
-    fail "with ${row%%|*}: not the French message with « $reason »"
+    fail "with ${row%%|*}: not the French message with « $reason »"
   (($(wc -l <"$work/err.log") == 2)) || fail "with ${row%%|*}: more than the message"
 done
 

@@ -64,7 +64,17 @@ def keys(*names):
     """Presses the keys one by one, each once the events of the one before have been read."""
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
-        pump(0.4)
+        settle()
+
+
+def settle():
+    """Pumps for a while, and on while events still come, up to a few seconds."""
+    pump(0.3)
+    for _ in range(15):
+        count = len(heard)
+        pump(0.2)
+        if len(heard) == count:
+            return
 
 
 def give_keyboard_to_sheet():
@@ -171,7 +181,7 @@ def code_loaded():
 # once, on the control that has the focus at its end; Tab only says where it goes.
 STEPS = [
     ("an arrow chooses in the race group", ["Right"],
-     [focus("radio button", "Elfe", "CAPACITE : Sagesse, VICE : Peur")]),
+     [focus("radio button", "Elfe", "CAPACITE : Sagesse, VICE : Peur")]),  # the captions' own spaces
     ("undone, the focus is back on the race selected", ["ctrl+z"],
      [focus("radio button", "Homme/Femme",
             f"Annulé{NBSP}: race Elfe. Homme/Femme, race à valider, 80 demi-points restants")]),
@@ -184,26 +194,26 @@ STEPS = [
     ("the confirmation goes on to FICHE", ["Return"],
      [focus(*FICHE, f"Elfe validée{NBSP}: 79 demi-points à dépenser")]),
     ("Tab goes into FICHE", ["Tab", "Tab"],
-     [plus("Augmenter Point De Vie", "Point De Vie : 1, 79 demi-points restants"),
-      plus("Augmenter Force", "Force : 1, 79 demi-points restants")]),
+     [plus("Augmenter Point De Vie", "Point De Vie : 1, 79 demi-points restants"),
+      plus("Augmenter Force", "Force : 1, 79 demi-points restants")]),
     ("each step is told on its button", ["space"] * 3,
-     [told("push button", "Augmenter Force", "Force : 2, 77 demi-points restants"),
-      told("push button", "Augmenter Force", "Force : 3, 75 demi-points restants"),
-      told("push button", "Augmenter Force", "Force : 4, 73 demi-points restants")]),
+     [told("push button", "Augmenter Force", "Force : 2, 77 demi-points restants"),
+      told("push button", "Augmenter Force", "Force : 3, 75 demi-points restants"),
+      told("push button", "Augmenter Force", "Force : 4, 73 demi-points restants")]),
     ("the step to the maximum is told on FICHE, where the focus goes", ["space"],
-     [focus(*FICHE, "Force : 5, maximum de la race atteint, 71 demi-points restants")]),
+     [focus(*FICHE, "Force : 5, maximum de la race atteint, 71 demi-points restants")]),
     ("undo", ["ctrl+z"],
-     [told(*FICHE, f"Annulé{NBSP}: + Force. Force : 4, 73 demi-points restants")]),
+     [told(*FICHE, f"Annulé{NBSP}: + Force. Force : 4, 73 demi-points restants")]),
     ("redo", ["ctrl+y"],
-     [told(*FICHE, f"Rétabli{NBSP}: + Force. Force : 5, maximum de la race atteint, "
+     [told(*FICHE, f"Rétabli{NBSP}: + Force. Force : 5, maximum de la race atteint, "
                    "71 demi-points restants")]),
     ("Tab through FICHE to the magic grid", ["Tab"] * 8,
-     [plus("Augmenter Point De Vie", "Point De Vie : 1, 71 demi-points restants"),
-      plus("Diminuer Force", "Force : 5, 71 demi-points restants"),
-      plus("Augmenter Endurance", "Endurance : 1, 71 demi-points restants"),
-      plus("Augmenter Initiative", "Initiative : 0, 71 demi-points restants"),
-      plus("Augmenter Vitesse", "Vitesse : 2, 71 demi-points restants"),
-      plus("Augmenter Chance", "Chance : 0, 71 demi-points restants"),
+     [plus("Augmenter Point De Vie", "Point De Vie : 1, 71 demi-points restants"),
+      plus("Diminuer Force", "Force : 5, 71 demi-points restants"),
+      plus("Augmenter Endurance", "Endurance : 1, 71 demi-points restants"),
+      plus("Augmenter Initiative", "Initiative : 0, 71 demi-points restants"),
+      plus("Augmenter Vitesse", "Vitesse : 2, 71 demi-points restants"),
+      plus("Augmenter Chance", "Chance : 0, 71 demi-points restants"),
       plus("Attaque", "Ouvre le panneau d'achat de l'attaque"),
       focus("check box", "Blanc, niveau 1", "Cocher coûte 1 point de magie et 1 demi-point")]),
     ("a box ticked", ["space"],
@@ -219,47 +229,47 @@ STEPS = [
     ("Attaque opens its panel", ["Return"],
      [focus(*PANEL, "Vous êtes sur le point d'attribuer 1D4 à l'attaque de votre elfe.")]),
     ("the faces raised twice", ["Tab", "Tab", "space", "space"],
-     [plus("Augmenter le nombre de dés", "Attaque : 1D4+0, coût 5 demi-points"),
-      plus("Augmenter les faces des dés", "Attaque : 1D4+0, coût 5 demi-points"),
-      told("push button", "Augmenter les faces des dés", "Attaque : 1D6+0, coût 7 demi-points"),
-      told("push button", "Augmenter les faces des dés", "Attaque : 1D8+0, coût 9 demi-points")]),
+     [plus("Augmenter le nombre de dés", "Attaque : 1D4+0, coût 5 demi-points"),
+      plus("Augmenter les faces des dés", "Attaque : 1D4+0, coût 5 demi-points"),
+      told("push button", "Augmenter les faces des dés", "Attaque : 1D6+0, coût 7 demi-points"),
+      told("push button", "Augmenter les faces des dés", "Attaque : 1D8+0, coût 9 demi-points")]),
     ("the bonus raised three times", ["Tab", "space", "space", "space"],
-     [plus("Augmenter le bonus", "Attaque : 1D8+0, coût 9 demi-points"),
-      told("push button", "Augmenter le bonus", "Attaque : 1D8+1, coût 11 demi-points"),
-      told("push button", "Augmenter le bonus", "Attaque : 1D8+2, coût 13 demi-points"),
-      told("push button", "Augmenter le bonus", "Attaque : 1D8+3, coût 15 demi-points")]),
+     [plus("Augmenter le bonus", "Attaque : 1D8+0, coût 9 demi-points"),
+      told("push button", "Augmenter le bonus", "Attaque : 1D8+1, coût 11 demi-points"),
+      told("push button", "Augmenter le bonus", "Attaque : 1D8+2, coût 13 demi-points"),
+      told("push button", "Augmenter le bonus", "Attaque : 1D8+3, coût 15 demi-points")]),
     ("Tab to Valider", ["Tab"] * 3,
-     [plus("Diminuer les faces des dés", "Attaque : 1D8+3, coût 15 demi-points"),
-      plus("Diminuer le bonus", "Attaque : 1D8+3, coût 15 demi-points"),
+     [plus("Diminuer les faces des dés", "Attaque : 1D8+3, coût 15 demi-points"),
+      plus("Diminuer le bonus", "Attaque : 1D8+3, coût 15 demi-points"),
       plus("Valider", "Acheter 1D8+3 pour 15 demi-points")]),
     ("the attack bought, back on FICHE", ["Return"],
      [focus(*FICHE, "Attaque 1D8+3 achetée pour 15 demi-points, 55 demi-points restants")]),
     ("Tab to the attack", ["Tab"] * 7,
-     [plus("Augmenter Point De Vie", "Point De Vie : 1, 55 demi-points restants"),
-      plus("Diminuer Force", "Force : 5, 55 demi-points restants"),
-      plus("Augmenter Endurance", "Endurance : 1, 55 demi-points restants"),
-      plus("Augmenter Initiative", "Initiative : 0, 55 demi-points restants"),
-      plus("Augmenter Vitesse", "Vitesse : 2, 55 demi-points restants"),
-      plus("Augmenter Chance", "Chance : 0, 55 demi-points restants"),
-      plus("Attaque : 1D8+3", "Ouvre le panneau d'achat de l'attaque")]),
+     [plus("Augmenter Point De Vie", "Point De Vie : 1, 55 demi-points restants"),
+      plus("Diminuer Force", "Force : 5, 55 demi-points restants"),
+      plus("Augmenter Endurance", "Endurance : 1, 55 demi-points restants"),
+      plus("Augmenter Initiative", "Initiative : 0, 55 demi-points restants"),
+      plus("Augmenter Vitesse", "Vitesse : 2, 55 demi-points restants"),
+      plus("Augmenter Chance", "Chance : 0, 55 demi-points restants"),
+      plus("Attaque : 1D8+3", "Ouvre le panneau d'achat de l'attaque")]),
     ("reopened, the panel gives the attack back", ["Return"],
      [focus(*PANEL, f"L'attaque 1D8+3 est rendue{NBSP}: 15 demi-points. Vous êtes sur le point "
                     "d'attribuer 1D4 à l'attaque de votre elfe.")]),
     ("Tab to Annuler", ["Tab"] * 5,
-     [plus("Augmenter le nombre de dés", "Attaque : 1D4+0, coût 5 demi-points"),
-      plus("Augmenter les faces des dés", "Attaque : 1D4+0, coût 5 demi-points"),
-      plus("Augmenter le bonus", "Attaque : 1D4+0, coût 5 demi-points"),
-      plus("Diminuer le bonus", "Attaque : 1D4+0, coût 5 demi-points"),
+     [plus("Augmenter le nombre de dés", "Attaque : 1D4+0, coût 5 demi-points"),
+      plus("Augmenter les faces des dés", "Attaque : 1D4+0, coût 5 demi-points"),
+      plus("Augmenter le bonus", "Attaque : 1D4+0, coût 5 demi-points"),
+      plus("Diminuer le bonus", "Attaque : 1D4+0, coût 5 demi-points"),
       plus("Annuler", "Ferme le panneau sans acheter d'attaque")]),
     ("Annuler, back on FICHE", ["Return"],
      [focus(*FICHE, "Aucune attaque, 70 demi-points restants")]),
     ("Tab to the second box of Blanc", ["Tab"] * 9,
-     [plus("Augmenter Point De Vie", "Point De Vie : 1, 70 demi-points restants"),
-      plus("Diminuer Force", "Force : 5, 70 demi-points restants"),
-      plus("Augmenter Endurance", "Endurance : 1, 70 demi-points restants"),
-      plus("Augmenter Initiative", "Initiative : 0, 70 demi-points restants"),
-      plus("Augmenter Vitesse", "Vitesse : 2, 70 demi-points restants"),
-      plus("Augmenter Chance", "Chance : 0, 70 demi-points restants"),
+     [plus("Augmenter Point De Vie", "Point De Vie : 1, 70 demi-points restants"),
+      plus("Diminuer Force", "Force : 5, 70 demi-points restants"),
+      plus("Augmenter Endurance", "Endurance : 1, 70 demi-points restants"),
+      plus("Augmenter Initiative", "Initiative : 0, 70 demi-points restants"),
+      plus("Augmenter Vitesse", "Vitesse : 2, 70 demi-points restants"),
+      plus("Augmenter Chance", "Chance : 0, 70 demi-points restants"),
       plus("Attaque", "Ouvre le panneau d'achat de l'attaque"),
       focus("check box", "Blanc, niveau 1", "Décocher rend 1 point de magie et 1 demi-point"),
       focus("check box", "Blanc, niveau 2", "Cocher coûte 1 point de magie et 1 demi-point")]),
@@ -295,7 +305,7 @@ panel = [(o.getRoleName(), o.name) for o in focused(sheet)]
 if panel != [PANEL]:
     fail(f"after Attaque the focus is on {panel}")
 labels = [o.name for o in walk(sheet) if o.getRoleName() == "label"]
-if "Attaque : 1D4+0" not in labels or {"1", "D", "4"} & set(labels):
+if "Attaque : 1D4+0" not in labels or {"1", "D", "4"} & set(labels):
     fail(f"the dice are read as {labels}")
 
 # And out: QUITTER, pressed through its action.

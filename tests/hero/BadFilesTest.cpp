@@ -101,10 +101,10 @@ std::vector<BadFile> BadFiles() {
          "les notes du héros ne sont pas un texte"},
         // The words of the windows are no longer those of the file.
         {"RaceByItsCaption", Edited([](Json& f) { f["summary"]["race"] = "Elfe/Elfesse"; }),
-         "« race » vaut \"Elfe/Elfesse\" dans le fichier et \"Elfe\" d'après les actions"},
+         "« race » vaut \"Elfe/Elfesse\" dans le fichier et \"Elfe\" d'après les actions"},
         {"AttributeByItsHeading",
          Edited([](Json& f) { f["summary"]["attributes"]["Point De Vie"] = 1; }),
-         "« attributes.Point De Vie » est en trop"},
+         "« attributes.Point De Vie » est en trop"},
         {"VersionNotANumber", Edited([](Json& f) { f["version"] = "1"; }),
          "la version du format"},
         {"NameNotText", Edited([](Json& f) { f["name"] = 7; }), "le nom du héros"},
@@ -113,39 +113,39 @@ std::vector<BadFile> BadFiles() {
         {"ActionNotText", Edited([](Json& f) { f["actions"][2] = 3; }),
          "l'action n° 3 n'est pas un texte"},
         {"UnknownAction", WithActions({"race Elfe", "voler"}),
-         "l'action n° 2 « voler » est inconnue"},
+         "l'action n° 2 « voler » est inconnue"},
         {"LongActionWithALineBreakAndAccents",
          WithActions({"race Elfe", "plus\nForce " + std::string(40, 'x') + "éééééééééé"}),
-         "l'action n° 2 « plus\\x0AForce xxx"},
+         "l'action n° 2 « plus\\x0AForce xxx"},
         {"ControlNameInsteadOfAction", WithActions({"Option6"}),
-         "l'action n° 1 « Option6 » est inconnue"},
+         "l'action n° 1 « Option6 » est inconnue"},
         // The Elfe's Point De Vie runs from 1 to 5: the fifth plus is past its maximum.
         {"PlusPastTheMaximum",
          WithActions({"race Elfe", "valider-race", "plus PointDeVie", "plus PointDeVie",
                       "plus PointDeVie", "plus PointDeVie", "plus PointDeVie"}),
-         "l'action n° 7 « plus PointDeVie » n'est pas possible à ce point"},
+         "l'action n° 7 « plus PointDeVie » n'est pas possible à ce point"},
         {"MagicBeforeTheRaceIsConfirmed", WithActions({"race Magicien", "magie Blanc 1"}),
-         "l'action n° 2 « magie Blanc 1 » n'est pas possible à ce point"},
+         "l'action n° 2 « magie Blanc 1 » n'est pas possible à ce point"},
         {"DiceWhileThePanelIsClosed", WithActions({"race Nain", "valider-race", "des bonus +"}),
-         "l'action n° 3 « des bonus + » n'est pas possible"},
+         "l'action n° 3 « des bonus + » n'est pas possible"},
         {"RaceAfterItsConfirmation", WithActions({"race Nain", "valider-race", "race Elfe"}),
-         "l'action n° 3 « race Elfe » n'est pas possible"},
+         "l'action n° 3 « race Elfe » n'est pas possible"},
         {"ActionThatChangesNothing", WithActions({"race Homme"}),
-         "l'action n° 1 « race Homme » ne change rien"},
+         "l'action n° 1 « race Homme » ne change rien"},
         {"TrollConfirmed", WithActions({"race Troll", "valider-race"}),
-         "l'action n° 2 « valider-race » ne change rien"},
+         "l'action n° 2 « valider-race » ne change rien"},
         {"SummaryDiffers", Edited([](Json& f) { f["summary"]["demiPoints"] = 12; }),
-         "« demiPoints » vaut 12 dans le fichier et"},
+         "« demiPoints » vaut 12 dans le fichier et"},
         {"SummaryValueOfAnotherKind",
          Edited([](Json& f) { f["summary"]["race"] = Json::array({"Elfe", "é", std::string(60, 'y')}); }),
-         "« race » vaut [\"Elfe\",\"é\",\"yyy"},
+         "« race » vaut [\"Elfe\",\"é\",\"yyy"},
         {"SummaryAttributeDiffers",
          Edited([](Json& f) { f["summary"]["attributes"]["Force"] = 5; }),
-         "« attributes.Force » vaut 5 dans le fichier et 2 d'après les actions"},
+         "« attributes.Force » vaut 5 dans le fichier et 2 d'après les actions"},
         {"SummaryLacksAField", Edited([](Json& f) { f["summary"].erase("magic"); }),
-         "« magic » manque"},
+         "« magic » manque"},
         {"SummaryHasAnExtraField", Edited([](Json& f) { f["summary"]["or"] = 100; }),
-         "« or » est en trop"},
+         "« or » est en trop"},
         {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }), "le résumé du héros manque"},
         {"PastTheLimit", good + std::string(hero::kMaxFileBytes + 1 - good.size(), ' '),
          "dépasse 16 Mio"},
@@ -231,14 +231,14 @@ TEST(HeroFile, KeyOrderAndProgramVersionDoNotMatter) {
 TEST(HeroFile, HoldsRulesNameNotesActionsAndASummaryInStableWords) {
     HeroSheet hero;
     for (const std::string& a : kGoodActions) hero.session.Click(hero::ActionNamed(a)->control);
-    hero.session.SetNotes("Née à « Lórien »,\n\"l'aînée\"");
+    hero.session.SetNotes("Née à « Lórien »,\n\"l'aînée\"");
     const Json file = Json::parse(hero.session.FileText("Aelis"));
     EXPECT_EQ(file["format"], "veldranox-hero");
     EXPECT_EQ(file["version"], 2);
     EXPECT_EQ(file["program"], std::string(hero::ProgramVersion()));
     EXPECT_EQ(file["rules"], hero::kRules);
     EXPECT_EQ(file["name"], "Aelis");
-    EXPECT_EQ(file["notes"], "Née à « Lórien »,\n\"l'aînée\"");
+    EXPECT_EQ(file["notes"], "Née à « Lórien »,\n\"l'aînée\"");
     EXPECT_EQ(file["actions"].size(), kGoodActions.size());
     const Json& s = file["summary"];
     EXPECT_EQ(s["race"], "Elfe");

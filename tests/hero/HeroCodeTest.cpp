@@ -131,7 +131,7 @@ TEST_P(MistypedCode, EveryOneSymbolSlipIsRefused) {
     const std::string code = Bare(*hero::EncodeContent(GetParam().hero));
     const auto refused = [](const std::string& text) {
         const hero::CodeRead read = hero::DecodeCode(text);
-        return !read.hero && (read.error.starts_with("code mal recopié : ") ||
+        return !read.hero && (read.error.starts_with("code mal recopié : ") ||
                               read.error.starts_with("ce code est d'une version"));
     };
     for (std::size_t i = 0; i < code.size(); ++i) {
@@ -197,28 +197,28 @@ std::string OfVersion(char version) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnreadableCode,
     ::testing::Values(
-        BadText{"Empty", "", "code mal recopié : 0 caractère au lieu de 11"},
-        BadText{"OnlyHyphens", "----  -", "code mal recopié : 0 caractère au lieu de 11"},
-        BadText{"OneSymbol", "1", "code mal recopié : 1 caractère au lieu de 11"},
+        BadText{"Empty", "", "code mal recopié : 0 caractère au lieu de 11"},
+        BadText{"OnlyHyphens", "----  -", "code mal recopié : 0 caractère au lieu de 11"},
+        BadText{"OneSymbol", "1", "code mal recopié : 1 caractère au lieu de 11"},
         BadText{"OneSymbolShort", Bare(kElfeCode).substr(0, 10),
-                "code mal recopié : il manque un signe"},
+                "code mal recopié : il manque un signe"},
         BadText{"OneSymbolLeftOutInside", Bare(kElfeCode).erase(4, 1),
-                "code mal recopié : il manque un signe"},
+                "code mal recopié : il manque un signe"},
         BadText{"OneSymbolTooMany", Bare(kElfeCode).insert(6, "7"),
-                "code mal recopié : un signe de trop"},
+                "code mal recopié : un signe de trop"},
 
         BadText{"LetterU", WithSymbol(3, 'U'),
-                "code mal recopié : « U » ne peut pas figurer dans un code"},
+                "code mal recopié : « U » ne peut pas figurer dans un code"},
         BadText{"Punctuation", WithSymbol(5, '*'),
-                "code mal recopié : « * » ne peut pas figurer dans un code"},
+                "code mal recopié : « * » ne peut pas figurer dans un code"},
         BadText{"NotAscii", "1K3Q-\xC3\xA9TM2-D7X",
-                "code mal recopié : un caractère qui n'est ni une lettre ni un chiffre ne "
+                "code mal recopié : un caractère qui n'est ni une lettre ni un chiffre ne "
                 "peut pas figurer dans un code"},
         BadText{"NullByte", std::string("1K3Q\0TM2D7X", 11),
-                "code mal recopié : un caractère qui n'est ni une lettre ni un chiffre ne "
+                "code mal recopié : un caractère qui n'est ni une lettre ni un chiffre ne "
                 "peut pas figurer dans un code"},
         BadText{"FarTooLong", std::string(5000, '7'),
-                "code mal recopié : un code a 11 caractères, celui-ci bien plus"},
+                "code mal recopié : un code a 11 caractères, celui-ci bien plus"},
         BadText{"NewerRules", OfVersion('2'),
                 "ce code suit les règles 2, plus récentes que celles de ce programme (règles 1)"
                 " : il faut une version plus récente de Veldranox"},

@@ -347,10 +347,10 @@ TEST(ChangeSaid, UndoAndRedoSayTheActionAndWhatNowStands) {
     }
     ASSERT_TRUE(hero.session.Undo());
     EXPECT_EQ(hero::SaidAfterUndo(hero.Sheet(), *hero.session.Undone().front()),
-              "Annulé : + Force. Force : 1, minimum de la race atteint, 79 demi-points restants");
+              "Annulé : + Force. Force : 1, minimum de la race atteint, 79 demi-points restants");
     ASSERT_TRUE(hero.session.Redo());
     EXPECT_EQ(hero::SaidAfterRedo(hero.Sheet(), *hero.session.Done().back()),
-              "Rétabli : + Force. Force : 2, 77 demi-points restants");
+              "Rétabli : + Force. Force : 2, 77 demi-points restants");
     ASSERT_TRUE(hero.session.New());
     EXPECT_EQ(hero::SaidAfterNew(hero.Sheet()),
               "Nouveau héros : Homme/Femme, race à valider, 80 demi-points restants");

@@ -76,7 +76,7 @@ TEST(LoadCode, AnyNumberLoadsOrIsRefusedAsImpossible) {
             }
             EXPECT_EQ(bare, code);
         } else {
-            EXPECT_TRUE(reason.starts_with("héros impossible pour cette race : ")) << code << ": " << reason;
+            EXPECT_TRUE(reason.starts_with("héros impossible pour cette race : ")) << code << ": " << reason;
         }
     }
     EXPECT_GT(loaded, 100);
@@ -180,7 +180,7 @@ TEST_P(RefusedCode, IsRefusedAndChangesNothing) {
     EXPECT_FALSE(hero.session.Unsaved());
 }
 
-const std::string kImpossible = "héros impossible pour cette race : ";
+const std::string kImpossible = "héros impossible pour cette race : ";
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RefusedCode,
@@ -189,22 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
                 kImpossible + "Troll validé, la fiche refuse cette race"},
         Refusal{"FeeWithAttack",
                 CodeOf(Confirmed(Race::Fee, {0, 0, 1, 0, 10, 72}, AttackDice{1, 4, '+', 0})),
-                kImpossible + "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"},
+                kImpossible + "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"},
         Refusal{"AttackAboveTheRace",
                 CodeOf(Confirmed(Race::Voleur, {1, 1, 1, 0, 2, 0}, AttackDice{4, 20, '+', 5})),
-                kImpossible + "Voleur/Voleuse avec l'attaque 4D20+5, coût trop élevé : 94 "
-                              "demi-points pour un maximum de 11, pas assez de demi-points : "
+                kImpossible + "Voleur/Voleuse avec l'attaque 4D20+5, coût trop élevé : 94 "
+                              "demi-points pour un maximum de 11, pas assez de demi-points : "
                               "il vous reste 83 demi-points pour un coût de 94"},
         Refusal{"AttackBelowTheRace",
                 CodeOf(Confirmed(Race::Barbare, {3, 2, 3, 0, 1, 0}, AttackDice{1, 6, '+', 0})),
-                kImpossible + "Barbare avec l'attaque 1D6+0, coût trop bas : 7 demi-points "
+                kImpossible + "Barbare avec l'attaque 1D6+0, coût trop bas : 7 demi-points "
                               "pour un minimum de 15"},
         Refusal{"DiceThatCostNothing",
                 CodeOf(Confirmed(Race::Homme, {1, 1, 1, 0, 1, 0}, AttackDice{1, 4, '-', 3})),
                 kImpossible + "Homme/Femme avec l'attaque 1D4-3, la fiche ne descend pas "
                               "jusqu'à ces dés, qui ne coûteraient rien"},
         Refusal{"ChancePastTheMaximum", CodeOf(Confirmed(Race::Elfe, {1, 1, 1, 0, 2, 52})),
-                kImpossible + "Elfe avec Chance au-delà de 50, maximum de la race atteint : 50"},
+                kImpossible + "Elfe avec Chance au-delà de 50, maximum de la race atteint : 50"},
         Refusal{"MoreThanTheBalance", CodeOf(Confirmed(Race::Homme, {7, 8, 8, 46, 8, 42})),
                 kImpossible + "Homme/Femme avec Vitesse au-delà de 7, il vous reste 0 "
                               "demi-point"},
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                 CodeOf(Confirmed(Race::Voleur, {4, 7, 9, 54, 10, 16}, {}, {0, 0, 1, 0, 0})),
                 kImpossible + "Voleur/Voleuse avec Noir au niveau 1, plus aucun demi-point"},
         Refusal{"Miscopied", "1B8D-1BG6-WX8",
-                "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
+                "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
                 "correspond pas"},
         Refusal{"NoCodeAtAll", "bonjour",
-                "code mal recopié : « u » ne peut pas figurer dans un code"}),
+                "code mal recopié : « u » ne peut pas figurer dans un code"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,7 +64,7 @@ const std::vector<PinnedCode> kPinnedCodes{
      Confirmed(Race::Fee, {0, 0, 8, 0, 10, 100}, {}, {1, 1, 1, 1, 1}), ""},
     {"FeeWithAttack", "1000-00BC-GF4",
      Confirmed(Race::Fee, {0, 0, 1, 0, 10, 72}, AttackDice{1, 4, '+', 0}),
-     "le bouton « Attaque » est grisé"},
+     "le bouton « Attaque » est grisé"},
 };
 
 class PinnedCodes : public testing::TestWithParam<PinnedCode> {};

@@ -213,7 +213,7 @@ TEST(RulesFingerprint, EveryTableMatchesTheRulesIdentity) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         EXPECT_EQ(pinned->tables[i].name, tables[i].name);
         EXPECT_EQ(Hex(pinned->tables[i].fingerprint), Hex(Fingerprint(tables[i].text)))
-            << "the table « " << tables[i].name << " » changed while the rules stay "
+            << "the table « " << tables[i].name << " » changed while the rules stay "
             << hero::kRules << ": raise hero::kRules, decide what becomes of the heroes built "
             << "with the rules before (docs/hero-file.md), and pin the new fingerprints. "
             << "The table now reads:\n"

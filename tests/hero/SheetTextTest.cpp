@@ -50,34 +50,34 @@ TEST(SheetText, NamedFinishedFeeReadsWhole) {
     const std::string text = hero::SheetText(SummaryOf("FinishedFeeWithoutAttack"), "Lysandre");
     EXPECT_EQ(text,
               "Lysandre\n"
-              "Race : Fée\n"
-              "Code du héros : 1001-TEVF-PFC\n"
+              "Race : Fée\n"
+              "Code du héros : 1001-TEVF-PFC\n"
               "\n"
-              "Description : La fée voit bien dans l'obscurité et peut voler dans les airs sans "
+              "Description : La fée voit bien dans l'obscurité et peut voler dans les airs sans "
               "se faire repéré par la plupart des créatures grâce à sa petite taille. Une fée "
               "est trop petite et trop faible pour participé à n'importe quel combat.\n"
-              "Capacité : Lévitation, Reconnaissance\n"
-              "Vice : Inoffensive\n"
+              "Capacité : Lévitation, Reconnaissance\n"
+              "Vice : Inoffensive\n"
               "\n"
-              "Attributs (minimum et maximum de la race) :\n"
-              "- Point De Vie : 0 (0 à 0)\n"
-              "- Force : 0 (0 à 0)\n"
-              "- Endurance : 8 (1 à 8)\n"
-              "- Initiative : 0 (0 à 0)\n"
-              "- Vitesse : 10 (10 à 10)\n"
-              "- Chance : 100 (72 à 100)\n"
-              "Attaque : aucune\n"
+              "Attributs (minimum et maximum de la race) :\n"
+              "- Point De Vie : 0 (0 à 0)\n"
+              "- Force : 0 (0 à 0)\n"
+              "- Endurance : 8 (1 à 8)\n"
+              "- Initiative : 0 (0 à 0)\n"
+              "- Vitesse : 10 (10 à 10)\n"
+              "- Chance : 100 (72 à 100)\n"
+              "Attaque : aucune\n"
               "\n"
-              "Magie :\n"
-              "- Blanc : 0 niveau sur 5\n"
-              "- Bleu : 0 niveau sur 5\n"
-              "- Noir : 0 niveau sur 5\n"
-              "- Rouge : 5 niveaux sur 5\n"
-              "- Vert : 0 niveau sur 5\n"
+              "Magie :\n"
+              "- Blanc : 0 niveau sur 5\n"
+              "- Bleu : 0 niveau sur 5\n"
+              "- Noir : 0 niveau sur 5\n"
+              "- Rouge : 5 niveaux sur 5\n"
+              "- Vert : 0 niveau sur 5\n"
               "\n"
-              "Demi-points restants : 0\n"
-              "Points de magie restants : 0\n"
-              "Héros terminé : tous ses demi-points sont dépensés.\n");
+              "Demi-points restants : 0\n"
+              "Points de magie restants : 0\n"
+              "Héros terminé : tous ses demi-points sont dépensés.\n");
 }
 
 struct TextCase {
@@ -105,34 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
     Heroes, SheetTextOf,
     testing::Values(
         TextCase{"FreshSheet", "",
-                 {"Héros sans nom", "Race : Homme/Femme", "Code du héros : 1000-0000-01K",
-                  "Capacité : Charisme",
-                  "Vice : Avarice", "- Point De Vie : 1 (1 à 7)", "- Initiative : 0 (0 à 46)",
-                  "Attaque : aucune", "- Vert : 0 niveau sur 5", "Demi-points restants : 80",
-                  "Points de magie restants : 5",
-                  "Héros inachevé : race à valider, 80 demi-points à dépenser."}},
+                 {"Héros sans nom", "Race : Homme/Femme", "Code du héros : 1000-0000-01K",
+                  "Capacité : Charisme",
+                  "Vice : Avarice", "- Point De Vie : 1 (1 à 7)", "- Initiative : 0 (0 à 46)",
+                  "Attaque : aucune", "- Vert : 0 niveau sur 5", "Demi-points restants : 80",
+                  "Points de magie restants : 5",
+                  "Héros inachevé : race à valider, 80 demi-points à dépenser."}},
         TextCase{"FinishedElfe", "Aëlys",
-                 {"Aëlys", "Race : Elfe",
-                  "Description : Plus sage de toute les créature, quand un elfe prend une "
+                 {"Aëlys", "Race : Elfe",
+                  "Description : Plus sage de toute les créature, quand un elfe prend une "
                   "décision c'est toujours la meilleur. Il n'a pas de défaut apparent mais sa "
                   "longue vie lui a permis d'être plus vigilant, il redoute un danger quelconque.",
-                  "Capacité : Sagesse", "Vice : Peur", "- Initiative : 50 (0 à 50)",
-                  "- Vitesse : 5 (2 à 8)", "Attaque : 1D10+0", "- Blanc : 2 niveaux sur 5",
-                  "- Bleu : 0 niveau sur 5", "- Vert : 3 niveaux sur 5",
-                  "Demi-points restants : 0", "Points de magie restants : 0",
-                  "Héros terminé : tous ses demi-points sont dépensés."}},
+                  "Capacité : Sagesse", "Vice : Peur", "- Initiative : 50 (0 à 50)",
+                  "- Vitesse : 5 (2 à 8)", "Attaque : 1D10+0", "- Blanc : 2 niveaux sur 5",
+                  "- Bleu : 0 niveau sur 5", "- Vert : 3 niveaux sur 5",
+                  "Demi-points restants : 0", "Points de magie restants : 0",
+                  "Héros terminé : tous ses demi-points sont dépensés."}},
         TextCase{"FinishedMagicienWithEveryBox", "Morgane",
-                 {"Morgane", "Race : Magicien/Magicienne",
-                  "Capacité : Magie (blanc, bleu, noir, rouge, vert)", "Vice : Corruption",
-                  "- Point De Vie : 8 (2 à 8)", "Attaque : 1D8+0", "- Blanc : 5 niveaux sur 5",
-                  "- Vert : 5 niveaux sur 5", "Points de magie restants : 0"}},
+                 {"Morgane", "Race : Magicien/Magicienne",
+                  "Capacité : Magie (blanc, bleu, noir, rouge, vert)", "Vice : Corruption",
+                  "- Point De Vie : 8 (2 à 8)", "Attaque : 1D8+0", "- Blanc : 5 niveaux sur 5",
+                  "- Vert : 5 niveaux sur 5", "Points de magie restants : 0"}},
         TextCase{"UnfinishedBarbareWithAttack", "",
-                 {"Héros sans nom", "Race : Barbare", "Attaque : 1D20+0",
-                  "- Noir : 1 niveau sur 5", "Demi-points restants : 42",
-                  "Points de magie restants : 4", "Héros inachevé : 42 demi-points à dépenser."}},
+                 {"Héros sans nom", "Race : Barbare", "Attaque : 1D20+0",
+                  "- Noir : 1 niveau sur 5", "Demi-points restants : 42",
+                  "Points de magie restants : 4", "Héros inachevé : 42 demi-points à dépenser."}},
         // A name from a file may hold line breaks and tabs, or nothing but blanks.
-        TextCase{"FinishedVoleur", "\tRenard\n  le Gris \r", {"Renard le Gris", "Race : Voleur/Voleuse"}},
-        TextCase{"FinishedNain", " \n ", {"Héros sans nom", "Race : Nain/Naine"}}),
+        TextCase{"FinishedVoleur", "\tRenard\n  le Gris \r", {"Renard le Gris", "Race : Voleur/Voleuse"}},
+        TextCase{"FinishedNain", " \n ", {"Héros sans nom", "Race : Nain/Naine"}}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
 
 // The last demi-point is counted in the singular, as the sheet counts it.
@@ -141,13 +141,13 @@ TEST(SheetText, OneDemiPointLeftIsSingular) {
     s.demiPoints = 1;
     s.finished = false;
     const auto lines = Lines(hero::SheetText(s, ""));
-    EXPECT_EQ(lines.back(), "Héros inachevé : 1 demi-point à dépenser.");
+    EXPECT_EQ(lines.back(), "Héros inachevé : 1 demi-point à dépenser.");
 }
 
 // The code in each hero's text is the one that loads that very hero back, and not a
 // neighbour's: read back, it spells the hero's race, values, attack and levels.
 TEST(SheetText, CodeLineReadsBackAsTheHero) {
-    constexpr std::string_view kPrefix = "Code du héros : ";
+    constexpr std::string_view kPrefix = "Code du héros : ";
     for (const HeroRecipe& r : SampleHeroes()) {
         const hero::HeroSummary s = SummaryOf(r.label);
         const auto lines = Lines(hero::SheetText(s, "Nom"));

@@ -124,7 +124,7 @@ TEST_P(PdfCommand, WritesThePageOrSaysWhyNot) {
     const std::string mention = c.mention.empty() ? OpenReason(args[1]) : c.mention;
     ASSERT_FALSE(mention.empty());
     EXPECT_NE(run.err.find(mention), std::string::npos) << run.err << "\nshould say: " << mention;
-    EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
     EXPECT_EQ(run.ErrLines().size(), 1u) << run.err;
     EXPECT_EQ(folder.Names(), after) << "a file was left behind";
 }
@@ -288,7 +288,7 @@ TEST_P(PartyPdf, HasTheRowsAndPagesOrNamesTheRefused) {
         const auto lines = run.ErrLines();
         ASSERT_EQ(lines.size(), c.refused.size()) << run.err;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
+            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
                 << lines[i];
         }
         EXPECT_EQ(folder.Names(), before) << "a PDF was written";

@@ -130,7 +130,7 @@ TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     EXPECT_EQ(pdf.Info("Page size"), "612 x 792 pts (letter)");
     const std::string text = Flatten(pdf.text);
     EXPECT_NE(text.find(Flatten(content.description)), std::string::npos) << text;
-    EXPECT_NE(text.find(content.verdict), std::string::npos) << text;
+    EXPECT_NE(text.find(Flatten(content.verdict)), std::string::npos) << text;
     EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos) << "the name was not cut short: " << text;
     for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
                                 "NOTES"}) {
@@ -238,6 +238,36 @@ TEST(PdfExport, ReplacesAnOlderFileWhole) {
     EXPECT_EQ(pdf.error, "");
     EXPECT_EQ(pdf.Info("Title"), "Arn");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"fiche.pdf"});
+}
+
+// A party too long for one page goes on over a page headed "(suite)", every hero's row once,
+// in order, before the heroes' own pages; each page of the party's says which it is.
+TEST(PartyPage, LongPartyGoesOnOverMorePages) {
+    std::vector<hero::SheetContent> party;
+    const auto samples = testing_support::SampleHeroes();
+    for (int i = 0; i < 40; ++i) {
+        party.push_back(SheetContentOf(samples[static_cast<std::size_t>(i) % samples.size()],
+                                       "Membre" + std::to_string(i)));
+    }
+    TempFolder folder;
+    const std::string path = folder.File("groupe.pdf");
+    ASSERT_EQ(print::ExportPartyPdf(path, party), "");
+    const PdfReading pdf = ReadPdf(path);
+    ASSERT_EQ(pdf.error, "");
+    const int pages = std::stoi(pdf.Info("Pages"));
+    EXPECT_GE(pages, 42) << "the party's rows on one page";
+    const std::string text = Flatten(pdf.layoutText);
+    const std::size_t further = text.find("Fiche de groupe (suite)");
+    ASSERT_NE(further, std::string::npos) << text;
+    EXPECT_NE(text.find("page 2 sur " + std::to_string(pages - 40)), std::string::npos);
+    std::size_t at = 0;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "Membre" + std::to_string(i) + " ";
+        const std::size_t found = text.find(name, at);
+        ASSERT_NE(found, std::string::npos) << name;
+        at = found;
+    }
+    EXPECT_LT(at, text.find("FICHE DE HÉROS")) << "a row after the heroes' pages";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "PdfReader.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "RunTool.h"
 
@@ -47,11 +48,21 @@ PdfReading ReadPdf(const std::string& path) {
 }
 
 std::string Flatten(const std::string& text) {
+    // The no-break spaces of French typography are blanks too: a PDF reader may give them back
+    // as ordinary spaces.
+    static constexpr std::string_view kNoBreak[] = {"\u00A0", "\u202F"};
     std::string out;
-    for (const char ch : text) {
-        const bool blank = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r' || ch == '\f';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        std::size_t wide = 0;
+        for (std::string_view space : kNoBreak) {
+            if (std::string_view(text).substr(i).starts_with(space)) wide = space.size();
+        }
+        const bool blank = wide > 0 || ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r' ||
+                           ch == '\f';
         if (blank) {
             if (!out.empty() && out.back() != ' ') out.push_back(' ');
+            if (wide > 0) i += wide - 1;
         } else {
             out.push_back(ch);
         }

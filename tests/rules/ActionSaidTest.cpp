@@ -52,11 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"TheConfirmation", {"Option6"}, "Command1",
                  "Elfe validée : 79 demi-points à dépenser"},
         SaidCase{"TheTrollsRefusalHasItsOwnBox", {"Option4"}, "Command1", ""},
-        SaidCase{"AStep", kElfe, "Command5", "Force : 2, 77 demi-points restants"},
+        SaidCase{"AStep", kElfe, "Command5", "Force : 2, 77 demi-points restants"},
         SaidCase{"TheStepToTheMaximum", kElfeForceAt4, "Command5",
-                 "Force : 5, maximum de la race atteint, 71 demi-points restants"},
+                 "Force : 5, maximum de la race atteint, 71 demi-points restants"},
         SaidCase{"TheStepBackToTheMinimum", Then(kElfe, {"Command5"}), "Command4",
-                 "Force : 1, minimum de la race atteint, 79 demi-points restants"},
+                 "Force : 1, minimum de la race atteint, 79 demi-points restants"},
         SaidCase{"ABoxTicked", kElfe, "Check1",
                  "Blanc niveau 1 coché, 4 points de magie, 78 demi-points restants"},
         SaidCase{"ABoxUnticked", Then(kElfe, {"Check1"}), "Check1",
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"ThePanelOpened", kElfe, "Command13",
                  "Vous êtes sur le point d'attribuer 1D4 à l'attaque de votre elfe."},
         SaidCase{"ADiceButton", Then(kElfe, {"Command13"}), "Command19",
-                 "Attaque : 1D6+0, coût 7 demi-points"},
+                 "Attaque : 1D6+0, coût 7 demi-points"},
         SaidCase{"TheAttackBought", kAttackReady, "Command23",
                  "Attaque 1D8+3 achetée pour 15 demi-points, 64 demi-points restants"},
         SaidCase{"ThePanelReopenedGivesTheAttackBack", Then(kAttackReady, {"Command23"}),
@@ -85,7 +85,7 @@ TEST(StateOf, SaysWhatTheActionChangedAsItNowStands) {
         ASSERT_TRUE(s.Click(click)) << click;
     }
     EXPECT_EQ(rules::StateOf(s.Model(), s.Id("Command5")),
-              "Force : 1, minimum de la race atteint, 63 demi-points restants");
+              "Force : 1, minimum de la race atteint, 63 demi-points restants");
     EXPECT_EQ(rules::StateOf(s.Model(), s.Id("Check1")),
               "Blanc niveau 1 coché, 4 points de magie, 63 demi-points restants");
     EXPECT_EQ(rules::StateOf(s.Model(), s.Id("Command23")),

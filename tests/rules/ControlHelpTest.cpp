@@ -24,11 +24,11 @@ TEST(ControlHelp, NamesSayTheFiguresAsTheyAreNow) {
     s.ConfirmRace("Option2");
     EXPECT_EQ(NameOf(s, "Command5"), "Augmenter Force");
     EXPECT_EQ(NameOf(s, "Command4"), "Diminuer Force");
-    EXPECT_EQ(NameOf(s, "Label14"), "Force : 1");
-    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 80");
+    EXPECT_EQ(NameOf(s, "Label14"), "Force : 1");
+    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 80");
     s.ClickTimes("Command5", 2);
-    EXPECT_EQ(NameOf(s, "Label14"), "Force : 3");
-    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 76");
+    EXPECT_EQ(NameOf(s, "Label14"), "Force : 3");
+    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 76");
     EXPECT_EQ(NameOf(s, "Label5"), "Force") << "the heading without its padding";
     EXPECT_EQ(NameOf(s, "Label4"), "Point De Vie");
 
@@ -37,7 +37,7 @@ TEST(ControlHelp, NamesSayTheFiguresAsTheyAreNow) {
     EXPECT_EQ(NameOf(s, "Check25"), "Vert, niveau 5");
     EXPECT_EQ(NameOf(s, "Label33"), "Bleu");
     ASSERT_TRUE(s.Click("Check1"));
-    EXPECT_EQ(NameOf(s, "LabelM"), "Points de magie restants : 4");
+    EXPECT_EQ(NameOf(s, "LabelM"), "Points de magie restants : 4");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Check1")).description,
               "Décocher rend 1 point de magie et 1 demi-point");
 }
@@ -50,17 +50,17 @@ TEST(ControlHelp, TheAttackPanelSaysWhatItsButtonsChange) {
     ASSERT_TRUE(s.Click("Command13"));
     EXPECT_EQ(NameOf(s, "Command17"), "Augmenter le nombre de dés");
     EXPECT_EQ(NameOf(s, "Command22"), "Diminuer le bonus");
-    EXPECT_EQ(NameOf(s, "Label52"), "Coût en demi-points : 5");
+    EXPECT_EQ(NameOf(s, "Label52"), "Coût en demi-points : 5");
     EXPECT_EQ(NameOf(s, "Label41"),
               "Vous êtes sur le point d'attribuer 1D4 à l'attaque de votre homme.");
     ASSERT_TRUE(s.Click("Command21"));
     EXPECT_EQ(NameOf(s, "Label41"),
               "Vous êtes sur le point d'attribuer 1D4+1 à l'attaque de votre homme.");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command23")).toolTip,
-              "Coût trop bas : 7 demi-points pour un minimum de 11");
+              "Coût trop bas : 7 demi-points pour un minimum de 11");
     s.ClickTimes("Command19", 3);  // 1D10+1 at 13
     ASSERT_TRUE(s.Click("Command23"));
-    EXPECT_EQ(NameOf(s, "Command13"), "Attaque : 1D10+1");
+    EXPECT_EQ(NameOf(s, "Command13"), "Attaque : 1D10+1");
 }
 
 // Every control that takes input on the sheet has something to say, its caption or a name, and
@@ -113,18 +113,18 @@ TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
     s.ConfirmRace("Option2");
     ASSERT_TRUE(s.Click("Command5"));
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command5")).description,
-              "Force : 2, 78 demi-points restants");
+              "Force : 2, 78 demi-points restants");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command4")).description,
-              "Force : 2, 78 demi-points restants");
+              "Force : 2, 78 demi-points restants");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command2")).description,
-              "Point De Vie : 1, 78 demi-points restants\nMinimum de la race atteint : 1");
+              "Point De Vie : 1, 78 demi-points restants\nMinimum de la race atteint : 1");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Frame2")).description, "78 demi-points restants");
     ASSERT_TRUE(s.Click("Command13"));
     ASSERT_TRUE(s.Click("Command17"));
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command17")).description,
-              "Attaque : 2D4+0, coût 10 demi-points");
+              "Attaque : 2D4+0, coût 10 demi-points");
     EXPECT_EQ(HelpFor(s.Model(), s.Id("Command20")).description,
-              "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
+              "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
 }
 
 // The dice that the panel shows large are read as one text on their first piece, sign and
@@ -135,10 +135,10 @@ TEST(ControlHelp, TheDiceAreReadAsOneText) {
     s.ConfirmRace("Option2");
     ASSERT_TRUE(s.Click("Command13"));
     ASSERT_TRUE(s.Click("Command19"));
-    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6+0");
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6+0");
     ASSERT_TRUE(s.Click("Command22"));
     ASSERT_TRUE(s.Click("Command22"));
-    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6-2");
+    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6-2");
     EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label38")).partOfAnother);
     for (const char* piece : {"Label39", "Label40", "Label42", "Label43", "Label44", "Label45",
                               "Label46", "Label49", "Label50", "Label47", "Label48"}) {

@@ -59,11 +59,11 @@ TEST(CodeCommands, RefusedLinesChangeNothing) {
               (std::vector<std::string>{
                   Refused(1, "the hero sheet is not open"), Refused(2, "usage: load-code CODE"),
                   Refused(4, "usage: code"),
-                  Refused(7, "refused code '1000-0000-0B9': code mal recopié : le dernier "
+                  Refused(7, "refused code '1000-0000-0B9': code mal recopié : le dernier "
                              "caractère, qui contrôle les autres, ne leur correspond pas"),
-                  Refused(8, "refused code '1000-0000-0B8': héros impossible pour cette race : "
+                  Refused(8, "refused code '1000-0000-0B8': héros impossible pour cette race : "
                              "Troll validé, la fiche refuse cette race"),
-                  Refused(9, "refused code '1000-0000-OB8-U': code mal recopié : « U » ne peut "
+                  Refused(9, "refused code '1000-0000-OB8-U': code mal recopié : « U » ne peut "
                              "pas figurer dans un code")}));
     EXPECT_EQ(run.OutLines(),
               (std::vector<std::string>{

@@ -111,13 +111,13 @@ TEST_F(HeroCommands, BadFilesAndFailedSavesChangeNothing) {
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], Refused(3, "refused '" + Path("bad.veldranox") +
                                      "': le fichier est d'un format plus récent (version 3) que "
-                                     "celui que ce programme lit (version 2) : il faut une "
+                                     "celui que ce programme lit (version 2) : il faut une "
                                      "version plus récente de Veldranox"));
     EXPECT_EQ(err[1], Refused(4, "cannot open '" + Path("none.veldranox") +
-                                     "': impossible d'ouvrir le fichier : le fichier ou son "
+                                     "': impossible d'ouvrir le fichier : le fichier ou son "
                                      "dossier n'existe pas"));
     EXPECT_EQ(err[2], Refused(5, "cannot save '" + Path("folder-is-a-file/x.veldranox") +
-                                     "': impossible d'écrire dans le dossier : un élément du "
+                                     "': impossible d'écrire dans le dossier : un élément du "
                                      "chemin n'est pas un dossier"));
     EXPECT_EQ(run.OutLines().back(), R"({"actions":["race Elfe"],"undone":[]})");
     EXPECT_EQ(Contents(Path("folder-is-a-file")), "keep me");

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Driver, StandardErrorText,
     ::testing::Values(
         Utf8Case{"Ascii", "line 1: unknown command 'bogus'", true},
-        Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
+        Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
         Utf8Case{"NoBreakSpaceAndEuroAndEmoji", "a\u00A0b \u20AC \U0001F3B2", true},
         Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
         Utf8Case{"Tab", "a\tb", false},
@@ -240,7 +240,7 @@ const std::vector<ScriptCase> kScripts = {
      "load-code 1000-0000-0B9\nopen /nonexistent/aelys.veldranox\nclick Command1\n"
      "load-code 1000-0000-OB8-U\n",
      {kShow1, kShow2, kUnload1},
-     {{1, "code mal recopié"}, {2, "n'existe pas"}, {4, "« U »"}},
+     {{1, "code mal recopié"}, {2, "n'existe pas"}, {4, "« U »"}},
      1},
     {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
      {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
@@ -265,7 +265,7 @@ TEST(DriverSummary, PrintsTheSheetTextOfTheHero) {
     sheet.ConfirmRace("Option3");
     sheet.Click("Command5");
     const std::string text = hero::SheetText(hero::Summarise(sheet.Model()), "");
-    ASSERT_EQ(text.rfind("Héros sans nom\nRace : Barbare\n", 0), 0u) << text;
+    ASSERT_EQ(text.rfind("Héros sans nom\nRace : Barbare\n", 0), 0u) << text;
     EXPECT_TRUE(CheckRun(run).empty()) << run.err;
     EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kShow2, kUnload1,
                                                         Json{{"summary", text}}.dump()}));

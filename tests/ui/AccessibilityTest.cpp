@@ -44,20 +44,20 @@ TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
     MouseClick("Command5");
     EXPECT_EQ(Name(Widget("Command5")), QStringLiteral("Augmenter Force"));
     EXPECT_EQ(Name(Widget("Command4")), QStringLiteral("Diminuer Force"));
-    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 3"));
+    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 3"));
     EXPECT_EQ(Name(Widget("Check3")), QStringLiteral("Blanc, niveau 3"));
-    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
+    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
     EXPECT_EQ(Spoken(Widget("Command5"), QAccessible::Description),
-              QStringLiteral("Force : 3, 76 demi-points restants"));
+              QStringLiteral("Force : 3, 76 demi-points restants"));
     EXPECT_EQ(Name(Widget("Option2")), QStringLiteral("Homme/Femme")) << "the caption speaks";
     EXPECT_EQ(Spoken(Widget("Option2"), QAccessible::Description),
-              QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));
+              QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));  // the captions' own spaces
 
     MouseClick("Command5");
-    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 4"));
-    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 74"));
+    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 4"));
+    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 74"));
     MouseClick("Check1");
-    EXPECT_EQ(Name(Widget("LabelM")), QStringLiteral("Points de magie restants : 4"));
+    EXPECT_EQ(Name(Widget("LabelM")), QStringLiteral("Points de magie restants : 4"));
 }
 
 // Every control that Tab can reach has a name to be said and the role of what it is.
@@ -146,7 +146,7 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     QWidget* valider = Widget("Command23");
     ASSERT_FALSE(valider->isEnabled());
     EXPECT_EQ(valider->toolTip(),
-              QStringLiteral("Coût trop bas : 5 demi-points pour un minimum de 11"));
+              QStringLiteral("Coût trop bas : 5 demi-points pour un minimum de 11"));
     EXPECT_EQ(Spoken(valider, QAccessible::Description), valider->toolTip());
     for (int i = 0; i < 3; ++i) MouseClick("Command19");  // 1D10, 11
     EXPECT_EQ(valider->toolTip(), QStringLiteral("Acheter 1D10+0 pour 11 demi-points"));
@@ -161,11 +161,11 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     EXPECT_EQ(Widget("Command5")->toolTip(),
               QStringLiteral("+1 Force pour 2 demi-points\nIl vous reste 1 demi-point"));
     EXPECT_EQ(Widget("Command3")->toolTip(),
-              QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7"));
+              QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7"));
     EXPECT_EQ(Widget("Command2")->toolTip(),
-              QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
+              QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
     EXPECT_EQ(Spoken(Widget("Command3"), QAccessible::Description),
-              QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
+              QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and

@@ -63,10 +63,10 @@ TEST_P(CodeSlips, KeepTheDialogOpenWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Slips, CodeSlips,
     ::testing::Values(
-        SlipCase{"OneShort", "1B8D-1BG6-WX", "code mal recopié : il manque un signe"},
-        SlipCase{"OneTooMany", "1B8D-1BGG6-WX9", "code mal recopié : un signe de trop"},
+        SlipCase{"OneShort", "1B8D-1BG6-WX", "code mal recopié : il manque un signe"},
+        SlipCase{"OneTooMany", "1B8D-1BGG6-WX9", "code mal recopié : un signe de trop"},
         SlipCase{"OneWrong", "1B8D-1BG6-WX8",
-                 "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
+                 "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
                  "correspond pas"}),
     [](const auto& info) { return std::string(info.param.name); });
 

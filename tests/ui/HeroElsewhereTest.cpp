@@ -73,7 +73,7 @@ TEST_F(HeroElsewhereTest, AMistypedCodeChangesNothing) {
     Run(SheetCommand::LoadCode);
     ASSERT_EQ(user.Answered(), 1);
     EXPECT_EQ(title, QStringLiteral("Code refusé"));
-    EXPECT_TRUE(text.contains(QStringLiteral("« ZZZZ-ZZZZ-ZZZ »"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("« ZZZZ-ZZZZ-ZZZ »"))) << text.toStdString();
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(DoneNames(), history);
 }

@@ -140,9 +140,9 @@ TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, FailedSaveTest,
     ::testing::Values(FailedSaveCase{"FolderIsAFile", "fichier/heros.veldranox",
-                                     "/fichier » est un fichier, pas un dossier"},
+                                     "/fichier » est un fichier, pas un dossier"},
                       FailedSaveCase{"FolderUnderAFile", "fichier/sous/heros.veldranox",
-                                     "/fichier » est un fichier, pas un dossier"},
+                                     "/fichier » est un fichier, pas un dossier"},
                       FailedSaveCase{"MissingFolder", "absent/heros.veldranox", "n'existe pas"},
                       FailedSaveCase{"PathIsAFolder", "", "c'est un dossier"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteFile(p, R"({"format":"veldranox-hero","version":1,"program":"0.1.0",
                                         "name":"x","actions":["magie Blanc 1"],"summary":{}})");
                     },
-                    "« magie Blanc 1 » n'est pas possible"}),
+                    "« magie Blanc 1 » n'est pas possible"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop.
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"CodeMissing", {"--code"}, "", "", false, "--code attend le code"},
         ArgsCase{"CodeAndFile", {"--code", "1K3Q", "a.veldranox"}, "a.veldranox", "1K3Q", false,
                  "pas les deux"},
-        ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
+        ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
         ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", "", false,
                  "un seul fichier"},
         ArgsCase{"EmptyName", {""}, "", "", false, "vide"},

@@ -280,6 +280,26 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
 // "Tous les héros…" lists every kept hero, newest first, as a table a screen reader reads as
 // one; the filter narrows it; several rows are selected at once; a hero goes to the trash from
 // it and another opens from it.
+// A hero trashed while the data folder that holds the desktop's trash does not exist yet goes
+// to that trash all the same, never into the current folder, where Qt would put it.
+TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("not-yet/data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("here")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path("here")));
+    OpenActiveSheet();
+    BuildElfe();
+    const QStringList kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    front_.reset();
+    ui::RecentHeroes recent(HeroFolder());
+    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(trashed);
+    EXPECT_EQ(QDir(Path("not-yet/data/Trash/files")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(Path("here")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(Path("data")));

@@ -57,7 +57,7 @@ TEST_F(ScreenReaderTest, TheTreeHoldsWhatIsShownOnly) {
     for (const char* shown : {"Frame2", "Frame6", "Command23", "Label38", "Label41", "Check1"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), shown), 1) << shown;
     }
-    EXPECT_EQ(Face(Widget("Label38"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
+    EXPECT_EQ(Face(Widget("Label38"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
     QAccessibleInterface* fiche = Face(Widget("Frame2"));
     EXPECT_EQ(fiche->role(), QAccessible::Grouping);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
@@ -78,7 +78,7 @@ TEST_F(ScreenReaderTest, APressIsDescribedOnTheFocusedControl) {
     QAccessibleInterface* plus = Face(Widget("Command5"));
     EXPECT_TRUE(plus->state().focused);
     EXPECT_EQ(plus->text(QAccessible::Description),
-              QStringLiteral("Force : 4, 74 demi-points restants"));
+              QStringLiteral("Force : 4, 74 demi-points restants"));
 }
 
 // The race's confirmation moves the focus to FICHE, which a screen reader then meets as a

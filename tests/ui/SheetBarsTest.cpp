@@ -289,7 +289,8 @@ TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
     QTRY_COMPARE(Open<QDialog>("Guide"), nullptr);
 }
 
-// "Raccourcis clavier" lists every entry of the menus' table that has keys, with those keys.
+// "Raccourcis clavier" lists every entry of the menus' table that has keys, with those keys,
+// menu by menu.
 TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
     OpenActiveSheet();
     Run(SheetCommand::Shortcuts);
@@ -297,10 +298,14 @@ TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
     ASSERT_NE(list, nullptr);
     auto* table = list->findChild<QTableWidget*>(QStringLiteral("ShortcutsTable"));
     ASSERT_NE(table, nullptr);
+    int withKeys = 0;
+    for (const ui::SheetEntry& entry : ui::SheetEntries()) withKeys += !entry.keys.isEmpty();
+    EXPECT_EQ(table->rowCount(), withKeys);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Héros"));
     int row = 0;
-    for (const ui::SheetEntry& entry : ui::SheetEntries()) {
-        if (entry.keys.isEmpty()) continue;
+    for (const ui::SheetEntry& entry : ui::EntriesWithKeys()) {
         ASSERT_LT(row, table->rowCount());
+        EXPECT_EQ(table->item(row, 0)->text(), ui::PlainText(ui::TitleOf(entry.menu).toUtf8()));
         EXPECT_EQ(table->item(row, 1)->text(), ui::PlainText(entry.text));
         EXPECT_TRUE(table->item(row, 2)->text().contains(
             entry.keys.front().toString(QKeySequence::NativeText)));
@@ -320,6 +325,7 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
     const QString text = about->findChild<QTextBrowser*>()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
     about->close();
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "ui/Application.h"
 
@@ -35,6 +38,17 @@ int main(int argc, char** argv) {
 #ifdef VELDRANOX_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", VELDRANOX_TEST_SCALE_FACTOR);  // as on a high-density screen
 #endif
+    // Nothing a test does reaches the user's own folders: the process has a home of its own,
+    // whose data folder (and so the desktop's trash), settings and documents are scratch.
+    QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    for (const auto& [variable, folder] : {std::pair{"HOME", ""}, {"XDG_DATA_HOME", "/data"},
+                                           {"XDG_CONFIG_HOME", "/config"},
+                                           {"XDG_CACHE_HOME", "/cache"}}) {
+        const QString path = home.path() + QLatin1String(folder);
+        QDir().mkpath(path);
+        qputenv(variable, QFile::encodeName(path));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

@@ -67,7 +67,7 @@ std::string Press(const FormModel& m, const DiceButton& b) {
         }
         case DiceFigure::Bonus: {
             const int bonus = Bonus(m);
-            return "Bonus : de " + SignedText(bonus) + " à " + SignedText(bonus + b.direction);
+            return "Bonus : de " + SignedText(bonus) + " à " + SignedText(bonus + b.direction);
         }
     }
     return {};
@@ -95,12 +95,12 @@ bool AtEnd(const FormModel& m, const DiceButton& b) {
 std::string DiceButtonOffReason(const FormModel& m, ControlId button) {
     const DiceButton* b = Find(button);
     if (!b || m.Enabled(button)) return {};
-    if (AtEnd(m, *b)) return std::string(b->limit) + " : " + FigureNow(m, *b);
+    if (AtEnd(m, *b)) return std::string(b->limit) + " : " + FigureNow(m, *b);
     // Otherwise the guard holds it: no minus may bring the price to nothing. At the cheapest
     // price every minus is off; above it only one die less can cost nothing (2D6-4 to 1D6-4).
     const double cost = m.CaptionValue(kAttackCost);
     if (cost > 2) return "Avec un dé de moins, l'attaque ne coûterait rien";
-    return "Coût au plus bas : " + DemiPoints(cost);
+    return "Coût au plus bas : " + DemiPoints(cost);
 }
 
 std::string DiceButtonHint(const FormModel& m, ControlId button) {
@@ -111,7 +111,7 @@ std::string DiceButtonHint(const FormModel& m, ControlId button) {
 }
 
 std::string DiceStatus(const FormModel& m) {
-    return "Attaque : " + DiceText(m) + ", coût " + DemiPoints(m.CaptionValue(kAttackCost));
+    return "Attaque : " + DiceText(m) + ", coût " + DemiPoints(m.CaptionValue(kAttackCost));
 }
 
 }  // namespace rules::attack

@@ -31,7 +31,7 @@ std::string PlusReason(const model::FormModel& m, const AttributeRow& row) {
     if (race::TakenByTheFee(m, row.plus)) {
         return "Une fée ne peut pas augmenter " + std::string(AttributeName(row));
     }
-    if (AtMaximum(m, row)) return "Maximum de la race atteint : " + m.Caption(row.maximum);
+    if (AtMaximum(m, row)) return "Maximum de la race atteint : " + m.Caption(row.maximum);
     const double balance = m.CaptionValue(kBalance);
     if (!Affords(balance, row)) return "Il vous reste " + DemiPoints(balance);
     return {};
@@ -39,7 +39,7 @@ std::string PlusReason(const model::FormModel& m, const AttributeRow& row) {
 
 std::string MinusReason(const model::FormModel& m, const AttributeRow& row) {
     if (m.Enabled(row.minus) || !AtMinimum(m, row)) return {};
-    return "Minimum de la race atteint : " + m.Caption(row.minimum);
+    return "Minimum de la race atteint : " + m.Caption(row.minimum);
 }
 
 // The offer, then the reason on its own line so that the offer stays readable above it, or,
@@ -57,12 +57,12 @@ std::string_view AttributeName(const AttributeRow& row) {
 
 std::string PlusHint(const model::FormModel& m, const AttributeRow& row) {
     return Hint(PlusOffer(row), PlusReason(m, row),
-                "Maximum de la race : " + m.Caption(row.maximum));
+                "Maximum de la race : " + m.Caption(row.maximum));
 }
 
 std::string MinusHint(const model::FormModel& m, const AttributeRow& row) {
     return Hint(MinusOffer(row), MinusReason(m, row),
-                "Minimum de la race : " + m.Caption(row.minimum));
+                "Minimum de la race : " + m.Caption(row.minimum));
 }
 
 std::string ButtonHint(const model::FormModel& m, model::ControlId button) {
@@ -82,7 +82,7 @@ std::string ButtonOffReason(const model::FormModel& m, model::ControlId button) 
 }
 
 std::string RowStatus(const model::FormModel& m, const AttributeRow& row) {
-    return std::string(AttributeName(row)) + " : " + m.Caption(row.value) + ", " +
+    return std::string(AttributeName(row)) + " : " + m.Caption(row.value) + ", " +
            RemainingDemiPoints(m.CaptionValue(kBalance));
 }
 

@@ -39,20 +39,20 @@ TEST_P(ConfirmHintOf, NamesEveryObstacleWithItsNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Homme, ConfirmHintOf,
     testing::Values(
-        HintCase{"Below", 80, {1, 4, 0}, "Coût trop bas : 5 demi-points pour un minimum de 11"},
+        HintCase{"Below", 80, {1, 4, 0}, "Coût trop bas : 5 demi-points pour un minimum de 11"},
         HintCase{"AtMinimum", 80, {1, 10, 0}, "Acheter 1D10+0 pour 11 demi-points"},
         HintCase{"AtMaximum", 80, {2, 10, 0}, "Acheter 2D10+0 pour 22 demi-points"},
         HintCase{"WithMalus", 80, {1, 12, -1}, "Acheter 1D12-1 pour 12 demi-points"},
         HintCase{"Above", 80, {2, 10, 1},
-                 "Coût trop élevé : 24 demi-points pour un maximum de 22"},
+                 "Coût trop élevé : 24 demi-points pour un maximum de 22"},
         HintCase{"OneShort", 10, {1, 10, 0},
-                 "Pas assez de demi-points : il vous reste 10 demi-points pour un coût de 11"},
+                 "Pas assez de demi-points : il vous reste 10 demi-points pour un coût de 11"},
         HintCase{"BelowAndShort", 1, {1, 4, -2},
-                 "Coût trop bas : 2 demi-points pour un minimum de 11\n"
-                 "Pas assez de demi-points : il vous reste 1 demi-point pour un coût de 2"},
+                 "Coût trop bas : 2 demi-points pour un minimum de 11\n"
+                 "Pas assez de demi-points : il vous reste 1 demi-point pour un coût de 2"},
         HintCase{"AboveAndShort", 20, {4, 20, 5},
-                 "Coût trop élevé : 94 demi-points pour un maximum de 22\n"
-                 "Pas assez de demi-points : il vous reste 20 demi-points pour un coût de 94"}),
+                 "Coût trop élevé : 94 demi-points pour un maximum de 22\n"
+                 "Pas assez de demi-points : il vous reste 20 demi-points pour un coût de 94"}),
     [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 // On every dice of the walk over the count and the faces, "Valider" is on exactly when no

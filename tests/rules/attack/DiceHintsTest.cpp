@@ -45,28 +45,28 @@ INSTANTIATE_TEST_SUITE_P(
     Panel, DiceButtonHints,
     testing::Values(
         DiceHintCase{"CountUp", {}, "Command17", "+1 dé\nDe 1 à 2 dés"},
-        DiceHintCase{"CountDownOffAtOne", {}, "Command18", "-1 dé\nNombre de dés au minimum : 1"},
+        DiceHintCase{"CountDownOffAtOne", {}, "Command18", "-1 dé\nNombre de dés au minimum : 1"},
         DiceHintCase{"CountDownFromTwo", {"Command17"}, "Command18", "-1 dé\nDe 2 à 1 dé"},
         DiceHintCase{"CountUpOffAtFour", kFourDice, "Command17",
-                     "+1 dé\nNombre de dés au maximum : 4"},
+                     "+1 dé\nNombre de dés au maximum : 4"},
         DiceHintCase{"FacesUp", {}, "Command19",
-                     "Plus de faces : 4, 6, 8, 10, 12, 20\nDe 4 à 6 faces"},
+                     "Plus de faces : 4, 6, 8, 10, 12, 20\nDe 4 à 6 faces"},
         DiceHintCase{"FacesUpFromTwelve", {"Command19", "Command19", "Command19", "Command19"},
-                     "Command19", "Plus de faces : 4, 6, 8, 10, 12, 20\nDe 12 à 20 faces"},
+                     "Command19", "Plus de faces : 4, 6, 8, 10, 12, 20\nDe 12 à 20 faces"},
         DiceHintCase{"FacesUpOffAtTwenty", kTwentyFaces, "Command19",
-                     "Plus de faces : 4, 6, 8, 10, 12, 20\nFaces au maximum : 20"},
+                     "Plus de faces : 4, 6, 8, 10, 12, 20\nFaces au maximum : 20"},
         DiceHintCase{"FacesDownOffAtFour", {}, "Command20",
-                     "Moins de faces : 20, 12, 10, 8, 6, 4\nFaces au minimum : 4"},
-        DiceHintCase{"BonusUp", {}, "Command21", "+1 au bonus\nBonus : de +0 à +1"},
-        DiceHintCase{"BonusDownBelowZero", {}, "Command22", "-1 au bonus\nBonus : de +0 à -1"},
+                     "Moins de faces : 20, 12, 10, 8, 6, 4\nFaces au minimum : 4"},
+        DiceHintCase{"BonusUp", {}, "Command21", "+1 au bonus\nBonus : de +0 à +1"},
+        DiceHintCase{"BonusDownBelowZero", {}, "Command22", "-1 au bonus\nBonus : de +0 à -1"},
         DiceHintCase{"BonusUpFromAMalus", {"Command22", "Command22"}, "Command21",
-                     "+1 au bonus\nBonus : de -2 à -1"},
+                     "+1 au bonus\nBonus : de -2 à -1"},
         DiceHintCase{"BonusUpOffAtFive", kBonusUp5, "Command21",
-                     "+1 au bonus\nBonus au maximum : +5"},
+                     "+1 au bonus\nBonus au maximum : +5"},
         DiceHintCase{"BonusDownOffAtMinusFive", kBonusDown5, "Command22",
-                     "-1 au bonus\nBonus au minimum : -5"},
+                     "-1 au bonus\nBonus au minimum : -5"},
         DiceHintCase{"BonusDownOffAtTheCheapestPrice", {"Command22", "Command22"}, "Command22",
-                     "-1 au bonus\nCoût au plus bas : 2 demi-points"},
+                     "-1 au bonus\nCoût au plus bas : 2 demi-points"},
         DiceHintCase{"CountDownHeldByTheMalus",
                      {"Command17", "Command19", "Command22", "Command22", "Command22",
                       "Command22"},
@@ -79,10 +79,10 @@ TEST(DiceStatus, SaysTheDiceAndTheirPrice) {
     Sheet s;
     s.ConfirmRace("Option2");
     ASSERT_TRUE(s.Click("Command13"));
-    EXPECT_EQ(rules::attack::DiceStatus(s.Model()), "Attaque : 1D4+0, coût 5 demi-points");
+    EXPECT_EQ(rules::attack::DiceStatus(s.Model()), "Attaque : 1D4+0, coût 5 demi-points");
     ASSERT_TRUE(s.Click("Command17"));
     ASSERT_TRUE(s.Click("Command22"));
-    EXPECT_EQ(rules::attack::DiceStatus(s.Model()), "Attaque : 2D4-1, coût 9 demi-points");
+    EXPECT_EQ(rules::attack::DiceStatus(s.Model()), "Attaque : 2D4-1, coût 9 demi-points");
 }
 
 }  // namespace

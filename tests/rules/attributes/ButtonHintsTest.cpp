@@ -42,11 +42,11 @@ TEST_P(EveryRowsOffer, SaysTheStepItsPriceAndTheRacesLimit) {
     s.ConfirmRace("Option2");
     const std::string plus = ButtonHint(s.Model(), s.Id(o.plus));
     const std::string minus = ButtonHint(s.Model(), s.Id(o.minus));
-    EXPECT_EQ(plus, std::string(o.plusOffer) + "\nMaximum de la race : " + o.maximum);
-    EXPECT_EQ(minus, std::string(o.minusOffer) + "\nMinimum de la race atteint : " + o.minimum);
+    EXPECT_EQ(plus, std::string(o.plusOffer) + "\nMaximum de la race : " + o.maximum);
+    EXPECT_EQ(minus, std::string(o.minusOffer) + "\nMinimum de la race atteint : " + o.minimum);
     ASSERT_TRUE(s.Click(o.plus));
     EXPECT_EQ(ButtonHint(s.Model(), s.Id(o.minus)),
-              std::string(o.minusOffer) + "\nMinimum de la race : " + o.minimum)
+              std::string(o.minusOffer) + "\nMinimum de la race : " + o.minimum)
         << "an enabled minus gives its limit, not a reason";
 }
 
@@ -83,8 +83,8 @@ TEST(ButtonHintReasons, SayWhatIsLeftAndWhereTheMaximumStands) {
     EXPECT_EQ(hint("Command5"), "+1 Force pour 2 demi-points\nIl vous reste 1 demi-point");
     EXPECT_EQ(hint("Command25"), "+1 Vitesse pour 2 demi-points\nIl vous reste 1 demi-point");
     EXPECT_EQ(hint("Command3"),
-              "+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7");
-    EXPECT_EQ(hint("Command11"), "+2 Chance pour 1 demi-point\nMaximum de la race atteint : 42");
+              "+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7");
+    EXPECT_EQ(hint("Command11"), "+2 Chance pour 1 demi-point\nMaximum de la race atteint : 42");
 
     ASSERT_TRUE(s.Click("Command8"));  // Initiative 44: 2 left
     ASSERT_TRUE(s.Click("Command8"));  // Initiative 42: 3 left
@@ -111,7 +111,7 @@ TEST(ButtonHintReasons, TheFeesLockedRowsSayTheFeeCannotRaiseThem) {
             << plus;
     }
     ASSERT_TRUE(s.Enabled("Command7"));
-    EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id("Command7"))).rfind("Maximum de la race : ", 0),
+    EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id("Command7"))).rfind("Maximum de la race : ", 0),
               0u);
 }
 
@@ -139,8 +139,8 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                         ", seed " + std::to_string(seed);
                     EXPECT_FALSE(FirstLine(hint).empty()) << where;
                     const std::string limit =
-                        button == row.plus ? "Maximum de la race : " + m.Caption(row.maximum)
-                                           : "Minimum de la race : " + m.Caption(row.minimum);
+                        button == row.plus ? "Maximum de la race : " + m.Caption(row.maximum)
+                                           : "Minimum de la race : " + m.Caption(row.minimum);
                     if (m.Enabled(button)) {
                         EXPECT_EQ(reason, limit) << where;
                         EXPECT_EQ(ButtonOffReason(m, button), "") << where;
@@ -148,10 +148,10 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                     }
                     EXPECT_EQ(ButtonOffReason(m, button), reason == limit ? "" : reason)
                         << where;
-                    if (reason == "Maximum de la race atteint : " + m.Caption(row.maximum)) {
+                    if (reason == "Maximum de la race atteint : " + m.Caption(row.maximum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.maximum)) << where;
                     } else if (reason ==
-                               "Minimum de la race atteint : " + m.Caption(row.minimum)) {
+                               "Minimum de la race atteint : " + m.Caption(row.minimum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.minimum)) << where;
                     } else if (reason.rfind("Une fée ne peut pas augmenter ", 0) == 0) {
                         EXPECT_EQ(button, row.plus) << where;
