@@ -59,6 +59,7 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     auto* buttons = new QDialogButtonBox(this);
     open_ = buttons->addButton(QStringLiteral("&Ouvrir"), QDialogButtonBox::AcceptRole);
     export_ = buttons->addButton(QStringLiteral("&Exporter en PDF…"), QDialogButtonBox::ActionRole);
+    party_ = buttons->addButton(QStringLiteral("Imprimer le &groupe…"), QDialogButtonBox::ActionRole);
     trash_ = buttons->addButton(QStringLiteral("Mettre à la &corbeille"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
@@ -76,6 +77,8 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     connect(export_, &QPushButton::clicked, this, [this] {
         for (const QString& path : SelectedPaths()) actions_.ExportKept(path);
     });
+    connect(party_, &QPushButton::clicked, this,
+            [this] { actions_.PrintPartyKept(SelectedPaths()); });
     connect(trash_, &QPushButton::clicked, this, [this] {
         const QStringList kept = actions_.TrashKept(SelectedPaths());
         Reload();
@@ -139,6 +142,7 @@ void AllHeroesWindow::SelectionChanged() {
     const qsizetype selected = SelectedPaths().size();
     open_->setEnabled(selected == 1);
     export_->setEnabled(selected >= 1);
+    party_->setEnabled(selected >= 1);
     trash_->setEnabled(selected >= 1);
 }
 

@@ -21,6 +21,8 @@ public:
     virtual std::vector<RecentHero> KeptHeroes() = 0;
     virtual void OpenKept(const QString& path) = 0;
     virtual void ExportKept(const QString& path) = 0;
+    // Writes one PDF of them: the party's page, then each hero's.
+    virtual void PrintPartyKept(const QStringList& paths) = 0;
     // Moves them to the desktop's trash; returns those that could not go.
     virtual QStringList TrashKept(const QStringList& paths) = 0;
 };
@@ -38,6 +40,7 @@ public:
     QLineEdit& Filter() { return *filter_; }
     QPushButton& OpenButton() { return *open_; }
     QPushButton& ExportButton() { return *export_; }
+    QPushButton& PartyButton() { return *party_; }
     QPushButton& TrashButton() { return *trash_; }
     // Reads the kept heroes again.
     void Reload();
@@ -51,6 +54,7 @@ private:
     QTableWidget* table_;
     QPushButton* open_;
     QPushButton* export_;
+    QPushButton* party_;
     QPushButton* trash_;
 };
 

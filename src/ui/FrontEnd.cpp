@@ -402,7 +402,38 @@ void FrontEnd::ExportKept(const QString& path) {
         return;
     }
     print::ExportPdfWithDialog(allHeroes_ ? static_cast<QWidget*>(allHeroes_) : SheetWindow(),
-                               hero::Summarise(replay.Model()), read.name, StartFolder());
+                               hero::Summarise(replay.Model()), read.name, StartFolder(),
+                               read.notes);
+}
+
+// Every hero is read and checked first, as the command line does: one refused, and no PDF.
+void FrontEnd::PrintPartyKept(const QStringList& paths) {
+    QWidget* parent = allHeroes_ ? static_cast<QWidget*>(allHeroes_) : SheetWindow();
+    std::vector<hero::SheetContent> party;
+    QStringList refused;
+    for (const QString& path : paths) {
+        std::string bytes;
+        hero::ReplaySheet replay;
+        hero::HeroRead read;
+        QString reason = ReadWhole(path, bytes);
+        if (reason.isEmpty()) reason = ToQString(hero::ReadHeroFile(bytes, replay, read));
+        if (!reason.isEmpty()) {
+            refused << QStringLiteral("«\u00a0%1\u00a0»\u00a0: %2").arg(Shown(path), reason);
+            continue;
+        }
+        party.push_back(hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes));
+    }
+    if (!refused.isEmpty()) {
+        ShowProblem(QStringLiteral("Imprimer le groupe"),
+                    QStringLiteral("Le groupe n'est pas imprimé, ces héros n'ont pas pu être "
+                                   "lus\u00a0:\n%1")
+                        .arg(refused.join(QLatin1Char('\n'))));
+        return;
+    }
+    if (party.empty()) return;
+    Tell(print::ExportPartyWithDialog(parent, party, StartFolder())
+             ? QStringLiteral("Fiche de groupe exportée en PDF")
+             : QStringLiteral("Aucun PDF écrit"));
 }
 
 QStringList FrontEnd::TrashKept(const QStringList& paths) {

@@ -91,6 +91,7 @@ private:
     std::vector<RecentHero> KeptHeroes() override;
     void OpenKept(const QString& path) override;
     void ExportKept(const QString& path) override;
+    void PrintPartyKept(const QStringList& paths) override;
     QStringList TrashKept(const QStringList& paths) override;
 
     FormWindow* WindowOf(const model::FormModel& model);

@@ -30,7 +30,7 @@ struct RecentHeroes::Read {
     QDateTime written;
     bool kept = false;  // a kept hero that opens
     RecentHero hero;
-    std::string content;  // the hero's name and actions: two files alike hold the same hero
+    std::string content;  // the hero's name, notes and actions: alike, two files hold one hero
 };
 
 namespace {
@@ -56,14 +56,10 @@ std::string MarkedAsKept(std::string_view text) {
            std::string(text.substr(1));
 }
 
-}  // namespace
-
-namespace {
-
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
 // opens as a hero. The replay sheet is made at the first file that needs one.
-std::shared_ptr<RecentHeroes::Read> ReadFile(const QFileInfo& file,
-                                              std::unique_ptr<hero::ReplaySheet>& replay);
+std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
+                                                  std::unique_ptr<hero::ReplaySheet>& replay);
 
 }  // namespace
 
@@ -152,7 +148,7 @@ std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
             now.emplace(path, before->second);
             continue;
         }
-        now.emplace(path, ReadFile(file, replay));
+        now.emplace(path, ReadKeptFile(file, replay));
     }
     read_ = std::move(now);
     std::vector<const Read*> kept;
@@ -219,8 +215,8 @@ QString AttributeValues(const hero::HeroSummary& summary) {
     return values.join(QLatin1Char('-'));
 }
 
-std::shared_ptr<RecentHeroes::Read> ReadFile(const QFileInfo& file,
-                                              std::unique_ptr<hero::ReplaySheet>& replay) {
+std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
+                                                  std::unique_ptr<hero::ReplaySheet>& replay) {
     auto out = std::make_shared<RecentHeroes::Read>();
     out->size = file.size();
     out->written = file.lastModified();

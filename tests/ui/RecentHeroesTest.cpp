@@ -300,6 +300,29 @@ TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
     EXPECT_EQ(QDir(Path("here")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+// "Imprimer le groupe…" in "Tous les héros…" is for the heroes selected there, one or more:
+// greyed while none is.
+TEST_F(RecentHeroesTest, AllHeroesWindowPrintsTheSelectedAsAParty) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    OpenActiveSheet();
+    BuildElfe();
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    Run(SheetCommand::NewHero);
+
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    window->Table().clearSelection();
+    EXPECT_FALSE(window->PartyButton().isEnabled());
+    window->Table().selectRow(0);
+    EXPECT_TRUE(window->PartyButton().isEnabled());
+    window->Table().selectAll();
+    EXPECT_EQ(window->SelectedPaths().size(), 2);
+    EXPECT_TRUE(window->PartyButton().isEnabled());
+}
+
 TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(Path("data")));
