@@ -227,4 +227,30 @@ TEST(FrozenHeroes, EveryKindIsThere) {
     EXPECT_GE(count("0_1_0_codes_"), 5);
 }
 
+// Every seed of the hero files' fuzzer opens with this version, or is one of the files kept
+// there for the reason this test names: a seed that stops opening is a hero that stopped opening,
+// and one that opens for the wrong reason no longer tests what it was kept for.
+TEST(FuzzSeeds, OpenOrAreRefusedForTheirReason) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"nested-deep.veldranox", "imbriqué trop profondément"},
+        {"number-too-large.veldranox", "nombre trop grand"},
+        {"summary-differs.veldranox", "vaut"},
+    };
+    std::size_t opened = 0;
+    for (const fs::directory_entry& seed : fs::directory_iterator(VELDRANOX_FUZZ_SEEDS)) {
+        const std::string name = seed.path().filename().string();
+        session::HeroSheet hero;
+        const std::string reason = hero.session.Open(ReadFile(seed.path().string()));
+        const auto why = std::find_if(refused.begin(), refused.end(),
+                                      [&](const auto& r) { return r.first == name; });
+        if (why == refused.end()) {
+            EXPECT_EQ(reason, "") << name;
+            ++opened;
+        } else {
+            EXPECT_NE(reason.find(why->second), std::string::npos) << name << " : " << reason;
+        }
+    }
+    EXPECT_GE(opened, 5u);
+}
+
 }  // namespace
