@@ -227,7 +227,13 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
         return out;
     }
     const auto mark = json.find(std::string(RecentHeroes::kKeptField));
-    if (mark == json.end() || *mark != true) return out;
+    // Before the mark, the program kept its heroes in format 1 under the same names; such a
+    // file is one of them, since only the program names files so, and a player's file of
+    // format 1 would have had to be copied there under that name.
+    const auto version = json.find("version");
+    const bool keptBeforeTheMark = IsKeptName(file.fileName()) && version != json.end() &&
+                                   version->is_number_integer() && *version == 1;
+    if ((mark == json.end() || *mark != true) && !keptBeforeTheMark) return out;
     if (!replay) replay = std::make_unique<hero::ReplaySheet>();
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;

@@ -280,6 +280,26 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
 // "Tous les héros…" lists every kept hero, newest first, as a table a screen reader reads as
 // one; the filter narrows it; several rows are selected at once; a hero goes to the trash from
 // it and another opens from it.
+// A hero that the program kept before it marked its kept heroes (format 1, under a kept
+// hero's name, no mark) is still offered; the same file under a player's name is not.
+TEST_F(RecentHeroesTest, HeroesKeptBeforeTheMarkAreStillOffered) {
+    const QByteArray format1 = Contents(
+        QStringLiteral(VELDRANOX_SOURCE_DIR "/tests/compat/0.1.0/format1/finished-elfe.veldranox"));
+    ASSERT_FALSE(format1.isEmpty());
+    ASSERT_FALSE(format1.contains("keptHero"));
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    Write(HeroFolder() + QStringLiteral("/20261101-101500-000-4242-1.veldranox"), format1);
+    Write(HeroFolder() + QStringLiteral("/aelys.veldranox"), format1);
+    front_ = MakeFrontEnd();
+    AnswerDialogs();
+    front_->Start();
+    OpenActiveSheet();
+    const std::vector<ui::RecentHero> listed = front_->Recent().List();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed.front().path.endsWith(QStringLiteral("-4242-1.veldranox")));
+    EXPECT_EQ(listed.front().race, QStringLiteral("Elfe"));
+}
+
 // A hero trashed while the data folder that holds the desktop's trash does not exist yet goes
 // to that trash all the same, never into the current folder, where Qt would put it.
 TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
