@@ -179,6 +179,14 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
         return "le nom du héros manque ou n'est pas un texte";
     }
     if (!TextField(file, "notes", false, notes)) return "les notes du héros ne sont pas un texte";
+    // Far past what the program ever writes (a file's name, 60 characters in the dialog; 10,000
+    // for the notes), and small enough that a hero saved again always opens.
+    if (name.size() > kMaxNameBytes) {
+        return "le nom du héros dépasse 1 Kio : le fichier est peut-être abîmé";
+    }
+    if (notes.size() > kMaxNotesBytes) {
+        return "les notes du héros dépassent 64 Kio : le fichier est peut-être abîmé";
+    }
     const auto actions = file.find("actions");
     std::vector<const SheetAction*> taken;
     if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken);

@@ -21,6 +21,9 @@ inline constexpr int kFormatVersion = 2;
 // (HeroSession's kMaxFileActions) stays below this, so whatever is saved opens again; anything
 // past it is not a hero.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+// What a file may hold of the player's words on the hero.
+inline constexpr std::size_t kMaxNameBytes = std::size_t{1} << 10;
+inline constexpr std::size_t kMaxNotesBytes = std::size_t{64} << 10;
 inline constexpr std::string_view kFileSuffix = ".veldranox";
 
 std::string_view ProgramVersion();
