@@ -24,12 +24,9 @@ namespace print {
 
 namespace {
 
-// The core's UTF-8 texts, as Qt strings, through the one helper.
-constexpr auto& Q = faces::ToQString;
-
 // A file name to offer for the hero: its name, without what a file name cannot hold.
 QString SuggestedFileName(std::string_view name) {
-    QString base = name.empty() ? QStringLiteral("héros") : Q(name);
+    QString base = name.empty() ? QStringLiteral("héros") : faces::ToQString(name);
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
     base = base.simplified();
     if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base.prepend(QStringLiteral("héros"));
@@ -106,13 +103,14 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
                  std::string_view notes) {
     const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Q(content.title));
+    printer.setDocName(faces::ToQString(content.title));
     printer.setCreator(QStringLiteral("Veldranox"));
     // The page keeps its own margins; the printer's own would move it.
     printer.setFullPage(true);
     SetUpSheetPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") + Q(content.title));
+    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") +
+                           faces::ToQString(content.title));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&content](QPrinter* target) {
                          // The print dialog may have chosen another paper meanwhile.
@@ -146,7 +144,8 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
     const std::string reason = write(QFile::encodeName(path).toStdString());
     if (reason.empty()) return true;
     QMessageBox::warning(parent, title,
-                         QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(Q(reason)));
+                         QStringLiteral("Le PDF n'a pas été écrit : %1.")
+                             .arg(faces::ToQString(reason)));
     return false;
 }
 
@@ -172,7 +171,7 @@ bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> 
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,
                std::string_view notes) {
-    QGuiApplication::clipboard()->setText(Q(hero::SheetText(summary, name, notes)));
+    QGuiApplication::clipboard()->setText(faces::ToQString(hero::SheetText(summary, name, notes)));
 }
 
 }  // namespace print
