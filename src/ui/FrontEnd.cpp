@@ -225,22 +225,19 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Undo: {
             const std::size_t undoneBefore = session_.Undone().size();
             if (!session_.Undo()) return;
-            // The step taken back is a sheet's action or the player's words on the hero.
-            const std::string what(session_.RedoSaid());
-            HeroChanged(session_.Undone().size() > undoneBefore
-                            ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
-                            : "Annulé : " + what);
-            Tell(QStringLiteral("Annulé : %1").arg(ToQString(what)));
+            const bool action = session_.Undone().size() > undoneBefore;
+            StepTold("Annulé", session_.RedoSaid(),
+                     action ? hero::SaidAfterUndo(*session_.Sheet(), *session_.Undone().front())
+                            : std::string());
             return;
         }
         case SheetCommand::Redo: {
             const std::size_t doneBefore = session_.Done().size();
             if (!session_.Redo()) return;
-            const std::string what(session_.UndoSaid());
-            HeroChanged(session_.Done().size() > doneBefore
-                            ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
-                            : "Rétabli : " + what);
-            Tell(QStringLiteral("Rétabli : %1").arg(ToQString(what)));
+            const bool action = session_.Done().size() > doneBefore;
+            StepTold("Rétabli", session_.UndoSaid(),
+                     action ? hero::SaidAfterRedo(*session_.Sheet(), *session_.Done().back())
+                            : std::string());
             return;
         }
         case SheetCommand::NewHero:
@@ -323,6 +320,14 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::RollAttack: RollAttack(); return;
         case SheetCommand::Rolls: ShowRolls(SheetWindow(), rolls_); return;
     }
+}
+
+// The status bar says the step by its words; the focused control says what now stands of a
+// sheet's action (`said`), or the same words for the player's own words on the hero.
+void FrontEnd::StepTold(std::string_view verb, std::string_view what, const std::string& said) {
+    const std::string told = std::string(verb) + " : " + std::string(what);
+    HeroChanged(said.empty() ? told : said);
+    Tell(ToQString(told));
 }
 
 void FrontEnd::GiveName() {

@@ -110,6 +110,9 @@ private:
     // The hero changed: the windows show it and tell `said`, the menu's entries follow, and the
     // hero in progress is kept.
     void HeroChanged(const std::string& said);
+    // Undo or redo took a step back or again: `verb` and the step's words `what` are told, and
+    // `said` on the focused control when the step was one of the sheet's actions.
+    void StepTold(std::string_view verb, std::string_view what, const std::string& said);
     void KeepHero();
     void Save(bool askPath);
     void GiveName();
