@@ -82,7 +82,8 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     ShowHelp();
     Place();
     // What an action told stands for the description only until the focus leaves.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old,
+                                                                           QWidget* now) {
         if (old) old->setProperty(kSaid, QVariant());
         // Told by a control that had not the focus yet, it is dropped once the focus goes on
         // elsewhere.
@@ -95,6 +96,8 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
         }
     });
 }
+
+FormWindow::~FormWindow() { disconnect(focusWatch_); }
 
 void FormWindow::Redraw() { Draw(std::nullopt, nullptr); }
 

@@ -42,6 +42,9 @@ public:
 class FormWindow final : public QWidget, private ControlActions {
 public:
     FormWindow(model::FormModel& model, WindowActions& actions);
+    // Closing a window in QWidget's destructor moves the application's focus: by then this is
+    // no longer a FormWindow, so the focus watch is cut first.
+    ~FormWindow() override;
 
     // Null once the model is discarded; a detached window no longer reads it.
     model::FormModel* Model() const { return model_; }
@@ -127,6 +130,7 @@ private:
     bool focusJustCame_ = false;
     // The control that tells what the last action changed.
     QPointer<QWidget> saidBy_;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace ui
