@@ -8,16 +8,9 @@ set -euo pipefail
 
 program=${1:?usage: sheet_bars.sh PATH_TO_VELDRANOX}
 here=$(dirname "$0")
-if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${VELDRANOX_OWN_SESSION:-} ]]; then
-  command -v dbus-run-session >/dev/null ||
-    { echo "FAIL: dbus-run-session is missing (scripts/install-deps installs it)" >&2; exit 1; }
-  VELDRANOX_OWN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/../support/atspi.sh"
 source "$here/../support/x11.sh"
 require_tools Xvfb xdotool xprop openbox
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || fail "$launcher is missing (at-spi2-core)"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (python3-pyatspi)"
 
 # The file dialog of the first save opens in the documents folder of a home of the test's own.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
@@ -26,15 +19,11 @@ mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
 start_xvfb
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
 running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 300 running || fail "openbox did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-bus_up() { dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-  org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_for 100 bus_up || fail "the accessibility bus did not start"
+start_accessibility_bus
+trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
 
 start_program "$program"
 wait_first_window VELDRANOX
