@@ -12,6 +12,8 @@
 #include "forms/Fonts.h"
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
+#include "ui/ReaderSieve.h"
+#include "ui/SpokenNews.h"
 #include "ui/ButtonAccessible.h"
 #include "ui/ProgramIcon.h"
 
@@ -30,6 +32,8 @@ void ConfigureApplication(QApplication& app) {
     InstallFrenchQtTexts(app);
     InstallButtonAccessibility();
     InstallContainerAccessibility();
+    InstallNewsAccessibility();
+    InstallReaderSieve();
     // Task bars find the program's desktop entry by these: the desktop file's name, and on
     // X11 the class of the windows, which Qt takes from the application's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.veldranox.Veldranox"));

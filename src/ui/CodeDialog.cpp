@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "ui/SpokenNews.h"
+
 namespace ui {
 
 CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
@@ -25,6 +27,7 @@ CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
     reason_->setObjectName(QStringLiteral("CodeReason"));
     reason_->setTextFormat(Qt::PlainText);
     reason_->setWordWrap(true);
+    SayWhenShown(*reason_);
     QPalette palette = reason_->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     reason_->setPalette(palette);
@@ -55,9 +58,11 @@ void CodeDialog::accept() {
         return;
     }
     const QString said = QStringLiteral("Code refusé : %1").arg(reason);
+    // The field keeps the focus: a screen reader hears the reason as the label shows it
+    // again, and from the field when it comes back to it.
+    reason_->hide();
     reason_->setText(said);
     reason_->show();
-    // The field says it too, so that a screen reader back on it hears why.
     field_->setAccessibleDescription(said);
     field_->setFocus(Qt::OtherFocusReason);
     field_->selectAll();

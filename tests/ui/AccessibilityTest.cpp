@@ -47,11 +47,12 @@ TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
     EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 3"));
     EXPECT_EQ(Name(Widget("Check3")), QStringLiteral("Blanc, niveau 3"));
     EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
+    // What the value stands at, then what its tooltip and the status bar show.
     EXPECT_EQ(Spoken(Widget("Command5"), QAccessible::Description),
-              QStringLiteral("Force : 3, 76 demi-points restants"));
+              QStringLiteral("Force : 3, 76 demi-points restants\n") + Widget("Command5")->toolTip());
     EXPECT_EQ(Name(Widget("Option2")), QStringLiteral("Homme/Femme")) << "the caption speaks";
     EXPECT_EQ(Spoken(Widget("Option2"), QAccessible::Description),
-              QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));  // the captions' own spaces
+              QStringLiteral("CAPACITE : Charisme, VICE : Avarice, 80 demi-points de départ"));
 
     MouseClick("Command5");
     EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 4"));
@@ -165,7 +166,8 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     EXPECT_EQ(Widget("Command2")->toolTip(),
               QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
     EXPECT_EQ(Spoken(Widget("Command3"), QAccessible::Description),
-              QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
+              QStringLiteral("Point De Vie : 7, 1 demi-point restant\n+1 Point De Vie pour 4 "
+                             "demi-points\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and
