@@ -143,9 +143,10 @@ void FormWindow::Draw(std::optional<model::ControlId> focus, const std::string* 
     for (model::ControlId id : leaving) ShowRecord(id);
     if (!leaving.empty()) ShowHelp();
     // A control that kept the focus tells what changed by the window's news, once; one that
-    // the focus reaches, by its description, read with it.
-    if (tells && teller->hasFocus()) {
-        if (moves || focusJustCame_) {
+    // the focus reaches, now or as the window comes back from a dialog, by its description,
+    // read with it.
+    if (tells) {
+        if (moves || focusJustCame_ || !teller->hasFocus()) {
             news_->HeardWithFocus(ToQString(*said), *teller);
         } else {
             news_->Say(ToQString(*said));

@@ -67,7 +67,7 @@ SpokenNews::SpokenNews(QWidget* window) : QObject(window), window_(window) {}
 void SpokenNews::Say(const QString& sentence) {
     if (sentence.isEmpty() || SaidThisTurn(sentence)) return;
     Remember(sentence);
-    if (teller_ && teller_->hasFocus()) {
+    if (teller_) {
         const QString said = teller_->property(kSaid).toString();
         teller_->setProperty(kSaid, said.isEmpty() ? sentence : said + QStringLiteral(". ") + sentence);
         return;
