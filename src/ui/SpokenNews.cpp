@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <utility>
@@ -100,7 +102,25 @@ void SpokenNews::Remember(const QString& sentence) {
     });
 }
 
+bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowActivate && awaitingWindow_) {
+        awaitingWindow_ = false;
+        window_->removeEventFilter(this);
+        // After Qt has told the window's activation and its focus.
+        QTimer::singleShot(0, this, [this] { ShowPending(); });
+    }
+    return false;
+}
+
 void SpokenNews::ShowPending() {
+    if (pending_.isEmpty()) return;
+    if (window_->isVisible() && !window_->isActiveWindow() && QApplication::activeWindow()) {
+        if (!awaitingWindow_) {
+            awaitingWindow_ = true;
+            window_->installEventFilter(this);
+        }
+        return;
+    }
     const QStringList pending = std::exchange(pending_, {});
     for (const QString& sentence : pending) {
         said_ = sentence;

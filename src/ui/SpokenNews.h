@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QEvent;
+
 class QLabel;
 
 namespace ui {
@@ -39,6 +41,9 @@ public:
     QString Said() const { return said_; }
     QWidget* Shown() const { return shown_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool SaidThisTurn(const QString& sentence) const;
     void Remember(const QString& sentence);
@@ -51,6 +56,9 @@ private:
     QStringList thisTurn_;
     QStringList pending_;
     bool turnWatched_ = false;
+    // News told while a dialog holds the keyboard waits for the window to come back, so that
+    // it comes after the window and its focus are read again.
+    bool awaitingWindow_ = false;
 };
 
 // Makes a label a notification of its own: each time it shows, a screen reader says its text.
