@@ -24,6 +24,7 @@
 
 #include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
+#include "ui/DialogFit.h"
 #include "ui/SheetMenu.h"
 #include "ui/Text.h"
 
@@ -95,6 +96,12 @@ QString KeysText(const QList<QKeySequence>& keys) {
     return texts.join(QStringLiteral(" ou "));
 }
 
+// A read-only text with a caret: the arrows move it line by line, and a screen reader reads
+// the line it reaches; links still open by the keyboard.
+void ReadByCaret(QTextBrowser& text) {
+    text.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+}
+
 }  // namespace
 
 std::vector<SheetEntry> EntriesWithKeys() {
@@ -125,6 +132,7 @@ void ShowGuide(QWidget* sheet) {
     text->setObjectName(QStringLiteral("GuideText"));
     text->setAccessibleName(QStringLiteral("Guide du joueur"));
     text->setOpenLinks(false);
+    ReadByCaret(*text);
     // The README's pictures are built in beside the text, under the same names.
     text->setSearchPaths({QStringLiteral(":/help")});
     text->document()->setMarkdown(GuideMarkdown());
@@ -153,7 +161,7 @@ void ShowGuide(QWidget* sheet) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(row);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(900, 640);
+    SizeWithinScreen(*dialog, QSize(900, 640));
     dialog->show();
     text->verticalScrollBar()->setValue(0);
     text->setFocus();
@@ -194,7 +202,7 @@ void ShowShortcuts(QWidget* sheet) {
     layout->addWidget(table);
     layout->addWidget(note);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(560, 420);
+    SizeWithinScreen(*dialog, QSize(560, 420));
     dialog->show();
     table->setFocus();
     table->setCurrentCell(0, 0);
@@ -229,11 +237,12 @@ void ShowAbout(QWidget* sheet) {
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setAccessibleName(QStringLiteral("À propos de Veldranox"));
+    ReadByCaret(*text);
     text->setHtml(html);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(520, 420);
+    SizeWithinScreen(*dialog, QSize(520, 420));
     dialog->show();
     text->setFocus();
 }
