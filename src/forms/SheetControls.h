@@ -31,6 +31,7 @@ inline constexpr ControlId kConfirmRace = Id("Command1");  // "Valider la race d
 inline constexpr ControlId kRaceDescription = Id("Label1");
 inline constexpr ControlId kRaceCapacity = Id("Label2");
 inline constexpr ControlId kRaceVice = Id("Label3");
+inline constexpr ControlId kDescriptionFrame = Id("Frame3");
 
 // In the order of kRaceProfiles.
 inline constexpr auto kRaceOptions = [] {
@@ -40,6 +41,8 @@ inline constexpr auto kRaceOptions = [] {
     }
     return options;
 }();
+
+constexpr ControlId RaceOption(Race race) { return kRaceOptions[static_cast<std::size_t>(race)]; }
 
 // --- FICHE ------------------------------------------------------------------------------------
 inline constexpr ControlId kSheetFrame = Id("Frame2");
@@ -93,11 +96,14 @@ inline constexpr auto kLimitLabels = [] {
 }();
 
 // --- CREDIT -----------------------------------------------------------------------------------
+inline constexpr ControlId kCreditFrame = Id("Frame4");
+inline constexpr ControlId kCreditText = Id("Label11");  // "Vous disposez d'un certain nombre..."
 inline constexpr ControlId kBalance = Id("Label12");         // the demi-points left
 inline constexpr ControlId kBalanceToTen = Id("Command16");  // hidden "10"
 
 // --- MAGIE ------------------------------------------------------------------------------------
 inline constexpr ControlId kMagicFrame = Id("Frame5");
+inline constexpr ControlId kMagicPointsHeading = Id("Label37");  // "Point de Magie :"
 inline constexpr ControlId kMagicPoints = Id("LabelM");
 
 // The colour rows' labels, top to bottom.
@@ -143,7 +149,9 @@ inline constexpr ControlId kBonusCopy = Id("Label50");
 inline constexpr ControlId kSentenceMiddle = Id("Label47");
 inline constexpr ControlId kRaceWord = Id("Label48");
 
+inline constexpr ControlId kDemiPointsHeading = Id("Label54");    // "Demi-point disponible :"
 inline constexpr ControlId kDemiPointsAvailable = Id("Label55");  // the balance's copy
+inline constexpr ControlId kAttackCostHeading = Id("Label51");    // "coût (en demi-point) :"
 inline constexpr ControlId kAttackCost = Id("Label52");
 inline constexpr ControlId kConfirmAttack = Id("Command23");  // "Valider"
 inline constexpr ControlId kCancelAttack = Id("Command27");   // "Annuler"
