@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "ConfirmedHero.h"
+#include "forms/SheetControls.h"
 #include "hero/CodeAlphabet.h"
 #include "hero/CodeCheck.h"
-#include "ConfirmedHero.h"
 #include "hero/HeroCode.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/HeroSheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using hero::HeroContent;
 using hero_test::Confirmed;
@@ -159,7 +166,10 @@ class RefusedCode : public ::testing::TestWithParam<Refusal> {};
 // reason, and the hero on the sheet, its history and its name stay as they were.
 TEST_P(RefusedCode, IsRefusedAndChangesNothing) {
     HeroSheet hero;
-    for (const char* c : {"Option1", "Command1", "Command3", "Check1", "Command13", "Command2"}) {
+    for (model::ControlId c :
+         {controls::RaceOption(Race::Magicien), controls::kConfirmRace,
+          controls::ControlsOf(Attribute::PointDeVie).plus, Box(MagicColour::Blanc, 1),
+          controls::kAttack, controls::ControlsOf(Attribute::PointDeVie).minus}) {
         hero.Click(c);
     }
     hero.session.Undo();

@@ -88,7 +88,7 @@ class PdfOfHero : public testing::TestWithParam<HeroRecipe> {};
 // whose text holds every value of the hero, set in embedded fonts.
 TEST_P(PdfOfHero, IsOneA4PageWithEveryValueAsText) {
     const HeroRecipe& recipe = GetParam();
-    const std::string name = recipe.raceOption.empty() ? "" : "Héros " + std::string(recipe.label);
+    const std::string name = !recipe.raceOption ? "" : "Héros " + std::string(recipe.label);
     const hero::SheetContent content = SheetContentOf(recipe, name);
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
