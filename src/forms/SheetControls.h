@@ -162,5 +162,7 @@ inline constexpr ControlId kQuit = Id("Command15");
 inline constexpr ControlId kEnableRaceFrame = Id("Command14");  // "RACE ENABLED"
 inline constexpr ControlId kShowSheetFrame = Id("Command26");   // "Fiche visible"
 inline constexpr ControlId kShowLimits = Id("Command28");       // "Label visible"
+// Outside the client area, never shown, and read by no rule.
+inline constexpr std::array<ControlId, 3> kUnreadLabels{Id("VitCh"), Id("LblV"), Id("LblA")};
 
 }  // namespace forms::form2::controls
