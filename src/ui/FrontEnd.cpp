@@ -202,6 +202,8 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
         case SheetCommand::RollAttack: return session_.Summary().attack.has_value();
+        case SheetCommand::ConfirmTroll:
+            return hero::Offered(*session_.Sheet(), hero::TrollConfirmedAction());
         case SheetCommand::Name:
         case SheetCommand::Notes:
         case SheetCommand::Rolls:
@@ -295,9 +297,10 @@ void FrontEnd::Run(SheetCommand command) {
             bool loaded = false;
             const QString code =
                 answers_->CodeToLoad(SheetWindow(), [this, &loaded](const QString& typed) {
-                    const std::string reason = session_.LoadCode(typed.toStdString());
+                    std::optional<std::string> mended;
+                    const std::string reason = session_.LoadCode(typed.toStdString(), &mended);
                     loaded = reason.empty();
-                    return ToQString(reason);
+                    return CodeVerdict{ToQString(reason), ToQString(mended.value_or(""))};
                 });
             if (code.isEmpty()) {
                 Tell(QStringLiteral("Aucun code chargé"));
@@ -319,6 +322,15 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Notes: GiveNotes(); return;
         case SheetCommand::RollAttack: RollAttack(); return;
         case SheetCommand::Rolls: ShowRolls(SheetWindow(), rolls_); return;
+        case SheetCommand::ConfirmTroll:
+            if (!answers_->TrollToConfirm(SheetWindow()) ||
+                !session_.TakeStep(hero::TrollConfirmedAction())) {
+                Tell(QStringLiteral("Troll non validé"));
+                return;
+            }
+            HeroChanged(hero::SaidAfterStep(*session_.Sheet(), hero::TrollConfirmedAction()));
+            Tell(QStringLiteral("Troll validé par le maître du jeu"));
+            return;
     }
 }
 
@@ -597,7 +609,9 @@ bool FrontEnd::LoadCode(const QString& code) {
 void FrontEnd::CodeLoaded(const QString& code) {
     // The code holds the hero already: it is kept at its first change.
     HeroReplaced();
-    Tell(QStringLiteral("Héros chargé du code %1").arg(code));
+    // Said as the program writes codes, not as it was typed.
+    const auto written = hero::EncodeCode(session_.Summary());
+    Tell(QStringLiteral("Héros chargé du code %1").arg(written ? ToQString(*written) : code));
 }
 
 void FrontEnd::HeroReplaced() {
