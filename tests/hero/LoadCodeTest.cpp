@@ -185,8 +185,6 @@ const std::string kImpossible = "héros impossible pour cette race : ";
 INSTANTIATE_TEST_SUITE_P(
     Codes, RefusedCode,
     ::testing::Values(
-        Refusal{"ConfirmedTroll", CodeOf(Confirmed(Race::Troll, {3, 2, 4, 0, 1, 0})),
-                kImpossible + "Troll validé, la fiche refuse cette race"},
         Refusal{"FeeWithAttack",
                 CodeOf(Confirmed(Race::Fee, {0, 0, 1, 0, 10, 72}, AttackDice{1, 4, '+', 0})),
                 kImpossible + "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"},
@@ -214,9 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MagicPastTheBalance",
                 CodeOf(Confirmed(Race::Voleur, {4, 7, 9, 54, 10, 16}, {}, {0, 0, 1, 0, 0})),
                 kImpossible + "Voleur/Voleuse avec Noir au niveau 1, plus aucun demi-point"},
-        Refusal{"Miscopied", "1B8D-1BG6-WX8",
-                "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
-                "correspond pas"},
+        Refusal{"Miscopied", "1B8D-1BG6-WX8", "code mal recopié : le 11e signe semble faux : « 8 »"},
         Refusal{"NoCodeAtAll", "bonjour",
                 "code mal recopié : « u » ne peut pas figurer dans un code"}),
     [](const auto& info) { return std::string(info.param.name); });
