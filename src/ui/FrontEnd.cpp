@@ -18,6 +18,7 @@
 #include "hero/HeroFile.h"
 #include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
+#include "ui/HeroExportAction.h"
 #include "ui/HeroFileIo.h"
 #include "ui/RollsDialog.h"
 #include "ui/HelpWindows.h"
@@ -210,7 +211,9 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::SaveAs:
         case SheetCommand::Print:
         case SheetCommand::ExportPdf:
+        case SheetCommand::Export:
         case SheetCommand::CopySheet:
+        case SheetCommand::CopyForChat:
         case SheetCommand::LoadCode:
         case SheetCommand::Guide:
         case SheetCommand::Shortcuts:
@@ -279,10 +282,14 @@ void FrontEnd::Run(SheetCommand command) {
                      ? QStringLiteral("Page du héros exportée en PDF")
                      : QStringLiteral("Aucun PDF écrit"));
             return;
+        case SheetCommand::Export:
+            Tell(ExportHeroWithDialog(SheetWindow(), *answers_, ExportedNow()));
+            return;
         case SheetCommand::CopySheet:
             print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
             Tell(QStringLiteral("Fiche copiée"));
             return;
+        case SheetCommand::CopyForChat: Tell(CopyForChat(ExportedNow())); return;
         case SheetCommand::CopyCode:
             if (const auto code = hero::EncodeCode(session_.Summary())) {
                 QGuiApplication::clipboard()->setText(ToQString(*code));
@@ -364,6 +371,13 @@ void FrontEnd::RollAttack() {
     const QString said = ToQString(hero::RollText(roll));
     rolls_.Add(std::move(roll), hero::RollLog::Clock::now());
     Tell(said);
+}
+
+hero::ExportedHero FrontEnd::ExportedNow() const {
+    return {.summary = session_.Summary(),
+            .name = session_.Name(),
+            .notes = session_.Notes(),
+            .play = std::nullopt};
 }
 
 void FrontEnd::Tell(const QString& what) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hero/HeroExport.h"
 #include "hero/HeroSession.h"
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
@@ -118,6 +119,8 @@ private:
     void GiveName();
     void GiveNotes();
     void RollAttack();
+    // The hero on the sheet as the exports take it.
+    hero::ExportedHero ExportedNow() const;
     void ShowHelpWindow(SheetCommand command);
     bool OpenHero(const QString& path, bool fromRecent);
     bool LoadCode(const QString& code);

@@ -55,6 +55,13 @@ public:
     QString CodeToLoad(QWidget*, const ui::CodeCheck&) override {
         return codes.isEmpty() ? QString() : codes.takeFirst();
     }
+    std::optional<ui::ExportTarget> ExportTo(QWidget*, const QString& suggested) override {
+        this->suggested << suggested;
+        if (exports.empty()) return std::nullopt;
+        const ui::ExportTarget target = exports.front();
+        exports.erase(exports.begin());
+        return target;
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override {
         return Next(names);
     }
@@ -65,6 +72,8 @@ public:
     QStringList savePaths;
     QStringList openPaths;
     QStringList codes;
+    // What the export dialog gives; none left: the player gives up.
+    std::vector<ui::ExportTarget> exports;
     // What the name and notes dialogs give, as the hero keeps it; nothing: the player gives up.
     std::vector<std::optional<std::string>> names;
     std::vector<std::optional<std::string>> notes;
