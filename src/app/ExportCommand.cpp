@@ -17,7 +17,7 @@ namespace app {
 namespace {
 
 void SayOf(std::string_view what, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
+    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
                  reason.c_str());
 }
 
@@ -31,7 +31,7 @@ int RefuseFor(std::string_view what, const std::string& reason) {
 std::optional<int> RunExportCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--export") return std::nullopt;
     if (argc < 5) {
-        std::fputs("veldranox : il faut le format, le fichier à écrire et au moins un héros : "
+        std::fputs("veldranox : il faut le format, le fichier à écrire et au moins un héros : "
                    "veldranox --export texte|json|foundry SORTIE HÉROS…\n",
                    stderr);
         return 1;
@@ -39,19 +39,19 @@ std::optional<int> RunExportCommand(int argc, char** argv) {
     const std::string formatWord = argv[2];
     const std::optional<hero::ExportFormat> format = hero::ExportFormatOf(formatWord);
     if (!format) {
-        return RefuseFor(formatWord, "ce format d'export n'existe pas : texte, json ou foundry");
+        return RefuseFor(formatWord, "ce format d'export n'existe pas : texte, json ou foundry");
     }
     const std::string output = argv[3];
     const std::vector<std::string> heroes(argv + 4, argv + argc);
     // Checked before anything is read: the output must never take a hero's place.
     if (std::string reason = hero::WhyNotExportTo(*format, output); !reason.empty()) {
-        std::fprintf(stderr, "veldranox : %s\n", reason.c_str());
+        std::fprintf(stderr, "veldranox : %s\n", reason.c_str());
         return 1;
     }
     for (const std::string& heroArg : heroes) {
         if (output != hero::kStandardOutput && hero::NamesAFile(heroArg) &&
             hero::SameFile(heroArg, output)) {
-            return RefuseFor(output, "c'est le fichier d'un des héros : il n'est pas remplacé");
+            return RefuseFor(output, "c'est le fichier d'un des héros : il n'est pas remplacé");
         }
     }
 
@@ -71,7 +71,7 @@ std::optional<int> RunExportCommand(int argc, char** argv) {
     }
     if (output == hero::kStandardOutput) {
         if (std::string reason = WriteStandardOutput(bytes); !reason.empty()) {
-            return RefuseFor(output, "la sortie standard refuse l'export : " + reason);
+            return RefuseFor(output, "la sortie standard refuse l'export : " + reason);
         }
         return 0;
     }

@@ -94,8 +94,8 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     if (!request) {
         if (argc >= 4) {
             return Refuse(argv[argc - 1],
-                          "aucun PDF n'est écrit : le PDF à écrire est le nom qui finit par "
-                          ".pdf, ou « - » pour la sortie standard, et aucun autre fichier "
+                          "aucun PDF n'est écrit : le PDF à écrire est le nom qui finit par "
+                          ".pdf, ou « - » pour la sortie standard, et aucun autre fichier "
                           "n'est remplacé");
         }
         std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
@@ -119,7 +119,7 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
         if (std::string reason =
                 hero::WhyNotReplaced(request->output, "un PDF", 5, hero::LooksLikePdf);
             !reason.empty()) {
-            std::fprintf(stderr, "veldranox : %s\n", reason.c_str());
+            std::fprintf(stderr, "veldranox : %s\n", reason.c_str());
             return 1;
         }
     }

@@ -254,7 +254,7 @@ std::string Export(ExportFormat format, std::span<const ExportedHero> heroes, st
         case ExportFormat::Json: out = ExportJson(heroes); return {};
         case ExportFormat::Foundry:
             if (heroes.size() > 1) {
-                return "Foundry importe un acteur par fichier : exportez les héros un par un";
+                return "Foundry importe un acteur par fichier : exportez les héros un par un";
             }
             out = ExportFoundry(heroes.front());
             return {};
@@ -304,8 +304,8 @@ std::string WhyNotExportTo(ExportFormat format, const std::string& path) {
             if (i > 0) endings += i + 1 == suffixes.size() ? " ou " : ", ";
             endings += suffixes[i];
         }
-        return "« " + path + " » ne finit pas par " + endings +
-               " : l'export n'est écrit que sous un tel nom, jamais à la place d'un héros";
+        return "« " + path + " » ne finit pas par " + endings +
+               " : l'export n'est écrit que sous un tel nom, jamais à la place d'un héros";
     }
     return WhyNotReplaced(path, ExportKindText(format), kMaxFileBytes,
                           [format](std::string_view head, std::size_t size) {

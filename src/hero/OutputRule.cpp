@@ -15,7 +15,7 @@ namespace hero {
 
 namespace {
 
-std::string Named(const std::string& path) { return "« " + path + " »"; }
+std::string Named(const std::string& path) { return "« " + path + " »"; }
 
 }  // namespace
 
@@ -41,14 +41,14 @@ std::string WhyNotReplaced(const std::string& path, std::string_view kind, std::
         return {};
     }
     const std::string notKind =
-        Named(path) + " existe et n'est pas " + std::string(kind) + " : il n'est pas remplacé";
+        Named(path) + " existe et n'est pas " + std::string(kind) + " : il n'est pas remplacé";
     if (!S_ISREG(info.st_mode)) return notKind;
     if (info.st_size == 0) return {};
     // Non-blocking: the file may have become a pipe since it was looked at.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return Named(path) + " existe et ne peut pas être lu (" + SystemReason(errno) +
-               ") : il n'est pas remplacé";
+               ") : il n'est pas remplacé";
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     std::string head(std::min(size, enough), '\0');

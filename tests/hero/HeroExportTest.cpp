@@ -194,7 +194,7 @@ TEST(IsExportOf, TellsEachFormatFromTheOthersAndFromAHero) {
         {"party json", hero::ExportJson(party), false, true, false},
         {"actor", hero::ExportFoundry(aelys), false, false, true},
         {"hero file", heroFile, false, false, false},
-        {"notes", "Acheter du pain.\nCode du héros : demain\n", false, false, false},
+        {"notes", "Acheter du pain.\nCode du héros : demain\n", false, false, false},
         {"empty array", "[]", false, false, false},
         {"array with a hero", "[" + heroFile + "]", false, false, false},
         {"text with a NUL", hero::ExportText({&aelys, 1}) + std::string(1, '\0'), false, false,
