@@ -37,6 +37,13 @@ QString Refused(QWidget* parent, const QString& reason) {
 
 }  // namespace
 
+hero::ExportedHero ExportedOf(const hero::HeroSession& session) {
+    return {.summary = session.Summary(),
+            .name = session.Name(),
+            .notes = session.Notes(),
+            .play = std::nullopt};
+}
+
 QString ExportHeroWithDialog(QWidget* parent, PlayerQuestions& questions,
                              const hero::ExportedHero& hero) {
     const std::optional<ExportTarget> target = questions.ExportTo(parent, SuggestedName(hero.name));

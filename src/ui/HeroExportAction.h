@@ -4,12 +4,16 @@
 #include <QString>
 
 #include "hero/HeroExport.h"
+#include "hero/HeroSession.h"
 
 class QWidget;
 
 namespace ui {
 
 class PlayerQuestions;
+
+// The hero on the sheet as the exports take it.
+hero::ExportedHero ExportedOf(const hero::HeroSession& session);
 
 // "Exporter…": asks the player for a format and a file, and writes the hero there under the
 // command line's rule (the format's ending, and never over a file that is not an earlier
