@@ -8,6 +8,7 @@
 #include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "ui/FormWindow.h"
+#include "ui/HeroExportAction.h"
 #include "ui/HelpWindows.h"
 #include "ui/PlayerQuestions.h"
 #include "ui/RollsDialog.h"
@@ -64,7 +65,14 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::SaveAs, nullptr, [](T& t) { t.files_.Save(true); }},
         {SheetCommand::Print, nullptr, [](T& t) { t.page_.Preview(); }},
         {SheetCommand::ExportPdf, nullptr, [](T& t) { t.page_.ExportPdf(); }},
+        {SheetCommand::Export, nullptr,
+         [](T& t) {
+             t.screen_.Tell(ExportHeroWithDialog(t.screen_.SheetWindow(), t.screen_.Questions(),
+                                                 ExportedOf(t.session_)));
+         }},
         {SheetCommand::CopySheet, nullptr, [](T& t) { t.page_.CopySheet(); }},
+        {SheetCommand::CopyForChat, nullptr,
+         [](T& t) { t.screen_.Tell(CopyForChat(ExportedOf(t.session_))); }},
         {SheetCommand::CopyCode,
          [](T& t) { return hero::EncodeCode(t.session_.Summary()).has_value(); },
          [](T& t) { t.CopyCode(); }},

@@ -44,8 +44,14 @@ std::span<const SheetEntry> SheetEntries() {
          "Montre la page du héros et l'imprime", true},
         {C::ExportPdf, M::Hero, "Exporter en &PDF…", {Ctrl(Qt::Key_E)},
          "Écrit la page du héros dans un fichier PDF"},
+        {C::Export, M::Hero, "E&xporter…", {CtrlShift(Qt::Key_E)},
+         "Écrit le héros en texte pour la discussion, en JSON ou pour Foundry VTT"},
         {C::CopySheet, M::Edit, "Copier la &fiche", {Ctrl(Qt::Key_C)},
          "Met la fiche dans le presse-papiers, en texte"},
+        // Ctrl+Shift+C stays the code's, as players have learnt it; D as in discussion.
+        {C::CopyForChat, M::Edit, "Copier pour la dis&cussion", {CtrlShift(Qt::Key_D)},
+         "Met le héros dans le presse-papiers en quelques lignes, pour une discussion ou un "
+         "forum"},
         {C::CopyCode, M::Edit, "Copier le co&de du héros", {CtrlShift(Qt::Key_C)},
          "Met le code du héros dans le presse-papiers", true},
         {C::LoadCode, M::Edit, "Char&ger un code…", {CtrlShift(Qt::Key_O)},

@@ -20,8 +20,9 @@ namespace ui {
 
 // What the sheet's menus and their shortcuts can ask for.
 enum class SheetCommand {
-    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode,
-    Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls, ConfirmTroll
+    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, Export, CopySheet,
+    CopyForChat, CopyCode, LoadCode, Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls,
+    ConfirmTroll
 };
 
 // The menus of the sheet's menu bar, in its order.

@@ -59,6 +59,13 @@ public:
         ++trollAsked;
         return trollConfirmed;
     }
+    std::optional<ui::ExportTarget> ExportTo(QWidget*, const QString& suggested) override {
+        this->suggested << suggested;
+        if (exports.empty()) return std::nullopt;
+        const ui::ExportTarget target = exports.front();
+        exports.erase(exports.begin());
+        return target;
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override {
         return Next(names);
     }
@@ -69,6 +76,8 @@ public:
     QStringList savePaths;
     QStringList openPaths;
     QStringList codes;
+    // What the export dialog gives; none left: the player gives up.
+    std::vector<ui::ExportTarget> exports;
     // What the name and notes dialogs give, as the hero keeps it; nothing: the player gives up.
     std::vector<std::optional<std::string>> names;
     std::vector<std::optional<std::string>> notes;

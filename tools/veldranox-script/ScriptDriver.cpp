@@ -9,7 +9,9 @@
 #include "forms/SheetControls.h"
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
+#include "hero/HeroExport.h"
 #include "hero/HeroFile.h"
+#include "hero/OutputRule.h"
 #include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "rules/race/RaceRules.h"
@@ -137,6 +139,8 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
+  export FORMAT PATH write the hero to PATH as texte, json or foundry (PATH ending in .txt or
+                     .md, .json, .json)
   name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
   notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
   roll               throw the hero's attack: each die, and the total with the bonus
@@ -253,6 +257,11 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
         if (args != 0) return "usage: confirm-troll";
         return TakeAction(hero::TrollConfirmedAction());
     }
+    if (command == "export") {
+        if (args != 2) return "usage: export FORMAT PATH";
+        if (!filesAllowed_) return "files are off";
+        return Export(words[1], words[2]);
+    }
     if (command == "code") {
         if (args != 0) return "usage: code";
         return PrintCode();
@@ -335,6 +344,31 @@ std::string ScriptDriver::Save(std::string_view path) {
         return "cannot save " + QuotedPath(path) + ": " + reason;
     }
     session_.MarkSaved(std::move(name));
+    return {};
+}
+
+// Under the command line's rule: a path with the format's ending, and never over a file that
+// is not an earlier export of the format.
+std::string ScriptDriver::Export(std::string_view format, std::string_view path) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto chosen = hero::ExportFormatOf(format);
+    if (!chosen) return "unknown export format " + Quoted(format) + " (texte, json or foundry)";
+    const std::string file(path);
+    if (file == hero::kStandardOutput) return "the driver exports to a file, not to '-'";
+    if (std::string reason = hero::WhyNotExportTo(*chosen, file); !reason.empty()) {
+        return "cannot export to " + QuotedPath(path) + ": " + reason;
+    }
+    const hero::ExportedHero hero{.summary = session_.Summary(),
+                                  .name = session_.Name(),
+                                  .notes = session_.Notes(),
+                                  .play = std::nullopt};
+    std::string bytes;
+    if (std::string reason = hero::Export(*chosen, {&hero, 1}, bytes); !reason.empty()) {
+        return "cannot export: " + reason;
+    }
+    if (std::string reason = hero::WriteFileAtomically(file, bytes); !reason.empty()) {
+        return "cannot export to " + QuotedPath(path) + ": " + reason;
+    }
     return {};
 }
 

@@ -57,6 +57,7 @@ private:
     std::string Hero(std::string_view command);
     std::string Save(std::string_view path);
     std::string Open(std::string_view path);
+    std::string Export(std::string_view format, std::string_view path);
     void PrintHistory();
     // The hero's code, and a hero from its code.
     std::string PrintCode();
