@@ -16,12 +16,19 @@ using forms::Race;
 using rules::magic::Box;
 using rules::magic::MagicColour;
 
-// Each action is found back by its name and by its control, so no two share either.
+// Each action is found back by its name, and each click by its control, so no two share
+// either; the program's own step leads to the click whose work it does, which is another.
 TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
     for (const hero::SheetAction& a : hero::SheetActions()) {
         EXPECT_EQ(hero::ActionNamed(a.name), &a) << a.name;
-        EXPECT_EQ(hero::ActionOf(a.control), &a) << a.name;
+        if (!a.step) {
+            EXPECT_EQ(hero::ActionOf(a.control), &a) << a.name;
+        }
     }
+    const hero::SheetAction& troll = hero::TrollConfirmedAction();
+    EXPECT_EQ(troll.name, "valider-troll");
+    ASSERT_NE(troll.step, nullptr);
+    EXPECT_EQ(hero::ActionOf(troll.control), hero::ActionNamed("valider-race"));
     EXPECT_EQ(hero::ActionNamed("plus Force")->control,
               controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(hero::ActionNamed("magie Vert 5")->control, Box(MagicColour::Vert, 5));
