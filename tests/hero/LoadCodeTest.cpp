@@ -163,26 +163,26 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
     EXPECT_FALSE(rules::CheckSheet(loaded.Sheet()).has_value());
 
     HeroSheet byHand;
-    byHand.Click("Option4");
-    EXPECT_FALSE(byHand.Click("Command1").recorded);
+    byHand.Click(controls::RaceOption(Race::Troll));
+    EXPECT_FALSE(byHand.Click(controls::kConfirmRace).recorded);
     EXPECT_EQ(byHand.sheet.host.messages.size(), 1u);
     ASSERT_TRUE(byHand.session.TakeStep(hero::TrollConfirmedAction()));
     EXPECT_EQ(byHand.Records(), loaded.Records());
 
     HeroSheet barbare;
-    barbare.Click("Option3");
-    barbare.Click("Command1");
-    for (const char* control : {"Frame1", "Frame2", "Frame5", "LabelM", "Label12", "Command13"}) {
-        const auto id = *loaded.Sheet().Find(control);
-        EXPECT_EQ(loaded.Sheet()[id].enabled, barbare.Sheet()[id].enabled) << control;
-        EXPECT_EQ(loaded.Sheet()[id].visible, barbare.Sheet()[id].visible) << control;
-        EXPECT_EQ(loaded.Sheet()[id].caption, barbare.Sheet()[id].caption) << control;
+    barbare.Click(controls::RaceOption(Race::Barbare));
+    barbare.Click(controls::kConfirmRace);
+    for (model::ControlId id : {controls::kRaceFrame, controls::kSheetFrame, controls::kMagicFrame,
+                                controls::kMagicPoints, controls::kBalance, controls::kAttack}) {
+        EXPECT_EQ(loaded.Sheet()[id].enabled, barbare.Sheet()[id].enabled) << controls::NameOf(id);
+        EXPECT_EQ(loaded.Sheet()[id].visible, barbare.Sheet()[id].visible) << controls::NameOf(id);
+        EXPECT_EQ(loaded.Sheet()[id].caption, barbare.Sheet()[id].caption) << controls::NameOf(id);
     }
 
     const auto confirmed = loaded.Records();
     ASSERT_TRUE(loaded.session.Undo());
-    EXPECT_FALSE(loaded.Sheet().Visible(forms::form2::Id("Frame2")));
-    EXPECT_TRUE(loaded.Sheet().Enabled(forms::form2::Id("Frame1")));
+    EXPECT_FALSE(loaded.Sheet().Visible(controls::kSheetFrame));
+    EXPECT_TRUE(loaded.Sheet().Enabled(controls::kRaceFrame));
     ASSERT_TRUE(loaded.session.Redo());
     EXPECT_EQ(loaded.Records(), confirmed);
     HeroSheet opened;
@@ -192,7 +192,7 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
     HeroSheet selected;
     ASSERT_EQ(selected.session.LoadCode("1000-0000-03M"), "");
     EXPECT_EQ(selected.DoneNames(), (std::vector<std::string>{"race Troll"}));
-    EXPECT_FALSE(selected.Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_FALSE(selected.Sheet().Visible(controls::kSheetFrame));
     EXPECT_FALSE(selected.session.Summary().raceConfirmed);
 }
 
@@ -200,7 +200,7 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
 TEST(LoadCode, TheGameMastersStepOnlyForASelectedTroll) {
     HeroSheet hero;
     EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));
-    hero.Click("Option4");
+    hero.Click(controls::RaceOption(Race::Troll));
     ASSERT_TRUE(hero.session.TakeStep(hero::TrollConfirmedAction()));
     const auto records = hero.Records();
     EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));

@@ -49,8 +49,9 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
 // Ctrl+Maj+C stays the code's.
 TEST_F(HeroElsewhereTest, CopiesTheHeroForAChat) {
     OpenActiveSheet();
-    for (const char* control : {"Option6", "Command1", "Command5"}) {
-        SCOPED_TRACE(control);
+    for (model::ControlId control : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                                     controls::ControlsOf(Attribute::Force).plus}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         Type(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
         const hero::ExportedHero now{front_->Session().Summary(), front_->Session().Name(),
