@@ -96,14 +96,11 @@ inline constexpr auto kLimitLabels = [] {
 }();
 
 // --- CREDIT -----------------------------------------------------------------------------------
-inline constexpr ControlId kCreditFrame = Id("Frame4");
-inline constexpr ControlId kCreditText = Id("Label11");  // "Vous disposez d'un certain nombre..."
 inline constexpr ControlId kBalance = Id("Label12");         // the demi-points left
 inline constexpr ControlId kBalanceToTen = Id("Command16");  // hidden "10"
 
 // --- MAGIE ------------------------------------------------------------------------------------
 inline constexpr ControlId kMagicFrame = Id("Frame5");
-inline constexpr ControlId kMagicPointsHeading = Id("Label37");  // "Point de Magie :"
 inline constexpr ControlId kMagicPoints = Id("LabelM");
 
 // The colour rows' labels, top to bottom.
@@ -149,9 +146,7 @@ inline constexpr ControlId kBonusCopy = Id("Label50");
 inline constexpr ControlId kSentenceMiddle = Id("Label47");
 inline constexpr ControlId kRaceWord = Id("Label48");
 
-inline constexpr ControlId kDemiPointsHeading = Id("Label54");    // "Demi-point disponible :"
 inline constexpr ControlId kDemiPointsAvailable = Id("Label55");  // the balance's copy
-inline constexpr ControlId kAttackCostHeading = Id("Label51");    // "coût (en demi-point) :"
 inline constexpr ControlId kAttackCost = Id("Label52");
 inline constexpr ControlId kConfirmAttack = Id("Command23");  // "Valider"
 inline constexpr ControlId kCancelAttack = Id("Command27");   // "Annuler"
