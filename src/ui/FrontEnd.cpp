@@ -436,9 +436,8 @@ void FrontEnd::PrintPartyKept(const QStringList& paths) {
         return;
     }
     if (party.empty()) return;
-    Tell(print::ExportPartyWithDialog(parent, party, StartFolder())
-             ? QStringLiteral("Fiche de groupe exportée en PDF")
-             : QStringLiteral("Aucun PDF écrit"));
+    print::ShowPartyPreview(parent, party);
+    Tell(QStringLiteral("Aperçu du groupe fermé"));
 }
 
 QStringList FrontEnd::TrashKept(const QStringList& paths) {
