@@ -17,22 +17,24 @@ struct OwnWords {
 };
 constexpr std::array kOwnWords{
     OwnWords{"QFileDialog", "%1 already exists.\nDo you want to replace it?",
-             "Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le remplacer\u00a0?"},
+             "Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le remplacer\u202f?"},
     OwnWords{"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
              "«\u00a0%1\u00a0» est protégé en écriture.\nVoulez-vous le supprimer quand "
-             "même\u00a0?"},
+             "même\u202f?"},
     OwnWords{"QFileDialog", "Are you sure you want to delete '%1'?",
-             "Voulez-vous vraiment supprimer «\u00a0%1\u00a0»\u00a0?"},
+             "Voulez-vous vraiment supprimer «\u00a0%1\u00a0»\u202f?"},
     OwnWords{"QPrintDialog", "%1 already exists.\nDo you want to overwrite it?",
-             "Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le remplacer\u00a0?"},
+             "Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le remplacer\u202f?"},
 };
 
 }  // namespace
 
 QString WithFrenchSpacing(QString text) {
-    static const QRegularExpression plainBefore(QStringLiteral(" ([:;!?])"));
+    static const QRegularExpression beforeColon(QStringLiteral("[ \u202f]:"));
+    static const QRegularExpression beforeOthers(QStringLiteral("[ \u00a0]([;!?])"));
     static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]*)\""));
-    text.replace(plainBefore, QStringLiteral("\u00a0\\1"));
+    text.replace(beforeColon, QStringLiteral("\u00a0:"));
+    text.replace(beforeOthers, QStringLiteral("\u202f\\1"));
     text.replace(quoted, QStringLiteral("«\u00a0\\1\u00a0»"));
     return text;
 }

@@ -7,8 +7,8 @@
 namespace ui {
 
 // Qt's own texts in French as Debian translates them (qtbase_fr), mended where they break the
-// French that the rest of the program writes: a no-break space before « : », « ; », « ! » and
-// « ? » where Qt's translators put a plain one (or none in a question), quotation marks « »
+// French that the rest of the program writes: a no-break space before « : » and a narrow one
+// before « ; », « ! » and « ? » where Qt's translators put a plain one, quotation marks « »
 // for straight ones, and the program's own words for the few sentences that lack their full
 // stop or say it in a way a player should not read ("Le fichier … existe déjà Voulez-vous
 // l'écraser ?").
@@ -25,8 +25,9 @@ private:
     QTranslator debians_;
 };
 
-// `text` with French spacing: a no-break space in place of the plain space before « : »,
-// « ; », « ! » and « ? », and straight double quotation marks as « ».
+// `text` with French spacing: a no-break space (U+00A0) before « : », a narrow one (U+202F)
+// before « ; », « ! » and « ? », in place of another space there, and straight double
+// quotation marks as « ».
 QString WithFrenchSpacing(QString text);
 
 }  // namespace ui

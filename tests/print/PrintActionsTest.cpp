@@ -230,7 +230,7 @@ TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
                                            QString::fromStdString(folder.File(""))));
     EXPECT_TRUE(dialogSeen && questionSeen);
     EXPECT_EQ(question, QStringLiteral("Le fichier «\u00a0Gimli.pdf\u00a0» existe déjà.\n"
-                                       "Voulez-vous le remplacer\u00a0?"));
+                                       "Voulez-vous le remplacer\u202f?"));
     EXPECT_EQ(print_test::ReadPdf(folder.File("Gimli.pdf")).Info("Title"), "Gimli");
 }
 

@@ -183,6 +183,11 @@ TEST(QtTexts, AreInFrench) {
         << entries.join('|').toStdString();
 }
 
+// `before`, an ordinary space and `sign`: what Qt's translators write.
+QString PlainSpaceBefore(char sign, const char* before) {
+    return QString::fromUtf8(before) + QLatin1Char(' ') + QLatin1Char(sign);
+}
+
 // Qt's French is mended where it breaks the program's: a no-break space before the two-part
 // signs, quotation marks « », and the program's own words for the sentences that lack their
 // full stop.
@@ -195,10 +200,10 @@ TEST(QtTexts, KeepFrenchPunctuation) {
     for (const Case& c : {
              Case{"QFileDialog", "%1 already exists.\nDo you want to replace it?",
                   QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le "
-                                 "remplacer\u00a0?")},
+                                 "remplacer\u202f?")},
              Case{"QPrintDialog", "%1 already exists.\nDo you want to overwrite it?",
                   QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le "
-                                 "remplacer\u00a0?")},
+                                 "remplacer\u202f?")},
              Case{"QFileDialog", "File &name:", QStringLiteral("&Nom de fichier\u00a0:")},
              Case{"QFileDialog", "Look in:", QStringLiteral("Voir dans\u00a0:")},
              Case{"QPageSetupWidget", "Page size:", QStringLiteral("Dimensions\u00a0:")},
@@ -211,8 +216,9 @@ TEST(QtTexts, KeepFrenchPunctuation) {
                     "turn one of those options off.")
                     .contains(QStringLiteral("«\u00a0Pages par feuille\u00a0»")));
     for (const auto& [text, french] : {
-             std::pair{QStringLiteral("Voir dans :"), QStringLiteral("Voir dans\u00a0:")},
-             {QStringLiteral("Vraiment ? Oui !"), QStringLiteral("Vraiment\u00a0? Oui\u00a0!")},
+             std::pair{PlainSpaceBefore(':', "Voir dans"), QStringLiteral("Voir dans\u00a0:")},
+             {PlainSpaceBefore('!', "Vraiment\u00a0? Oui"),
+              QStringLiteral("Vraiment\u202f? Oui\u202f!")},
              {QStringLiteral("Déjà\u00a0: rien"), QStringLiteral("Déjà\u00a0: rien")},
              {QStringLiteral("à 10:30, http://exemple"), QStringLiteral("à 10:30, http://exemple")},
              {QStringLiteral("les \"deux\" mots"), QStringLiteral("les «\u00a0deux\u00a0» mots")},
