@@ -158,6 +158,8 @@ void ShowGuide(QWidget* sheet) {
                              text->document()->findBlock(item->data(Qt::UserRole).toInt());
                          // The heading at the top of the view, and the reading cursor on it.
                          text->setTextCursor(QTextCursor(block));
+                         // A picture wider than the view may have scrolled it sideways.
+                         text->horizontalScrollBar()->setValue(0);
                          text->verticalScrollBar()->setValue(static_cast<int>(
                              text->document()->documentLayout()->blockBoundingRect(block).top()));
                      });
@@ -180,6 +182,7 @@ void ShowGuide(QWidget* sheet) {
     }
     dialog->resize(width, 640);
     dialog->show();
+    text->horizontalScrollBar()->setValue(0);
     text->verticalScrollBar()->setValue(0);
     text->setFocus();
 }

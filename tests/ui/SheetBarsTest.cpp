@@ -397,6 +397,8 @@ TEST_F(SheetBarsTest, TheGuideHoldsNoBuildCommandAndShowsPicturesAtTheirSize) {
                                         QUrl(QStringLiteral("docs/images/form2-hero.png")))
                              .value<QImage>();
     EXPECT_GE(text->viewport()->width(), sheet.width());
+    // Wider pictures scroll; the guide opens on the start of its lines all the same.
+    EXPECT_EQ(text->horizontalScrollBar()->value(), 0);
     window->close();
 }
 
