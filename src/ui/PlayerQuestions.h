@@ -29,6 +29,9 @@ public:
     // The hero's code to load, as typed, or empty when the player gives up. `check` says why a
     // code is refused, or takes it: the question stays open until it takes one.
     virtual QString CodeToLoad(QWidget* parent, const CodeCheck& check) = 0;
+    // Whether the game master confirms the Troll selected on the sheet, which the sheet
+    // refuses to a player (GameMasterTroll.cpp says what for).
+    virtual bool TrollToConfirm(QWidget* parent);
 };
 
 // Qt's own dialogs rather than the desktop's, so that their texts come in French from Qt's

@@ -80,6 +80,9 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::RollAttack, [](T& t) { return t.session_.Summary().attack.has_value(); },
          [](T& t) { t.RollAttack(); }},
         {SheetCommand::Rolls, nullptr, [](T& t) { ShowRolls(t.screen_.SheetWindow(), t.rolls_); }},
+        {SheetCommand::ConfirmTroll,
+         [](T& t) { return hero::Offered(*t.session_.Sheet(), hero::TrollConfirmedAction()); },
+         [](T& t) { t.ConfirmTroll(); }},
     };
     return kRows;
 }
@@ -162,6 +165,17 @@ void SheetCommandTable::CopyCode() {
         QGuiApplication::clipboard()->setText(ToQString(*code));
         screen_.Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
     }
+}
+
+// The game master's step, asked first: the question says what it is for.
+void SheetCommandTable::ConfirmTroll() {
+    const hero::SheetAction& step = hero::TrollConfirmedAction();
+    if (!screen_.Questions().TrollToConfirm(screen_.SheetWindow()) || !session_.TakeStep(step)) {
+        screen_.Tell(QStringLiteral("Troll non validé"));
+        return;
+    }
+    HeroChanged(hero::SaidAfterStep(*session_.Sheet(), step));
+    screen_.Tell(QStringLiteral("Troll validé par le maître du jeu"));
 }
 
 // A roll changes nothing of the hero: no step of its history, nothing kept, nothing redrawn.

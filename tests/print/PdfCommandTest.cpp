@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartyCase{"OneHero", {"FinishedNain"}},
         PartyCase{"PdfLastAfterHeroes", {"FinishedHomme", "FinishedVoleur"}, {}, true},
         PartyCase{"OneRefusedByTheRules",
-                  {"FinishedElfe", "1000-0000-0B8", "FinishedBarbare"}, {"1000-0000-0B8"}},
+                  {"FinishedElfe", "1000-00BC-GF4", "FinishedBarbare"}, {"1000-00BC-GF4"}},
         PartyCase{"EveryRefusedNamed",
                   {"1B8D-1BG6-WX8", "FinishedElfe", "absent.veldranox"},
                   {"1B8D-1BG6-WX8", "absent.veldranox"}}),

@@ -55,6 +55,10 @@ public:
     QString CodeToLoad(QWidget*, const ui::CodeCheck&) override {
         return codes.isEmpty() ? QString() : codes.takeFirst();
     }
+    bool TrollToConfirm(QWidget*) override {
+        ++trollAsked;
+        return trollConfirmed;
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override {
         return Next(names);
     }
@@ -71,6 +75,9 @@ public:
     QStringList suggested;
     int saveAsked = 0;
     int openAsked = 0;
+    // What the game master answers when asked to confirm the Troll.
+    bool trollConfirmed = true;
+    int trollAsked = 0;
 
 private:
     static std::optional<std::string> Next(std::vector<std::optional<std::string>>& answers) {
