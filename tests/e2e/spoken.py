@@ -137,8 +137,8 @@ STEPS = [
      ["Charger un code dialog.",
       f"Le code du héros, par exemple 1B8D-1BG6-WX9{NBSP}: text.",
       "Charger un code dialog",
-      f"notification Code refusé{NBSP}: code mal recopié{NBSP}: le dernier caractère, qui "
-      "contrôle les autres, ne leur correspond pas.",
+      f"notification Code refusé{NBSP}: code mal recopié{NBSP}: l'un des signes est faux, le "
+      "contrôle ne dit pas lequel.",
       "1B8D", "selected"]),
     ("given up", ["Escape"],
      ["Fiche de héros frame.", "Attaque panel.", "Augmenter les faces des dés push button.",

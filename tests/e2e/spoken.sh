@@ -13,16 +13,14 @@ source "$here/../support/atspi.sh"
 source "$here/../support/x11.sh"
 require_tools Xvfb xdotool xprop openbox orca
 
-# Orca, the program and their settings see only folders of the test's own; GSettings keeps
-# what Orca sets in memory.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-  XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$work/orca"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Orca, the program and their settings see only the test's own folders (x11.sh makes them);
+# GSettings keeps what Orca sets in memory.
+export XDG_STATE_HOME=$work/state GSETTINGS_BACKEND=memory
+mkdir -p "$XDG_STATE_HOME" "$work/orca"
 cp "$here/../support/orca/user-settings.conf" "$here/../support/orca/orca-customizations.py" \
   "$work/orca/"
 
-# An Elfe with her race confirmed and an attack of 1D4+0 bought, saved to a file of her own, so
+# An Elfe with her race confirmed and an attack of 1D8+1 bought, saved to a file of her own, so
 # that Ctrl+S writes there without a file dialog.
 hero=$work/home/aelys.veldranox
 printf 'click Command1\nclick Option6\nclick Command1\nclick Command13\nclick Command19\nclick Command19\nclick Command21\nclick Command23\nsave %s\n' \

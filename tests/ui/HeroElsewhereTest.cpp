@@ -9,10 +9,19 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
+#include "hero/HeroExport.h"
 #include "hero/SheetText.h"
+#include "rules/magic/MagicGrid.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 using ui::SheetCommand;
@@ -23,8 +32,9 @@ using HeroElsewhereTest = HeroTest;
 // hero as it stands, finished or not.
 TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
     OpenActiveSheet();
-    for (const char* control : {"Option6", "Command1", "Check1"}) {
-        SCOPED_TRACE(control);
+    for (model::ControlId control :
+         {controls::RaceOption(Race::Elfe), controls::kConfirmRace, Box(MagicColour::Blanc, 1)}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         Type(QKeySequence(QStringLiteral("Ctrl+C")));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
@@ -33,6 +43,58 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
                   hero::EncodeCode(front_->Session().Summary()).value_or("<none>"));
     }
+}
+
+// Ctrl+Maj+D puts the hero's few lines for a chat on the clipboard, unfinished heroes too;
+// Ctrl+Maj+C stays the code's.
+TEST_F(HeroElsewhereTest, CopiesTheHeroForAChat) {
+    OpenActiveSheet();
+    for (model::ControlId control : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                                     controls::ControlsOf(Attribute::Force).plus}) {
+        SCOPED_TRACE(controls::NameOf(control));
+        MouseClick(control);
+        Type(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+        const hero::ExportedHero now{front_->Session().Summary(), front_->Session().Name(),
+                                     front_->Session().Notes(), std::nullopt};
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), hero::ExportText({&now, 1}));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("en cours")));
+    }
+}
+
+// "Exporter…" writes the hero in the format chosen; a file there that is not an earlier
+// export of that format (a hero saved under a .json name) is left as it was and the player
+// told why; given up, nothing is written.
+TEST_F(HeroElsewhereTest, ExportsInTheFormatChosenAndNeverOverAHero) {
+    OpenActiveSheet();
+    QString text;
+    MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+    BuildElfe();
+    const hero::ExportedHero now{front_->Session().Summary(), "", "", std::nullopt};
+    answers_->exports = {{hero::ExportFormat::Json, Path("aelys.json")},
+                         {hero::ExportFormat::Foundry, Path("aelys.json")},
+                         {hero::ExportFormat::Foundry, Path("acteur.json")}};
+    Run(SheetCommand::Export);
+    EXPECT_EQ(Contents(Path("aelys.json")).toStdString(), hero::ExportJson({&now, 1}));
+    EXPECT_EQ(front_->Status()->Told(),
+              QStringLiteral("Héros exporté dans «\u00a0aelys.json\u00a0»"));
+    // A JSON export is no actor: it stays.
+    Run(SheetCommand::Export);
+    EXPECT_EQ(user.Answered(), 1);
+    EXPECT_EQ(Contents(Path("aelys.json")).toStdString(), hero::ExportJson({&now, 1}));
+    Run(SheetCommand::Export);
+    EXPECT_EQ(Contents(Path("acteur.json")).toStdString(), hero::ExportFoundry(now));
+
+    answers_->savePaths << Path("kept.json");
+    Run(SheetCommand::SaveAs);
+    const QByteArray saved = Contents(Path("kept.json"));
+    answers_->exports = {{hero::ExportFormat::Json, Path("kept.json")}};
+    Run(SheetCommand::Export);
+    ASSERT_EQ(user.Answered(), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("n'est pas un export JSON"))) << text.toStdString();
+    EXPECT_EQ(Contents(Path("kept.json")), saved);
+
+    Run(SheetCommand::Export);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Aucun export écrit"));
 }
 
 // A code copied and loaded in place of another hero gives the same sheet; the code holds its
@@ -52,7 +114,7 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     EXPECT_TRUE(front_->HeroPath().isEmpty());
     front_->Recent().Flush();
     EXPECT_TRUE(front_->Recent().Current().isEmpty());
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     front_->Recent().Flush();
     EXPECT_FALSE(front_->Recent().Current().isEmpty());
     EXPECT_TRUE(QFile::exists(front_->Recent().Current()));
@@ -61,7 +123,7 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
 // A code mistyped is refused with a box that shows it and says why; nothing changes.
 TEST_F(HeroElsewhereTest, AMistypedCodeChangesNothing) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const auto before = Records();
     const auto history = DoneNames();
     answers_->codes << QStringLiteral("ZZZZ-ZZZZ-ZZZ");
@@ -124,7 +186,7 @@ TEST_F(HeroElsewhereTest, StartWithACode) {
 // Ctrl+P opens Qt's print preview of the hero, which closes without a printer.
 TEST_F(HeroElsewhereTest, PrintOpensThePreview) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     bool seen = false;
     QTimer timer;
     timer.setInterval(5);
