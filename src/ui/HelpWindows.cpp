@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -26,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
@@ -77,6 +80,29 @@ std::vector<Heading> HeadingsOf(const QTextDocument& document) {
 
 // The widest of the guide's pictures, in pixels; each is shown at its own size, so that every
 // figure reads as on the sheet.
+// A picture is one object in the text, which a screen reader cannot read: its alternative
+// text, the README's own words for it, follows it on a line of its own, in italics.
+void CaptionPictures(QTextDocument& document) {
+    std::vector<std::pair<int, QString>> captions;  // where each caption goes, and its words
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString alt = format.property(QTextFormat::ImageAltText).toString();
+            if (!alt.isEmpty()) captions.emplace_back(fragment.position() + fragment.length(), alt);
+        }
+    }
+    // From the end, so that each place still holds.
+    for (auto it = captions.rbegin(); it != captions.rend(); ++it) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(it->first);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        cursor.insertText(QString(QChar::LineSeparator) + it->second, italic);
+    }
+}
+
 int WidestPicture(const QTextDocument& document) {
     int widest = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -152,6 +178,7 @@ void ShowGuide(QWidget* sheet) {
     // The README's pictures are built in beside the text, under the same names.
     text->setSearchPaths({QStringLiteral(":/help")});
     text->document()->setMarkdown(GuideMarkdown());
+    CaptionPictures(*text->document());
     for (const Heading& heading : HeadingsOf(*text->document())) {
         auto* item = new QListWidgetItem(heading.text, contents);
         item->setData(Qt::UserRole, heading.position);

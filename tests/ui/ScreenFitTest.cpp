@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <gtest/gtest.h>
 
 #include "ui/HelpWindows.h"
@@ -53,7 +56,34 @@ TEST(ScreenFit, HelpWindowsFitTheScreenWithTheirCloseButton) {
                 << "no caret for the arrows";
         }
         dialog->close();
+        // Closed, it goes, so that the next test opens one of its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A picture of the guide is followed by its alternative text, which a screen reader reads
+// where it would meet only an object.
+TEST(ScreenFit, TheGuidesPicturesAreReadByTheirWords) {
+    ui::ShowGuide(nullptr);
+    QDialog* dialog = Shown(QStringLiteral("Guide du joueur"));
+    ASSERT_NE(dialog, nullptr);
+    const auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    ASSERT_NE(text, nullptr);
+    const QString plain = text->document()->toPlainText();
+    int pictures = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            ++pictures;
+            const QString alt = format.property(QTextFormat::ImageAltText).toString();
+            EXPECT_FALSE(alt.isEmpty()) << format.toImageFormat().name().toStdString();
+            EXPECT_TRUE(plain.contains(alt)) << alt.toStdString();
+        }
+    }
+    EXPECT_GT(pictures, 0);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
