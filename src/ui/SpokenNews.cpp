@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -95,7 +94,7 @@ void SpokenNews::Remember(const QString& sentence) {
     if (turnWatched_) return;
     turnWatched_ = true;
     QTimer::singleShot(0, this, [this] {
-        ShowPending();
+        ShowPending(true);
         teller_ = nullptr;
         thisTurn_.clear();
         turnWatched_ = false;
@@ -107,17 +106,26 @@ bool SpokenNews::eventFilter(QObject* watched, QEvent* event) {
         awaitingWindow_ = false;
         window_->removeEventFilter(this);
         // After Qt has told the window's activation and its focus.
-        QTimer::singleShot(0, this, [this] { ShowPending(); });
+        QTimer::singleShot(0, this, [this] { ShowPending(false); });
     }
     return false;
 }
 
-void SpokenNews::ShowPending() {
+void SpokenNews::ShowPending(bool waitForWindow) {
     if (pending_.isEmpty()) return;
-    if (window_->isVisible() && !window_->isActiveWindow() && QApplication::activeWindow()) {
+    // A dialog just closed leaves the window to be activated again by the window manager;
+    // one that does not come back in a while (the player went to another program) hears
+    // the news all the same.
+    if (waitForWindow && window_->isVisible() && !window_->isActiveWindow()) {
         if (!awaitingWindow_) {
             awaitingWindow_ = true;
             window_->installEventFilter(this);
+            QTimer::singleShot(kWindowBackMs, this, [this] {
+                if (!awaitingWindow_) return;
+                awaitingWindow_ = false;
+                window_->removeEventFilter(this);
+                ShowPending(false);
+            });
         }
         return;
     }

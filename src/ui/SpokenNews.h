@@ -23,6 +23,8 @@ class SpokenNews final : public QObject {
 public:
     // How long a piece of news stays for a reader to read it.
     static constexpr int kStayMs = 5000;
+    // How long news told while the window is not active waits for it to be active again.
+    static constexpr int kWindowBackMs = 1500;
 
     explicit SpokenNews(QWidget* window);
 
@@ -47,7 +49,7 @@ protected:
 private:
     bool SaidThisTurn(const QString& sentence) const;
     void Remember(const QString& sentence);
-    void ShowPending();
+    void ShowPending(bool waitForWindow);
 
     QWidget* window_;
     QString said_;
