@@ -214,7 +214,7 @@ std::string HeroSession::WhyNoPlay() const {
         if (!left.empty()) left += ", ";
         left += rules::DemiPoints(summary.demiPoints) + " à dépenser";
     }
-    return "le héros n'est pas terminé : " + left;
+    return "le héros n'est pas terminé : " + left;
 }
 
 std::string HeroSession::SetHitPoints(long long points) {

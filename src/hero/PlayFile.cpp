@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kPlayWhere = "le jeu du héros (« play ») : ";
+constexpr std::string_view kPlayWhere = "le jeu du héros (« play ») : ";
 
 std::string PlayRefused(const std::string& why) { return std::string(kPlayWhere) + why; }
 
@@ -54,7 +54,7 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
     PlayPart read;
     if (const auto found = object.find("hitPoints"); found != object.end()) {
         const auto points = WholeNumber(*found);
-        if (!points) return PlayRefused("les points de vie (« hitPoints ») ne sont pas un nombre entier");
+        if (!points) return PlayRefused("les points de vie (« hitPoints ») ne sont pas un nombre entier");
         if (std::string why = CheckHitPoints(*points, maximum); !why.empty()) return PlayRefused(why);
         if (*points != maximum) read.hitPoints = static_cast<int>(*points);
     }
@@ -63,7 +63,7 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
         if (found == object.end()) return {};
         const auto n = WholeNumber(*found);
         if (!n) {
-            return PlayRefused(std::string(what) + " (« " + key + " ») n'est pas un nombre entier");
+            return PlayRefused(std::string(what) + " (« " + key + " ») n'est pas un nombre entier");
         }
         if (std::string why = CheckCount(*n, what); !why.empty()) return PlayRefused(why);
         out = static_cast<int>(*n);
@@ -74,7 +74,7 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
         return why;
     }
     if (const auto found = object.find("gear"); found != object.end()) {
-        if (!found->is_array()) return PlayRefused("l'équipement (« gear ») n'est pas une liste");
+        if (!found->is_array()) return PlayRefused("l'équipement (« gear ») n'est pas une liste");
         if (found->size() > kMaxGearLines) {
             return PlayRefused("l'équipement a plus de " + std::to_string(kMaxGearLines) + " lignes");
         }
@@ -92,7 +92,7 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
         }
     }
     if (const auto found = object.find("journal"); found != object.end()) {
-        if (!found->is_array()) return PlayRefused("le journal (« journal ») n'est pas une liste");
+        if (!found->is_array()) return PlayRefused("le journal (« journal ») n'est pas une liste");
         if (found->size() > kMaxJournalEntries) {
             return PlayRefused("le journal a plus de 10\u202f000 entrées");
         }
@@ -104,7 +104,7 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
             if (!entry.is_object() || date == entry.end() || !date->is_string() ||
                 text == entry.end() || !text->is_string()) {
                 return PlayRefused("l'entrée du journal " + Numbered(i) +
-                               " n'a pas de date (« date ») et de texte (« text »)");
+                               " n'a pas de date (« date ») et de texte (« text »)");
             }
             JournalEntry kept{date->get<std::string>(), {}};
             if (std::string why = CheckDate(kept.date); !why.empty()) return PlayRefused(why + where);

@@ -54,7 +54,7 @@ std::string CheckCount(long long value, std::string_view what) {
 }
 
 std::string CheckDate(std::string_view date) {
-    const std::string shown = "la date « " + std::string(date.substr(0, 20)) + " »";
+    const std::string shown = "la date « " + std::string(date.substr(0, 20)) + " »";
     if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
         !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2))) {
         return shown + " n'est pas de la forme AAAA-MM-JJ";

@@ -87,13 +87,13 @@ TEST(Play, RulesKeepTheirBounds) {
         {"GearEditedPastEnd", [](auto& s) { return s.EditGear(2, "x"); },
          "il n'y a pas de ligne d'équipement n° 3"},
         {"JournalWritten",
-         [](auto& s) { return s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn"); },
+         [](auto& s) { return s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn"); },
          ""},
         {"JournalLeapDay", [](auto& s) { return s.AddToJournal("2028-02-29", "x"); }, ""},
         {"JournalNoSuchDay", [](auto& s) { return s.AddToJournal("2027-02-29", "x"); },
-         "la date « 2027-02-29 » n'existe pas"},
+         "la date « 2027-02-29 » n'existe pas"},
         {"JournalBadDate", [](auto& s) { return s.AddToJournal("31/12/2026", "x"); },
-         "la date « 31/12/2026 » n'est pas de la forme AAAA-MM-JJ"},
+         "la date « 31/12/2026 » n'est pas de la forme AAAA-MM-JJ"},
         {"JournalEmpty", [](auto& s) { return s.AddToJournal("2026-12-31", ""); },
          "l'entrée du journal est vide"},
     };
@@ -135,7 +135,7 @@ TEST(Play, HitPointsStartFullAndFullFollowsThePointDeVie) {
 TEST(Play, UnfinishedHeroIsNotPlayed) {
     Played hero("UnfinishedBarbareWithAttack");
     const std::string why = hero.session().SetPurse(3);
-    EXPECT_EQ(why.rfind("le héros n'est pas terminé : ", 0), 0u) << why;
+    EXPECT_EQ(why.rfind("le héros n'est pas terminé : ", 0), 0u) << why;
     EXPECT_NE(why.find("demi-points à dépenser"), std::string::npos) << why;
     EXPECT_TRUE(hero.session().Play().Empty());
     EXPECT_FALSE(hero.session().CanRedo());
@@ -210,14 +210,14 @@ TEST(Play, FileKeepsPlayAndCodeCarriesTheBuildOnly) {
     ASSERT_EQ(s.SetHitPoints(1), "");
     ASSERT_EQ(s.SetPurse(42), "");
     ASSERT_EQ(s.SetExperience(300), "");
-    ASSERT_EQ(s.AddGear("Arc « elfique »"), "");
+    ASSERT_EQ(s.AddGear("Arc « elfique »"), "");
     ASSERT_EQ(s.AddGear("Flèches \"x20\""), "");
-    ASSERT_EQ(s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn"), "");
+    ASSERT_EQ(s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn"), "");
     const std::string text = s.FileText("Aelis");
     const Json file = Json::parse(text);
     EXPECT_EQ(file["play"], Json::parse(R"({"hitPoints": 1, "purse": 42, "experience": 300,
-        "gear": ["Arc « elfique »", "Flèches \"x20\""],
-        "journal": [{"date": "2026-12-31", "text": "Partie du 31 décembre : le pont de Vorn"}]})"));
+        "gear": ["Arc « elfique »", "Flèches \"x20\""],
+        "journal": [{"date": "2026-12-31", "text": "Partie du 31 décembre : le pont de Vorn"}]})"));
     // The same file but the play, otherwise byte for byte.
     Json without = file;
     without.erase("play");
@@ -255,7 +255,7 @@ TEST(Play, BadPlayPartsAreRefused) {
     for (std::size_t i = 0; i <= hero::kMaxJournalEntries; ++i) {
         manyEntries.push_back({{"date", "2026-12-31"}, {"text", "x"}});
     }
-    const std::string kWhere = "le jeu du héros (« play ») : ";
+    const std::string kWhere = "le jeu du héros (« play ») : ";
     const std::vector<Case> cases{
         {"NotAnObject", Json::array(), kWhere + "ce n'est pas un objet"},
         {"HitPointsPastMax", {{"hitPoints", max + 1}},
@@ -263,15 +263,15 @@ TEST(Play, BadPlayPartsAreRefused) {
         {"HitPointsNegative", {{"hitPoints", -1}},
          kWhere + "les points de vie vont de 0 à " + std::to_string(max)},
         {"HitPointsFraction", {{"hitPoints", 1.5}},
-         kWhere + "les points de vie (« hitPoints ») ne sont pas un nombre entier"},
+         kWhere + "les points de vie (« hitPoints ») ne sont pas un nombre entier"},
         {"PurseNegative", {{"purse", -1}}, kWhere + "la bourse ne peut pas être négative"},
         {"PursePast64Bits", Json::parse(R"({"purse": 99999999999999999999})"),
-         kWhere + "la bourse (« purse ») n'est pas un nombre entier"},
+         kWhere + "la bourse (« purse ») n'est pas un nombre entier"},
         {"PurseHuge", {{"purse", 18446744073709551615ull}},
          kWhere + "la bourse ne peut pas dépasser 999\u202f999\u202f999"},
         {"ExperienceText", {{"experience", "12"}},
-         kWhere + "l'expérience (« experience ») n'est pas un nombre entier"},
-        {"GearNotAList", {{"gear", "épée"}}, kWhere + "l'équipement (« gear ») n'est pas une liste"},
+         kWhere + "l'expérience (« experience ») n'est pas un nombre entier"},
+        {"GearNotAList", {{"gear", "épée"}}, kWhere + "l'équipement (« gear ») n'est pas une liste"},
         {"GearTooMany", {{"gear", manyGear}}, kWhere + "l'équipement a plus de 500 lignes"},
         {"GearLineNotText", {{"gear", {"a", 3}}},
          kWhere + "la ligne d'équipement n° 2 n'est pas un texte"},
@@ -282,9 +282,9 @@ TEST(Play, BadPlayPartsAreRefused) {
         {"JournalTooMany", {{"journal", manyEntries}},
          kWhere + "le journal a plus de 10\u202f000 entrées"},
         {"JournalEntryNoDate", {{"journal", {{{"text", "x"}}}}},
-         kWhere + "l'entrée du journal n° 1 n'a pas de date (« date ») et de texte (« text »)"},
+         kWhere + "l'entrée du journal n° 1 n'a pas de date (« date ») et de texte (« text »)"},
         {"JournalBadDate", {{"journal", {{{"date", "2026-13-01"}, {"text", "x"}}}}},
-         kWhere + "la date « 2026-13-01 » n'existe pas (entrée n° 1)"},
+         kWhere + "la date « 2026-13-01 » n'existe pas (entrée n° 1)"},
         {"JournalTextTooLong", {{"journal", {{{"date", "2026-12-31"}, {"text", longLine}}}}},
          kWhere + "l'entrée du journal dépasse 500 caractères (entrée n° 1)"},
     };
