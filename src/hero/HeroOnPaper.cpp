@@ -26,7 +26,7 @@ std::string ContentOfFile(const std::string& path, SheetContent& content) {
     ReplaySheet replay;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay, read); !reason.empty()) return reason;
-    content = SheetContentOf(Summarise(replay.Model()), read.name, read.notes);
+    content = SheetContentOf(Summarise(replay.Model()), read.name, read.notes, read.play);
     return {};
 }
 

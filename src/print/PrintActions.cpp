@@ -100,8 +100,8 @@ void FitToolBar(QPrintPreviewDialog& preview) {
 }  // namespace
 
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
-                 std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                 std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(faces::ToQString(content.title));
     printer.setCreator(QStringLiteral("Veldranox"));
@@ -153,8 +153,8 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder,
-                         std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                         std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
@@ -170,8 +170,9 @@ bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> 
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,
-               std::string_view notes) {
-    QGuiApplication::clipboard()->setText(faces::ToQString(hero::SheetText(summary, name, notes)));
+               std::string_view notes, const hero::PlayPart& play) {
+    QGuiApplication::clipboard()->setText(
+        faces::ToQString(hero::SheetText(summary, name, notes, play)));
 }
 
 }  // namespace print

@@ -270,17 +270,18 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::SaveAs: Save(true); return;
         case SheetCommand::Print:
             print::ShowPreview(SheetWindow(), session_.Summary(), session_.Name(),
-                               session_.Notes());
+                               session_.Notes(), session_.Play());
             Tell(QStringLiteral("Aperçu de la page fermé"));
             return;
         case SheetCommand::ExportPdf:
             Tell(print::ExportPdfWithDialog(SheetWindow(), session_.Summary(), session_.Name(),
-                                            StartFolder(), session_.Notes())
+                                            StartFolder(), session_.Notes(), session_.Play())
                      ? QStringLiteral("Page du héros exportée en PDF")
                      : QStringLiteral("Aucun PDF écrit"));
             return;
         case SheetCommand::CopySheet:
-            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
+            print::CopySheet(session_.Summary(), session_.Name(), session_.Notes(),
+                             session_.Play());
             Tell(QStringLiteral("Fiche copiée"));
             return;
         case SheetCommand::CopyCode:
@@ -408,7 +409,7 @@ void FrontEnd::ExportKept(const QString& path) {
     }
     print::ExportPdfWithDialog(allHeroes_ ? static_cast<QWidget*>(allHeroes_) : SheetWindow(),
                                hero::Summarise(replay.Model()), read.name, StartFolder(),
-                               read.notes);
+                               read.notes, read.play);
 }
 
 // Every hero is read and checked first, as the command line does: one refused, and no PDF.
@@ -426,7 +427,8 @@ void FrontEnd::PrintPartyKept(const QStringList& paths) {
             refused << QStringLiteral("«\u00a0%1\u00a0»\u00a0: %2").arg(Shown(path), reason);
             continue;
         }
-        party.push_back(hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes));
+        party.push_back(hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes,
+                                             read.play));
     }
     if (!refused.isEmpty()) {
         ShowProblem(QStringLiteral("Imprimer le groupe"),
