@@ -91,6 +91,14 @@ void FrontEnd::AskToOpen() {
     if (CanRun(SheetCommand::Open)) Run(SheetCommand::Open);
 }
 
+void FrontEnd::AskToPlay() {
+    if (CanRun(SheetCommand::Play)) {
+        Run(SheetCommand::Play);
+    } else if (session_.Sheet()) {
+        Tell(QStringLiteral("Pas de jeu : %1").arg(WhyNot(SheetCommand::Play)));
+    }
+}
+
 FormWindow* FrontEnd::Window(model::WindowId window) {
     const model::FormModel* m = program_.Window(window);
     return m ? WindowOf(*m) : nullptr;
@@ -202,6 +210,7 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
         case SheetCommand::RollAttack: return session_.Summary().attack.has_value();
+        case SheetCommand::Play: return session_.WhyNoPlay().empty();
         case SheetCommand::Name:
         case SheetCommand::Notes:
         case SheetCommand::Rolls:
@@ -320,7 +329,13 @@ void FrontEnd::Run(SheetCommand command) {
         case SheetCommand::Notes: GiveNotes(); return;
         case SheetCommand::RollAttack: RollAttack(); return;
         case SheetCommand::Rolls: ShowRolls(SheetWindow(), rolls_); return;
+        case SheetCommand::Play: ShowPlay(); return;
     }
+}
+
+QString FrontEnd::WhyNot(SheetCommand command) {
+    if (command != SheetCommand::Play) return {};
+    return ToQString(session_.WhyNoPlay());
 }
 
 // The status bar says the step by its words; the focused control says what now stands of a
@@ -368,11 +383,16 @@ void FrontEnd::RollAttack() {
 }
 
 void FrontEnd::Tell(const QString& what) {
-    if (status_) status_->Tell(what);
+    if (tellInPlay_ && play_) {
+        play_->Tell(what);
+    } else if (status_) {
+        status_->Tell(what);
+    }
 }
 
 void FrontEnd::BarsFollow() {
     if (menu_) menu_->Refresh();
+    if (play_) play_->Refresh();
     if (!status_ || !session_.Sheet()) return;
     const hero::HeroSummary summary = session_.Summary();
     const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)

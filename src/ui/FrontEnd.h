@@ -15,6 +15,7 @@
 #include "ui/PlayerQuestions.h"
 #include "hero/AttackRoll.h"
 #include "ui/FormWindow.h"
+#include "ui/PlayWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
 #include "ui/SheetStatus.h"
@@ -28,7 +29,8 @@ namespace ui {
 class FrontEnd final : public rules::shell::Host,
                        private WindowActions,
                        private SheetCommands,
-                       private KeptHeroActions {
+                       private KeptHeroActions,
+                       private PlayHost {
 public:
     // The recent heroes live in `heroFolder`.
     explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
@@ -47,6 +49,8 @@ public:
     void StartFresh();
     // Asks for a hero file to open on the sheet, as "Ouvrir…" does.
     void AskToOpen();
+    // Opens "En jeu" for the hero on the sheet, as "Jouer…" does, or says why it cannot.
+    void AskToPlay();
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }
@@ -57,6 +61,8 @@ public:
     SheetMenu* Menu() { return menu_; }
     // The window of every kept hero, while it is open.
     AllHeroesWindow* AllHeroes() { return allHeroes_; }
+    // "En jeu", once opened and while the sheet lives.
+    PlayWindow* Play() { return play_; }
     // The sheet's status bar, once the sheet is shown.
     SheetStatus* Status() { return status_; }
     // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
@@ -83,6 +89,7 @@ private:
 
     // SheetCommands
     bool CanRun(SheetCommand command) override;
+    QString WhyNot(SheetCommand command) override;
     void Run(SheetCommand command) override;
     std::vector<RecentHero> RecentList() override;
     void OpenRecent(const QString& path) override;
@@ -93,6 +100,12 @@ private:
     void ExportKept(const QString& path) override;
     void PrintPartyKept(const QStringList& paths) override;
     QStringList TrashKept(const QStringList& paths) override;
+
+    // PlayHost
+    void PlayChanged() override;
+    void PlayUndo(bool redo) override;
+    std::optional<hero::AttackRoll> PlayRoll() override;
+    void ShowPlay();
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
@@ -141,6 +154,9 @@ private:
     QPointer<SheetMenu> menu_;
     QPointer<AllHeroesWindow> allHeroes_;
     QPointer<SheetStatus> status_;
+    QPointer<PlayWindow> play_;
+    // While "En jeu" asks for an undo or a redo, it is told there.
+    bool tellInPlay_ = false;
     QString heroPath_;
     bool keepFailed_ = false;
 };

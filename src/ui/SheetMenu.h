@@ -21,7 +21,7 @@ namespace ui {
 // What the sheet's menus and their shortcuts can ask for.
 enum class SheetCommand {
     Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode,
-    Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls
+    Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls, Play
 };
 
 // The menus of the sheet's menu bar, in its order.
@@ -51,6 +51,9 @@ class SheetCommands {
 public:
     virtual ~SheetCommands() = default;
     virtual bool CanRun(SheetCommand command) = 0;
+    // Why a command cannot apply now, in French, for the greyed entry's tip; empty when the
+    // entry's own greying says enough.
+    virtual QString WhyNot(SheetCommand) { return {}; }
     virtual void Run(SheetCommand command) = 0;
     virtual std::vector<RecentHero> RecentList() = 0;
     virtual void OpenRecent(const QString& path) = 0;
@@ -66,7 +69,7 @@ public:
     // Lives as long as `window`, which owns it and the menu bar.
     SheetMenu(QWidget& window, SheetCommands& commands);
 
-    // Greys or ungreys every entry as the commands say now.
+    // Greys or ungreys every entry as the commands say now; a greyed one says why in its tip.
     void Refresh();
     // Opens the context menu with its top-left corner at that point of the screen.
     void Popup(const QPoint& globalPos);

@@ -39,7 +39,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
                            "Tous les héros…", "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
                            "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
                            "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
-                           "Lancer l'attaque", "Derniers jets…"}));
+                           "Lancer l'attaque", "Derniers jets…", "-", "Jouer…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -59,6 +59,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
         {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
         {SheetCommand::RollAttack, {QKeySequence(QStringLiteral("Ctrl+R"))}},
+        {SheetCommand::Play, {QKeySequence(QStringLiteral("F5"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);

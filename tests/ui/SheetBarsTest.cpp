@@ -70,7 +70,7 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
-                           "Quitter"}));
+                           "Jouer…", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
               (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
                            "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
