@@ -4,6 +4,14 @@
 
 namespace ui {
 
+void FrontEnd::AskToPlay() {
+    if (commands_.CanRun(SheetCommand::Play)) {
+        commands_.Run(SheetCommand::Play);
+    } else if (session_.Sheet()) {
+        Tell(QStringLiteral("Pas de jeu\u00a0: %1").arg(commands_.WhyNot(SheetCommand::Play)));
+    }
+}
+
 void FrontEnd::ShowPlay() {
     FormWindow* sheet = SheetWindow();
     if (!sheet) return;
@@ -16,29 +24,21 @@ void FrontEnd::ShowPlay() {
 }
 
 void FrontEnd::PlayChanged() {
-    KeepHero();
+    files_.Keep();
     BarsFollow();
 }
 
 void FrontEnd::PlayUndo(bool redo) {
     const SheetCommand command = redo ? SheetCommand::Redo : SheetCommand::Undo;
-    if (!CanRun(command)) {
+    if (!commands_.CanRun(command)) {
         if (play_) {
             play_->Tell(redo ? QStringLiteral("Rien à rétablir") : QStringLiteral("Rien à annuler"));
         }
         return;
     }
     tellInPlay_ = true;
-    Run(command);
+    commands_.Run(command);
     tellInPlay_ = false;
-}
-
-std::optional<hero::AttackRoll> FrontEnd::PlayRoll() {
-    const auto dice = session_.Summary().attack;
-    if (!dice) return std::nullopt;
-    hero::AttackRoll roll = roller_.Roll(*dice);
-    rolls_.Add(roll, hero::RollLog::Clock::now());
-    return roll;
 }
 
 }  // namespace ui

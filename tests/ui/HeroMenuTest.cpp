@@ -12,6 +12,7 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "ui/SheetCommandTable.h"
 
 namespace ui_test {
 namespace {
@@ -30,6 +31,14 @@ QStringList Shown(const QMenu& menu) {
 }
 
 using HeroMenuTest = HeroTest;
+
+// A command added to the menus without a row in the commands' table would be greyed for ever,
+// its shortcut dead.
+TEST(SheetCommandTableTest, EveryEntryHasARow) {
+    for (const ui::SheetEntry& entry : ui::SheetEntries()) {
+        EXPECT_TRUE(ui::SheetCommandTable::Carries(entry.command)) << entry.text;
+    }
+}
 
 // The entries come in this order, each with its shortcuts, shown in the menu in French.
 TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
