@@ -12,6 +12,19 @@
 
 namespace hero {
 
+// What play made of a hero, as a reader finds it on paper or in a message.
+struct PlayOnPaper {
+    int hitPoints = 0;      // the current ones, of the Point De Vie's boxes
+    std::string purse;      // "42"
+    std::string experience;
+    std::vector<std::string> gear;
+    struct Entry {
+        std::string date;  // "31 décembre 2026"
+        std::string text;
+    };
+    std::vector<Entry> journal;  // newest first, as the player reads it back
+};
+
 // The hero as a reader finds it on paper or in a message: every figure already written as the
 // reader sees it, in French. The printed page and the plain text are both laid out from this,
 // so that they can never tell two different stories.
@@ -45,17 +58,7 @@ struct SheetContent {
     std::string notes;    // the player's own, lines apart by '\n'; empty when there are none
     // The hero at the table, for a hero that has been played; none leaves the page's boxes
     // empty, for a pencil.
-    struct Play {
-        int hitPoints = 0;      // the current ones, of the `hitPoints` boxes
-        std::string purse;      // "42"
-        std::string experience;
-        std::vector<std::string> gear;
-        struct Entry {
-            std::string date;  // "31 décembre 2026"
-            std::string text;
-        };
-        std::vector<Entry> journal;  // newest first, as the player reads it back
-    };
+    using Play = PlayOnPaper;
     std::optional<Play> play;
 };
 

@@ -41,7 +41,6 @@ QSpinBox* Count(const QString& name, const QString& tip, QWidget* parent) {
     box->setKeyboardTracking(false);
     box->setAccessibleName(name);
     box->setToolTip(tip);
-    box->setGroupSeparatorShown(true);
     return box;
 }
 
@@ -347,9 +346,7 @@ void PlayWindow::Tell(const QString& what) { status_->Tell(what); }
 void PlayWindow::Done(const std::string& reason, const std::function<QString()>& said) {
     if (!reason.empty()) {
         Refresh();
-        QString why = ToQString(reason);
-        why[0] = why[0].toUpper();
-        Tell(QStringLiteral("Refusé\u00a0: %1").arg(why));
+        Tell(QStringLiteral("Refusé\u00a0: %1").arg(ToQString(reason)));
         return;
     }
     host_.PlayChanged();

@@ -165,7 +165,8 @@ void SheetMenu::Refresh() {
             if (entry.command != command) continue;
             const QString tip = QString::fromUtf8(entry.tip);
             action->setStatusTip(why.isEmpty() ? tip : tip + QStringLiteral(" — ") + why);
-            action->setToolTip(why.isEmpty() ? PlainText(entry.text) : why);
+            // No tip of its own on an entry that can apply: the menu shows only those set.
+            action->setToolTip(why);
         }
     }
 }

@@ -142,7 +142,7 @@ TEST_F(PlayWindowTest, PurseGearAndJournal) {
     // A line the hero cannot keep is refused with the reason, and nothing changes.
     play.GearLine().setText(QStringLiteral("   "));
     play.AddGear().click();
-    EXPECT_EQ(play.Status().Told(), QStringLiteral("Refusé\u00a0: La ligne d'équipement est vide"));
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Refusé\u00a0: la ligne d'équipement est vide"));
     EXPECT_EQ(Session().Play().gear.size(), 2u);
 
     play.JournalLine().setText(QStringLiteral("Partie du 31 décembre\u00a0: le pont de Vorn"));
