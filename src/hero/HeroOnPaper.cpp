@@ -18,7 +18,10 @@ bool NamesAFile(const std::string& arg) {
            std::filesystem::exists(arg, error);
 }
 
-std::string ContentOfFile(const std::string& path, SheetContent& content) {
+namespace {
+
+// `play`, when given, gets the file's play as the session keeps it.
+std::string HeroOfFile(const std::string& path, ExportedHero& hero, PlayPart* play = nullptr) {
     std::string bytes;
     if (std::string reason = ReadFileBounded(path, kMaxFileBytes, bytes); !reason.empty()) {
         return reason;
@@ -26,16 +29,42 @@ std::string ContentOfFile(const std::string& path, SheetContent& content) {
     ReplaySheet replay;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay, read); !reason.empty()) return reason;
-    content = SheetContentOf(Summarise(replay.Model()), read.name, read.notes, read.play);
+    const int pointDeVie =
+        Summarise(replay.Model())
+            .attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)]
+            .value;
+    hero = {.summary = Summarise(replay.Model()),
+            .name = std::move(read.name),
+            .notes = std::move(read.notes),
+            .play = ExportPlayOf(read.play, pointDeVie)};
+    if (play) *play = std::move(read.play);
+    return {};
+}
+
+}  // namespace
+
+std::string ContentOfFile(const std::string& path, SheetContent& content) {
+    ExportedHero hero;
+    PlayPart play;
+    if (std::string reason = HeroOfFile(path, hero, &play); !reason.empty()) return reason;
+    content = SheetContentOf(hero.summary, hero.name, hero.notes, play);
     return {};
 }
 
 std::string ContentOfFileOrCode(const std::string& arg, SheetContent& content) {
     if (NamesAFile(arg)) return ContentOfFile(arg, content);
+    ExportedHero hero;
+    if (std::string reason = HeroOfFileOrCode(arg, hero); !reason.empty()) return reason;
+    content = SheetContentOf(hero.summary, hero.name, hero.notes);
+    return {};
+}
+
+std::string HeroOfFileOrCode(const std::string& arg, ExportedHero& hero) {
+    if (NamesAFile(arg)) return HeroOfFile(arg, hero);
     ReplaySheet replay;
     std::vector<const SheetAction*> road;
     if (std::string reason = BuildHeroFromCode(arg, replay, road); !reason.empty()) return reason;
-    content = SheetContentOf(Summarise(replay.Model()), "");
+    hero = {.summary = Summarise(replay.Model()), .name = {}, .notes = {}, .play = std::nullopt};
     return {};
 }
 

@@ -2,9 +2,11 @@
 #include "ui/HeroFiles.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <string>
 
 #include "hero/ChangeSaid.h"
+#include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 #include "ui/FormWindow.h"
 #include "ui/HeroFileIo.h"
@@ -131,9 +133,10 @@ void HeroFiles::AskForCode() {
     bool loaded = false;
     const QString code = screen_.Questions().CodeToLoad(
         screen_.SheetWindow(), [this, &loaded](const QString& typed) {
-            const std::string reason = session_.LoadCode(typed.toStdString());
+            std::optional<std::string> mended;
+            const std::string reason = session_.LoadCode(typed.toStdString(), &mended);
             loaded = reason.empty();
-            return ToQString(reason);
+            return CodeVerdict{ToQString(reason), ToQString(mended.value_or(""))};
         });
     if (code.isEmpty()) {
         screen_.Tell(QStringLiteral("Aucun code chargé"));
@@ -173,7 +176,9 @@ QStringList HeroFiles::TrashKept(const QStringList& paths) {
 void HeroFiles::CodeLoaded(const QString& code) {
     // The code holds the hero already: it is kept at its first change.
     Replaced();
-    screen_.Tell(QStringLiteral("Héros chargé du code %1").arg(code));
+    // Said as the program writes codes, not as it was typed.
+    const auto written = hero::EncodeCode(session_.Summary());
+    screen_.Tell(QStringLiteral("Héros chargé du code %1").arg(written ? ToQString(*written) : code));
 }
 
 void HeroFiles::Replaced() {

@@ -8,6 +8,7 @@
 #include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "ui/FormWindow.h"
+#include "ui/HeroExportAction.h"
 #include "ui/HelpWindows.h"
 #include "ui/PlayerQuestions.h"
 #include "ui/RollsDialog.h"
@@ -64,7 +65,14 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::SaveAs, nullptr, [](T& t) { t.files_.Save(true); }},
         {SheetCommand::Print, nullptr, [](T& t) { t.page_.Preview(); }},
         {SheetCommand::ExportPdf, nullptr, [](T& t) { t.page_.ExportPdf(); }},
+        {SheetCommand::Export, nullptr,
+         [](T& t) {
+             t.screen_.Tell(ExportHeroWithDialog(t.screen_.SheetWindow(), t.screen_.Questions(),
+                                                 ExportedOf(t.session_)));
+         }},
         {SheetCommand::CopySheet, nullptr, [](T& t) { t.page_.CopySheet(); }},
+        {SheetCommand::CopyForChat, nullptr,
+         [](T& t) { t.screen_.Tell(CopyForChat(ExportedOf(t.session_))); }},
         {SheetCommand::CopyCode,
          [](T& t) { return hero::EncodeCode(t.session_.Summary()).has_value(); },
          [](T& t) { t.CopyCode(); }},
@@ -82,6 +90,9 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::Rolls, nullptr, [](T& t) { ShowRolls(t.screen_.SheetWindow(), t.rolls_); }},
         {SheetCommand::Play, [](T& t) { return t.session_.WhyNoPlay().empty(); },
          [](T& t) { t.screen_.ShowPlay(); }},
+        {SheetCommand::ConfirmTroll,
+         [](T& t) { return hero::Offered(*t.session_.Sheet(), hero::TrollConfirmedAction()); },
+         [](T& t) { t.ConfirmTroll(); }},
     };
     return kRows;
 }
@@ -177,6 +188,17 @@ std::optional<hero::AttackRoll> SheetCommandTable::RollForPlay() {
     hero::AttackRoll roll = roller_.Roll(*dice);
     rolls_.Add(roll, hero::RollLog::Clock::now());
     return roll;
+}
+
+// The game master's step, asked first: the question says what it is for.
+void SheetCommandTable::ConfirmTroll() {
+    const hero::SheetAction& step = hero::TrollConfirmedAction();
+    if (!screen_.Questions().TrollToConfirm(screen_.SheetWindow()) || !session_.TakeStep(step)) {
+        screen_.Tell(QStringLiteral("Troll non validé"));
+        return;
+    }
+    HeroChanged(hero::SaidAfterStep(*session_.Sheet(), step));
+    screen_.Tell(QStringLiteral("Troll validé par le maître du jeu"));
 }
 
 // A roll changes nothing of the hero: no step of its history, nothing kept, nothing redrawn.

@@ -57,6 +57,8 @@ private:
     void GiveNotes();
     void CopyCode();
     void RollAttack();
+    // The game master confirms the Troll that the sheet refuses to a player.
+    void ConfirmTroll();
 
     rules::shell::Program& program_;
     hero::HeroSession& session_;

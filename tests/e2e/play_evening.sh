@@ -77,10 +77,11 @@ expect_status_zero
 
 summary() { printf 'open %s\nsummary\n' "$1" | "$driver" | tail -n 1; }
 summary "$hero" >"$work/saved.summary" || fail "the driver refuses the saved hero"
-for line in 'Code du héros : 1B8D-1BG6-WX9' 'Points de vie actuels : 1 sur 4' 'Bourse : 50' \
-  'Expérience : 30' 'Jet d'"'"'attaque 1D12+3'; do
-  grep -q "$(sed 's/ : /\xc2\xa0: /g' <<<"$line")" "$work/saved.summary" ||
-    fail "the saved hero lacks « $line »: $(cat "$work/saved.summary")"
+nbsp=$'\xc2\xa0'
+for line in "Code du héros${nbsp}: 1B8D-1BG6-WX9" "Points de vie actuels${nbsp}: 1 sur 4" \
+  "Bourse${nbsp}: 50" "Expérience${nbsp}: 30" "Jet d'attaque 1D12+3"; do
+  grep -q "$line" "$work/saved.summary" ||
+    fail "the saved hero lacks '$line': $(cat "$work/saved.summary")"
 done
 
 # --- Reopened from the recent heroes -------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "session/HeroSheet.h"
 #include "support/Heroes.h"
 
+namespace play_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -322,3 +323,4 @@ TEST(Play, DatesReadInFrench) {
 }
 
 }  // namespace
+}  // namespace play_test

@@ -10,6 +10,7 @@
 #include "hero/PlayPart.h"
 #include "support/TempFolder.h"
 
+namespace play_commands_test {
 namespace {
 
 using namespace tool_test;
@@ -99,4 +100,26 @@ TEST(PlayCommands, PlaySurvivesSaveAndOpen) {
     EXPECT_NE(PlayOf(opened.OutLines().back()), "");
 }
 
+// The JSON export carries the play in the file's words, the journal newest first; a hero never
+// played has none.
+TEST(PlayCommands, JsonExportCarriesThePlay) {
+    testing_support::TempFolder folder;
+    const std::string played = folder.File("played.json");
+    const std::string unplayed = folder.File("unplayed.json");
+    const ToolRun run = RunDriver(kPlayedElfe + "export json " + unplayed + "\nhp 2\npurse 5\n"
+                                                "gear add Corde\nlog Le pont\nlog La forêt\n"
+                                                "export json " + played + "\n");
+    ASSERT_EQ(run.err, "");
+    EXPECT_FALSE(Json::parse(testing_support::ReadFile(unplayed)).contains("play"));
+    const Json play = Json::parse(testing_support::ReadFile(played))["play"];
+    EXPECT_EQ(play["hitPoints"], 2);
+    EXPECT_EQ(play["purse"], 5);
+    EXPECT_EQ(play["experience"], 0);
+    EXPECT_EQ(play["gear"], Json::array({"Corde"}));
+    ASSERT_EQ(play["journal"].size(), 2u);
+    EXPECT_EQ(play["journal"][0]["text"], "La forêt");
+    EXPECT_EQ(play["journal"][1]["date"], hero::Today());
+}
+
 }  // namespace
+}  // namespace play_commands_test

@@ -69,10 +69,11 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
-                           "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
-                           "Jouer…", "-", "Quitter"}));
+                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
+                            "Exporter…", "-", "Jouer…", "-", "Maître du jeu", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
-              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
+              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
+                           "Copier pour la discussion", "-",
                            "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
                            "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
