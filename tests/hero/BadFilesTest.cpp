@@ -6,10 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "forms/SheetControls.h"
 #include "hero/HeroFile.h"
 #include "session/HeroSheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 
 using session::HeroSheet;
 using Json = nlohmann::ordered_json;
@@ -191,9 +196,12 @@ class Refused : public ::testing::TestWithParam<BadFile> {};
 // and its saved state stay exactly as they were.
 TEST_P(Refused, SaysWhyAndChangesNothing) {
     HeroSheet hero;
-    for (const char* c : {"Option5", "Command1", "Command7", "Command7"}) hero.Click(c);
+    for (model::ControlId c : {controls::RaceOption(Race::Nain), controls::kConfirmRace,
+                               controls::ControlsOf(Attribute::Endurance).plus,
+                               controls::ControlsOf(Attribute::Endurance).plus})
+        hero.Click(c);
     hero.session.MarkSaved("Gimli");
-    hero.Click("Command9");
+    hero.Click(controls::ControlsOf(Attribute::Initiative).plus);
     hero.session.Undo();
     hero.Sheet().TakeChanged();
     const auto records = hero.Records();
@@ -229,7 +237,7 @@ TEST(HeroFile, KeyOrderAndProgramVersionDoNotMatter) {
     HeroSheet hero;
     ASSERT_EQ(hero.session.Open(reordered.dump()), "");
     EXPECT_EQ(hero.DoneNames(), kGoodActions);
-    EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "1D10+0");
+    EXPECT_EQ(hero.Sheet().Caption(controls::kAttack), "1D10+0");
 }
 
 // The file reads as the hero: its rules, name, notes, actions and the summary in stable words

@@ -13,9 +13,14 @@
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
 #include "app/CommandLine.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroFile.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 namespace {
 
 using ui::SheetCommand;
@@ -52,11 +57,11 @@ TEST_F(HeroFilesTest, SaveThenOpenGivesTheSameHero) {
 // "Enregistrer sous…" always asks, offering the hero's name.
 TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const QString first = Path("Lirael.veldranox");
     answers_->savePaths << first;
     Run(SheetCommand::Save);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(Contents(first).contains("plus Force"));
@@ -75,7 +80,7 @@ TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
 // lead the dialog out of the folder it opens in.
 TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     const QString path = Path("hero.veldranox");
     Write(path, QByteArray::fromStdString(front_->Session().FileText("../w/escaped")));
     ASSERT_TRUE(front_->OpenFile(path));
@@ -87,7 +92,7 @@ TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
 TEST_F(HeroFilesTest, GivingUpSavesNothing) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(front_->Session().Unsaved());
@@ -109,12 +114,12 @@ class FailedSaveTest : public HeroTest, public ::testing::WithParamInterface<Fai
 TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
     OpenActiveSheet();
     Write(Path("fichier"), "pas un dossier");
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const QString good = Path("Lirael.veldranox");
     answers_->savePaths << good;
     Run(SheetCommand::Save);
     const QByteArray saved = Contents(good);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     const QStringList before = QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QString bad = Path(QString::fromUtf8(GetParam().path));
@@ -160,7 +165,7 @@ class RefusedFileTest : public HeroTest, public ::testing::WithParamInterface<Re
 // the sheet, its history and its file stay as they were.
 TEST_P(RefusedFileTest, SaysWhyAndChangesNothing) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1", "Command5"});
+    DoAll({"race Elfe", "valider-race", "plus Force"});
     const auto before = Records();
     const auto history = DoneNames();
     const QString path = Path("refuse.veldranox");

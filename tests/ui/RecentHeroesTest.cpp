@@ -16,8 +16,10 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroSession.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 #include "ui/AllHeroesWindow.h"
 #include "ui/FrontEnd.h"
@@ -25,6 +27,12 @@
 #include "ui/SheetStatus.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 using ui::SheetCommand;
@@ -54,10 +62,12 @@ protected:
 // written as an empty one.
 TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     OpenActiveSheet();
-    MouseClick("Option2");  // the race already selected
+    MouseClick(controls::RaceOption(Race::Homme));  // the race already selected
     EXPECT_TRUE(KeptFiles().isEmpty());
-    for (const char* control : {"Option6", "Command1", "Command5", "Check1"}) {
-        SCOPED_TRACE(control);
+    for (model::ControlId control :
+         {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+          controls::ControlsOf(Attribute::Force).plus, Box(MagicColour::Blanc, 1)}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         ASSERT_EQ(KeptFiles().size(), 1);
         EXPECT_EQ(Kept(), HeroText());
@@ -113,7 +123,7 @@ TEST_F(RecentHeroesTest, AnEarlierSessionsHeroOpensFromTheMenu) {
     EXPECT_EQ(KeptFiles().size(), 1);
     EXPECT_TRUE(front_->Recent().List().empty());
     EXPECT_TRUE(front_->HeroPath().isEmpty());
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(KeptFiles().size(), 1);
     EXPECT_EQ(Kept(), HeroText());
 }
@@ -132,7 +142,7 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
     EXPECT_FALSE(recentEnabled());
     Type(QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_TRUE(recentEnabled());
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     const auto barbare = Records();
     std::vector<ui::RecentHero> heroes = front_->Recent().List();
     ASSERT_EQ(heroes.size(), 1u);
@@ -150,7 +160,7 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
 // A hero's name in the menu is shown as it is, an ampersand included.
 TEST_F(RecentHeroesTest, NamesAreShownLiterally) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     answers_->savePaths << Path("Tom & Jerry.veldranox");
     Run(SheetCommand::Save);
     Run(SheetCommand::NewHero);
@@ -183,7 +193,7 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     BuildElfe();
     const std::string code = *hero::EncodeCode(front_->Session().Summary());
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     front_->Recent().Flush();
     const QStringList real = KeptFiles();
     ASSERT_EQ(real.size(), 2);
@@ -194,7 +204,7 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     const QByteArray saved = QByteArray::fromStdString([] {
         session::Sheet sheet;
         hero::HeroSession session(sheet.program);
-        session.Click(sheet.Id("Option6"));
+        session.Click(controls::RaceOption(Race::Elfe));
         return session.FileText("Mon héros");
     }());
     std::map<QString, QByteArray> foreign{
@@ -219,7 +229,9 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
         AnswerDialogs();
         front_->StartWithCode(QString::fromStdString(code));
         ASSERT_NE(Form2(), nullptr);
-        if (start % 2 == 0) MouseClick("Command5");  // a step of Force more, the same each time
+        if (start % 2 == 0)
+            MouseClick(controls::ControlsOf(Attribute::Force)
+                           .plus);  // a step of Force more, the same each time
         front_->Recent().List();
         front_.reset();
         DeleteDiscarded();
@@ -256,7 +268,7 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
     const QString elfe = front_->Recent().List().at(0).path;
     ASSERT_TRUE(front_->OpenFile(elfe));
     EXPECT_EQ(front_->Recent().Current(), elfe);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     front_->Recent().Flush();
     const QByteArray first = Contents(elfe);
 
@@ -328,7 +340,7 @@ TEST_F(RecentHeroesTest, AllHeroesWindowPrintsTheSelectedAsAParty) {
     OpenActiveSheet();
     BuildElfe();
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     Run(SheetCommand::NewHero);
 
     Run(SheetCommand::AllHeroes);
@@ -350,9 +362,9 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     BuildElfe();
     const auto elfe = Records();
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     Run(SheetCommand::NewHero);
-    DoAll({"Option1", "Command1"});
+    DoAll({"race Magicien", "valider-race"});
     Run(SheetCommand::NewHero);
 
     Run(SheetCommand::AllHeroes);
@@ -429,7 +441,7 @@ TEST_F(RecentHeroesTest, AFolderThatCannotBeWrittenIsToldOnce) {
     OpenActiveSheet();
     QString text;
     MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
-    DoAll({"Option6", "Command1", "Command5"});
+    DoAll({"race Elfe", "valider-race", "plus Force"});
     EXPECT_EQ(user.Answered(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
     EXPECT_EQ(DoneNames(), (std::vector<std::string>{"race Elfe", "valider-race", "plus Force"}));
