@@ -111,6 +111,8 @@ std::string WhyNotReplaced(const std::string& path, const struct stat& info) {
     return {};
 }
 
+constexpr std::string_view kNulInPath = "le nom du fichier contient un caractère nul";
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -126,6 +128,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::string ReadFileBounded(const std::string& path, std::size_t limit, std::string& bytes) {
+    if (path.find('\0') != std::string::npos) return std::string(kNulInPath);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) return "impossible d'ouvrir le fichier : " + Why(errno);
@@ -161,6 +164,8 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
 }
 
 std::string WriteFileAtomically(const std::string& requested, std::string_view bytes) {
+    // The system would read the path up to the NUL and write another file than the one named.
+    if (requested.find('\0') != std::string::npos) return std::string(kNulInPath);
     const std::string path = FollowedLink(requested);
     const std::string folder = FolderOf(path);
     const std::string name = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0

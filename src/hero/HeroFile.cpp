@@ -200,9 +200,13 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
         return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
     }
+    WordsCleaned cleaned;
+    CleanName(name, cleaned);
+    CleanNotes(notes, cleaned);
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
+    hero.cleaned = cleaned;
     return {};
 }
 
@@ -213,7 +217,10 @@ std::string NameFromPath(std::string_view path) {
     if (path.size() > kFileSuffix.size() && path.ends_with(kFileSuffix)) {
         path.remove_suffix(kFileSuffix.size());
     }
-    return std::string(path);
+    std::string name(path);
+    WordsCleaned cleaned;
+    CleanName(name, cleaned);
+    return name;
 }
 
 }  // namespace hero

@@ -222,6 +222,7 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    openedCleaned_ = read.cleaned;
     Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
     savedRevision_ = revision_;
     return {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
 #include "model/FormModel.h"
@@ -104,6 +105,8 @@ public:
     // then, else the reason in French, and nothing has changed. Before "OK" the sheet is opened
     // first, without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
+    // What the last file opened had to have mended in its name and notes (HeroFile.h).
+    const WordsCleaned& OpenedCleaned() const { return openedCleaned_; }
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
@@ -153,6 +156,7 @@ private:
     std::size_t stepsDone_ = 0;
     std::string name_;
     std::string notes_;
+    WordsCleaned openedCleaned_;
     std::uint64_t revision_ = 0;
     std::uint64_t savedRevision_ = 0;
 };

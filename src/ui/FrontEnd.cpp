@@ -16,6 +16,7 @@
 #include "hero/ChangeSaid.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
@@ -512,8 +513,9 @@ void FrontEnd::Save(bool askPath) {
     if (!sheet) return;
     QString path = heroPath_;
     if (askPath || path.isEmpty()) {
-        // The name alone: a hero named "../w/x" must not lead the dialog out of its folder.
-        const QString plain = QFileInfo(ToQString(session_.Name())).fileName();
+        // The name alone, and only what prints of it: a hero named "../w/x" must not lead the
+        // dialog out of its folder, nor a NUL cut the name the dialog checks for replacing.
+        const QString plain = ToQString(hero::FileStemOf(session_.Name()));
         const QString suggested =
             plain.isEmpty() ? QString() : plain + ToQString(hero::kFileSuffix);
         path = answers_->SavePath(sheet, suggested);
@@ -566,8 +568,12 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         BarsFollow();
     }
     // A recent hero's file is named by the program, not by the player.
-    Tell(fromRecent ? QStringLiteral("Héros récent rouvert")
-                    : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName()));
+    QString opened = fromRecent ? QStringLiteral("Héros récent rouvert")
+                                : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName());
+    if (const std::string mended = hero::CleanedSaid(session_.OpenedCleaned()); !mended.empty()) {
+        opened += QStringLiteral(" ; ") + ToQString(mended);
+    }
+    Tell(opened);
     if (!own) {
         // Said after the opening, which it qualifies; a box when there is no bar to say it.
         const QString copy = QStringLiteral(

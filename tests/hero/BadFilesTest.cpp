@@ -302,6 +302,30 @@ TEST(HeroFile, Format1OpensAndIsSavedAsTheCurrentFormat) {
     EXPECT_EQ(again.Records(), hero.Records());
 }
 
+// A name or notes that their dialogs would refuse open cleaned, and the reader is told what
+// was mended; a file an earlier save wrote with a name taken whole from a 245-character file
+// name opens too.
+TEST(HeroFile, NameAndNotesOpenAsTheirDialogsMakeThem) {
+    const std::string longName(245, 'x');
+    const std::string file = Edited([&](Json& f) {
+        f["name"] = std::string("notes.txt\0\n", 11) + longName;
+        f["notes"] = "Née\u0007 à Lórien.\nCherche sa sœur.";
+    });
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    ASSERT_EQ(hero::ReadHeroFile(file, replay, read), "");
+    EXPECT_EQ(read.name, ("notes.txt  " + longName).substr(0, 60));
+    EXPECT_EQ(read.notes, "Née  à Lórien.\nCherche sa sœur.");
+    EXPECT_TRUE(read.cleaned.nameControls);
+    EXPECT_TRUE(read.cleaned.nameCut);
+    EXPECT_TRUE(read.cleaned.notesControls);
+    EXPECT_FALSE(read.cleaned.notesCut);
+
+    hero::HeroRead plain;
+    ASSERT_EQ(hero::ReadHeroFile(Text(FileOf(kGoodActions)), replay, plain), "");
+    EXPECT_FALSE(plain.cleaned.Any());
+}
+
 struct PathCase {
     const char* path;
     const char* name;
@@ -318,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, NameFromPath,
                          ::testing::Values(PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"},
                                            PathCase{"Gimli.veldranox", "Gimli"},
                                            PathCase{"notes.json", "notes.json"},
-                                           PathCase{"dir/.veldranox", ".veldranox"}));
+                                           PathCase{"dir/.veldranox", ".veldranox"},
+                                           // A name as its dialog allows: 60 characters.
+                                           PathCase{"/d/Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.veldranox",
+                                                    "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                                           PathCase{"/d/A\nb.veldranox", "A b"}));
 
 }  // namespace

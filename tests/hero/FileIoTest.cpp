@@ -227,6 +227,19 @@ TEST_F(Folder, SameFileComparesDeviceAndInode) {
     EXPECT_FALSE(hero::SameFile(hero, dir / "none"));
 }
 
+// A path with a NUL names another file to the system than to the player: neither written nor
+// read, and the file that the part before the NUL names keeps every byte.
+TEST_F(Folder, PathWithANulIsRefused) {
+    std::ofstream(dir / "notes.txt") << "mes notes";
+    const std::string path = (dir / "notes.txt").string() + std::string("\0.veldranox", 11);
+    EXPECT_NE(hero::WriteFileAtomically(path, "hero").find("caractère nul"), std::string::npos);
+    std::string bytes;
+    EXPECT_NE(hero::ReadFileBounded(path, 100, bytes).find("caractère nul"), std::string::npos);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"notes.txt"});
+    std::ifstream in(dir / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mes notes");
+}
+
 // The writer's temporary files that a killed program left are removed once a minute old;
 // younger ones (a save under way) and every other file stay.
 TEST_F(Folder, StaleTemporariesGoAndNothingElse) {

@@ -262,6 +262,40 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
     EXPECT_EQ(chooser.OpenPath(nullptr), documents + QStringLiteral("/Lirael.veldranox"));
 }
 
+// A hero file received from someone, with a NUL and a line end in its name and a control
+// character in its notes, opens with them made blanks and says so; the name suggested for a
+// save is what prints of it, so that the save dialog, accepted as it comes, replaces no file
+// of the player's: it writes beside them, under the hero's own name.
+TEST_F(HeroFilesTest, NameWithControlsOpensCleanedAndReplacesNothing) {
+    const QString documents = Path("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    Write(Path("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    const ScopedEnv config("XDG_CONFIG_HOME", scratch_.path().toUtf8());
+    const QString notes = documents + QStringLiteral("/notes.txt");
+    Write(notes, "mes notes");
+
+    OpenActiveSheet();
+    MouseClick("Option6");
+    const QString path = Path("hero.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText(std::string("notes.txt\0\n", 11))));
+    ASSERT_TRUE(front_->OpenFile(path));
+    EXPECT_EQ(front_->Session().Name(), "notes.txt");
+    EXPECT_TRUE(front_->Status()->Told().contains(
+        QStringLiteral("caractères de contrôle du nom remplacés par des blancs")))
+        << front_->Status()->Told().toStdString();
+
+    Run(SheetCommand::SaveAs);
+    ASSERT_EQ(answers_->suggested.size(), 1);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("notes.txt.veldranox"));
+
+    // The real dialog, accepted as it opens, on what it was offered.
+    ui::QtPlayerQuestions chooser(HeroFolder());
+    AnswerFileDialog([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+    const QString chosen = chooser.SavePath(nullptr, answers_->suggested.back());
+    EXPECT_EQ(chosen, documents + QStringLiteral("/notes.txt.veldranox"));
+    EXPECT_EQ(Contents(notes), QByteArray("mes notes"));
+}
+
 // A hero file given at start opens the sheet with the hero at once, without the start-up
 // dialog; a refused one says why, and then the start-up dialog comes as usual.
 TEST_F(HeroFilesTest, StartWithAFile) {
