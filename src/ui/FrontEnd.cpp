@@ -555,7 +555,8 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         return false;
     }
     bool own = true;
-    if (fromRecent || recent_.IsKeptFile(path)) {
+    // The program's own by its mark, not by where the player found it.
+    if (recent_.IsKeptFile(path)) {
         // A kept hero goes on in its own file, unless another program has it open: then in a
         // copy of its own, and the player is told.
         own = recent_.ContinueIn(path);

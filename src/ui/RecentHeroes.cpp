@@ -30,7 +30,7 @@ struct RecentHeroes::Read {
     QDateTime written;
     bool kept = false;  // a kept hero that opens
     RecentHero hero;
-    std::string content;  // the hero's name, notes and actions: alike, two files hold one hero
+    KeptContent content;  // alike, two files hold one hero
 };
 
 namespace {
@@ -47,6 +47,19 @@ std::unique_ptr<QLockFile> LockBeside(const QString& path) {
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// Whether a file of the folder, named `fileName`, whose JSON is `json`, is one the program
+// kept: it bears the mark. Before the mark, the program kept its heroes in format 1 under the
+// same names; such a file is one of them, since only the program names files so, and a
+// player's file of format 1 would have had to be copied there under that name.
+bool BearsKeptMark(const QString& fileName, const nlohmann::json& json) {
+    if (!json.is_object()) return false;
+    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
+    if (mark != json.end() && *mark == true) return true;
+    const auto version = json.find("version");
+    return IsKeptName(fileName) && version != json.end() && version->is_number_integer() &&
+           *version == 1;
 }
 
 std::string MarkedAsKept(std::string_view text) {
@@ -127,11 +140,20 @@ void RecentHeroes::RemoveStaleTemporaries() const {
 bool RecentHeroes::IsKeptFile(const QString& path) const {
     const QFileInfo file(path);
     const QString folder = QFileInfo(folder_).canonicalFilePath();
-    return IsKeptName(file.fileName()) && !folder.isEmpty() &&
-           QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+    // A link or a folder is never the program's, wherever it leads: writing the hero through
+    // a link would change a file outside the folder.
+    if (!IsKeptName(file.fileName()) || folder.isEmpty() || file.isSymLink() || !file.isFile() ||
+        QFileInfo(file.absolutePath()).canonicalFilePath() != folder) {
+        return false;
+    }
+    std::string bytes;
+    nlohmann::json json;
+    return ReadWhole(path, bytes).isEmpty() &&
+           hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() &&
+           BearsKeptMark(file.fileName(), json);
 }
 
-std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
+std::vector<std::pair<RecentHero, std::shared_ptr<const RecentHeroes::Read>>> RecentHeroes::Scan() {
     writer_.Flush();
     const std::lock_guard<std::mutex> hold(scanning_);
     const QFileInfoList files = QDir(folder_).entryInfoList(
@@ -151,35 +173,38 @@ std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
         now.emplace(path, ReadKeptFile(file, replay));
     }
     read_ = std::move(now);
-    std::vector<const Read*> kept;
+    std::vector<std::shared_ptr<const Read>> kept;
     for (const auto& [path, read] : read_) {
-        if (read->kept) kept.push_back(read.get());
+        if (read->kept) kept.push_back(read);
     }
     // Newest first; files written at the same moment in the reverse order of their names,
     // which begin with the time their hero began.
-    std::sort(kept.begin(), kept.end(), [](const Read* a, const Read* b) {
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
         return a->written != b->written ? a->written > b->written : a->hero.path > b->hero.path;
     });
-    std::vector<std::pair<RecentHero, std::size_t>> heroes;
+    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> heroes;
     heroes.reserve(kept.size());
-    for (const Read* r : kept) heroes.emplace_back(r->hero, std::hash<std::string>{}(r->content));
+    for (const auto& r : kept) heroes.emplace_back(r->hero, r);
     return heroes;
 }
 
 std::vector<RecentHero> RecentHeroes::All() {
     const auto scanned = Scan();
     std::vector<RecentHero> heroes;
-    std::set<std::size_t> newer;
+    // The heroes met so far, compared part by part: a text that joined them would make notes
+    // that end with an action's words equal to a hero that has that action.
+    const auto less = [](const KeptContent* a, const KeptContent* b) { return *a < *b; };
+    std::set<const KeptContent*, decltype(less)> newer(less);
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
     if (!current.isEmpty()) {
-        for (const auto& [hero, content] : scanned) {
-            if (hero.path == current) newer.insert(content);
+        for (const auto& [hero, read] : scanned) {
+            if (hero.path == current) newer.insert(&read->content);
         }
     }
-    for (const auto& [hero, content] : scanned) {
+    for (const auto& [hero, read] : scanned) {
         if (hero.path == current) continue;
         // A copy of a newer kept hero, the hero in progress included, is of no more use.
-        if (!newer.insert(content).second && MoveToTrash(hero.path)) continue;
+        if (!newer.insert(&read->content).second && MoveToTrash(hero.path)) continue;
         heroes.push_back(hero);
     }
     return heroes;
@@ -226,14 +251,7 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     if (!hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
         return out;
     }
-    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
-    // Before the mark, the program kept its heroes in format 1 under the same names; such a
-    // file is one of them, since only the program names files so, and a player's file of
-    // format 1 would have had to be copied there under that name.
-    const auto version = json.find("version");
-    const bool keptBeforeTheMark = IsKeptName(file.fileName()) && version != json.end() &&
-                                   version->is_number_integer() && *version == 1;
-    if ((mark == json.end() || *mark != true) && !keptBeforeTheMark) return out;
+    if (!BearsKeptMark(file.fileName(), json)) return out;
     if (!replay) replay = std::make_unique<hero::ReplaySheet>();
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
@@ -247,8 +265,7 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     out->hero.finished = summary.finished;
     out->hero.when = out->written;
     out->hero.label = RecentLabel(out->hero);
-    out->content = read.name + "\n" + read.notes;
-    for (const hero::SheetAction* a : read.actions) out->content += "\n" + a->name;
+    out->content = KeptContent{read.name, read.notes, read.actions};
     return out;
 }
 

@@ -4,13 +4,16 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <compare>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "hero/SheetActions.h"
 #include "ui/BackgroundWriter.h"
 
 namespace ui {
@@ -25,6 +28,14 @@ struct RecentHero {
     QString values;  // its six attributes in the sheet's order: "4-4-6-20-4-36"
     bool finished = false;
     QDateTime when;  // the file's last write
+};
+
+// What makes two kept heroes one: their name, notes and actions, each compared whole.
+struct KeptContent {
+    std::string name;
+    std::string notes;
+    std::vector<const hero::SheetAction*> actions;  // the program's own table: one pointer an action
+    auto operator<=>(const KeptContent&) const = default;
 };
 
 // The heroes kept in the user's data folder, one file each, so that none is ever lost: the hero
@@ -76,7 +87,8 @@ public:
     std::vector<RecentHero> All();
     // The kShown newest of them.
     std::vector<RecentHero> List();
-    // Whether the file is one of this folder's kept heroes, by its place and its name.
+    // Whether the file is one of this folder's kept heroes: a regular file there, not a link,
+    // under a kept hero's name, that bears the mark (or is of format 1, kept before the mark).
     bool IsKeptFile(const QString& path) const;
     // Moves a kept hero to the desktop's trash; false, and nothing moves, when it is not one,
     // when another program holds it, or when the desktop has no trash.
@@ -89,7 +101,7 @@ public:
 
 private:
     // The folder's kept heroes, newest first, each with its content's fingerprint.
-    std::vector<std::pair<RecentHero, std::size_t>> Scan();
+    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> Scan();
     void Hold(const QString& path);
 
     QString folder_;

@@ -247,6 +247,79 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     EXPECT_EQ(trashed.size(), 12) << trashed.join(QLatin1Char(' ')).toStdString();
 }
 
+// The hero file of these actions, with that name and those notes, as a save writes it.
+QByteArray HeroFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+                      const std::string& notes = {}) {
+    session::Sheet sheet;
+    hero::HeroSession session(sheet.program);
+    for (const std::string& c : controls) session.Click(sheet.Id(c));
+    if (!notes.empty()) session.SetNotes(notes);
+    return QByteArray::fromStdString(session.FileText(name));
+}
+
+// The same as the program keeps it.
+QByteArray KeptFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+                      const std::string& notes = {}) {
+    return "{\n  \"keptHero\": true," + HeroFileOf(controls, name, notes).mid(1);
+}
+
+// A file of the kept heroes' folder under a kept hero's name is the program's only by its
+// mark: the player's own file there, or a link to a file elsewhere, opened by "Ouvrir…" and
+// changed, is never written (the hero goes on in a file of its own), nor trashed.
+TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    const QString players = HeroFolder() + QLatin1Char('/') + KeptName(1);
+    const QByteArray unmarked = HeroFileOf({"Option6", "Command1"}, "Mon héros");
+    Write(players, unmarked);
+    const QString outside = Path("outside.veldranox");
+    const QByteArray marked = KeptFileOf({"Option6", "Command1"});
+    Write(outside, marked);
+    const QString link = HeroFolder() + QLatin1Char('/') + KeptName(2);
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString real = HeroFolder() + QLatin1Char('/') + KeptName(3);
+    Write(real, marked);
+
+    OpenActiveSheet();
+    EXPECT_FALSE(front_->Recent().IsKeptFile(players));
+    EXPECT_FALSE(front_->Recent().IsKeptFile(link));
+    EXPECT_FALSE(front_->Recent().IsKeptFile(HeroFolder()));
+    EXPECT_TRUE(front_->Recent().IsKeptFile(real));
+    for (const QString& path : {players, link}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(front_->OpenFile(path));
+        MouseClick("Command5");
+        front_->Recent().Flush();
+        EXPECT_NE(front_->Recent().Current(), path);
+        EXPECT_FALSE(front_->Recent().MoveToTrash(path));
+    }
+    EXPECT_EQ(Contents(players), unmarked);
+    EXPECT_EQ(Contents(outside), marked);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // Of the three, only the program's own is listed.
+    Run(SheetCommand::NewHero);
+    QStringList listed;
+    for (const ui::RecentHero& h : front_->Recent().All()) listed << QFileInfo(h.path).fileName();
+    EXPECT_TRUE(listed.contains(KeptName(3))) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(listed.contains(KeptName(1)));
+    EXPECT_FALSE(listed.contains(KeptName(2)));
+}
+
+// Two kept heroes are one only when their names, notes and actions are each the same: notes
+// that end with an action's words are not that action, and neither hero goes to the trash.
+TEST_F(RecentHeroesTest, DuplicatesAreComparedPartByPart) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(1), KeptFileOf({"Option6"}, "", "x"));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(2), KeptFileOf({}, "", "x\nrace Elfe"));
+    front_ = MakeFrontEnd();
+    front_->Start();
+    EXPECT_EQ(front_->Recent().All().size(), 2u);
+    EXPECT_TRUE(QFile::exists(HeroFolder() + QLatin1Char('/') + KeptName(1)));
+    EXPECT_FALSE(QDir(Path("data/Trash/files")).exists());
+}
+
 // Two programs on one kept hero: the second one to open it works on a copy of its own and
 // says so in its status bar; the first goes on in the hero's file, which the second never writes.
 TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
