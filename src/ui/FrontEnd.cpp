@@ -18,6 +18,7 @@
 #include "hero/HeroFile.h"
 #include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
+#include "hero/WorthKeeping.h"
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/RollsDialog.h"
@@ -59,7 +60,14 @@ QString FitForABox(const QString& text) {
 }  // namespace
 
 FrontEnd::FrontEnd(QString heroFolder)
-    : recent_(std::move(heroFolder)), answers_(std::make_unique<QtPlayerQuestions>(recent_.Folder())) {}
+    : recent_(std::move(heroFolder)), answers_(std::make_unique<QtPlayerQuestions>(recent_.Folder())) {
+    // A write that fails is told at once, on the windows' thread, not at the next change; the
+    // call is dropped if the front end is gone meanwhile.
+    recent_.OnKeepFailure([watch = keepWatch_.get(), this] {
+        QMetaObject::invokeMethod(watch, [this] { TellKeepProblem(recent_.TakeKeepError()); },
+                                  Qt::QueuedConnection);
+    });
+}
 
 FrontEnd::~FrontEnd() {
     for (const QPointer<FormWindow>& w : windows_) delete w.data();
@@ -151,6 +159,8 @@ void FrontEnd::ShowMessage(std::string_view title, std::string_view text) {
 
 void FrontEnd::ProgramEnded() {
     recent_.Flush();
+    // The last change may not have been kept: the player hears it before the windows go.
+    TellKeepProblem(recent_.TakeKeepError());
     for (const QPointer<FormWindow>& w : windows_) {
         if (w) Discard(*w);
     }
@@ -496,9 +506,19 @@ void FrontEnd::HeroChanged(const std::string& said) {
 
 void FrontEnd::KeepHero() {
     if (!session_.Sheet()) return;
-    // A fresh sheet holds nothing to keep; a hero undone to it stays as it was last kept.
-    if (session_.Done().empty()) return;
-    const QString reason = recent_.Keep(session_.FileText(session_.Name()));
+    // A fresh sheet holds nothing to keep, nor does a race picked alone, until the hero has a
+    // file; a hero undone to a fresh sheet stays as it was last kept. A name or notes are the
+    // player's words, kept with or without an action.
+    const bool words = !session_.Name().empty() || !session_.Notes().empty();
+    if (session_.Done().empty() && !words) return;
+    if (recent_.Current().isEmpty() &&
+        !hero::WorthKeeping(session_.Done(), session_.Name(), session_.Notes())) {
+        return;
+    }
+    TellKeepProblem(recent_.Keep(session_.FileText(session_.Name())));
+}
+
+void FrontEnd::TellKeepProblem(const QString& reason) {
     // Said once: a box after every click would stop the player from going on at all.
     if (reason.isEmpty() || keepFailed_) return;
     keepFailed_ = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -114,6 +115,8 @@ private:
     // `said` on the focused control when the step was one of the sheet's actions.
     void StepTold(std::string_view verb, std::string_view what, const std::string& said);
     void KeepHero();
+    // Tells the player, once, that the hero in progress cannot be kept, and why.
+    void TellKeepProblem(const QString& reason);
     void Save(bool askPath);
     void GiveName();
     void GiveNotes();
@@ -135,6 +138,8 @@ private:
     // The rolls of the session: nothing of the hero, never kept.
     hero::DiceRoller roller_;
     hero::RollLog rolls_;
+    // Before recent_: the writer's thread, stopped with it, calls through it.
+    std::unique_ptr<QObject> keepWatch_ = std::make_unique<QObject>();
     RecentHeroes recent_;
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;

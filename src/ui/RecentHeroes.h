@@ -71,6 +71,10 @@ public:
     QString Keep(std::string_view text);
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
+    // Why a write failed since the last call, or since Keep returned; empty if none did.
+    QString TakeKeepError() { return writer_.TakeError(); }
+    // Called on the writer's thread as soon as a write of the hero in progress fails.
+    void OnKeepFailure(std::function<void()> call) { writer_.OnFailure(std::move(call)); }
     // The hero in progress is replaced: its file stays among the kept heroes, and the next
     // hero gets a file of its own.
     void StartNext();

@@ -50,13 +50,15 @@ protected:
 };
 
 // After every action that changes the hero, its file among the recent heroes holds it whole;
-// a click that changes nothing writes nothing, and a hero undone to the fresh sheet is not
-// written as an empty one.
+// a click that changes nothing writes nothing, a race picked alone is no hero yet, and a hero
+// undone to the fresh sheet is not written as an empty one.
 TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     OpenActiveSheet();
     MouseClick("Option2");  // the race already selected
     EXPECT_TRUE(KeptFiles().isEmpty());
-    for (const char* control : {"Option6", "Command1", "Command5", "Check1"}) {
+    MouseClick("Option6");
+    EXPECT_TRUE(KeptFiles().isEmpty());
+    for (const char* control : {"Command1", "Command5", "Check1"}) {
         SCOPED_TRACE(control);
         MouseClick(control);
         ASSERT_EQ(KeptFiles().size(), 1);
@@ -493,6 +495,58 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"LongName", Hero("Aelys Fille-des-Vents de la Haute Forêt Dorée"),
                   "Aelys Fille-des-Vents de la Haute Forêt…, le 24 décembre 2025 à 18:07"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Everything the player typed is kept at once: a name and notes on a sheet without a single
+// action, and each change of them; a race picked and nothing else (a Troll tried, then
+// another race looked at) is not a hero yet, and leaves nothing in the folder.
+TEST_F(RecentHeroesTest, WordsAreKeptAndARaceAloneIsNot) {
+    OpenActiveSheet();
+    {
+        MessageAnswerer user;
+        DoAll({"Option4", "Command1", "Option6"});
+        EXPECT_EQ(user.Answered(), 1) << "the Troll is refused with a message";
+    }
+    EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(QLatin1Char(' ')).toStdString();
+    Run(SheetCommand::NewHero);
+    EXPECT_TRUE(KeptFiles().isEmpty());
+
+    answers_->names.push_back("Aélys");
+    Run(SheetCommand::Name);
+    ASSERT_EQ(KeptFiles().size(), 1);
+    EXPECT_EQ(Kept()["name"], "Aélys");
+    const std::string notes(10'000, 'n');
+    answers_->notes.push_back(notes);
+    Run(SheetCommand::Notes);
+    EXPECT_EQ(Kept()["notes"], notes);
+    answers_->names.push_back("Aélys la Sage");
+    Run(SheetCommand::Name);
+    EXPECT_EQ(Kept()["name"], "Aélys la Sage");
+    EXPECT_EQ(KeptFiles().size(), 1);
+    // Replaced, the named hero stays among the recent heroes.
+    Run(SheetCommand::NewHero);
+    ASSERT_EQ(front_->Recent().List().size(), 1u);
+    EXPECT_EQ(front_->Recent().List().front().name, QStringLiteral("Aélys la Sage"));
+}
+
+// A write of the hero in progress that fails is told as soon as it fails, not at the next
+// change: one change and a quit, and the player has heard of it.
+TEST_F(RecentHeroesTest, AFailedKeepIsToldAtTheChangeItFailedFor) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    front_->Recent().Flush();
+    const QString current = front_->Recent().Current();
+    ASSERT_TRUE(QFile::remove(current));
+    ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
+    QString text;
+    MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+    MouseClick("Command5");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Answered() == 1; }, 5000));
+    EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
+    MouseClick("Command5");
+    front_->Recent().Flush();
+    QTest::qWait(20);
+    EXPECT_EQ(user.Answered(), 1) << "told once";
+}
 
 // When the hero in progress cannot be kept, the player is told once, and plays on.
 TEST_F(RecentHeroesTest, AFolderThatCannotBeWrittenIsToldOnce) {
