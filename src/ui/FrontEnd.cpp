@@ -507,10 +507,10 @@ void FrontEnd::HeroChanged(const std::string& said) {
 void FrontEnd::KeepHero() {
     if (!session_.Sheet()) return;
     // A fresh sheet holds nothing to keep, nor does a race picked alone, until the hero has a
-    // file; a hero undone to a fresh sheet stays as it was last kept. A name or notes are the
-    // player's words, kept with or without an action.
+    // file; a hero undone to a fresh sheet stays as it was last kept, with what can be redone.
+    // A name or notes are the player's words, kept with or without an action.
     const bool words = !session_.Name().empty() || !session_.Notes().empty();
-    if (session_.Done().empty() && !words) return;
+    if (session_.Done().empty() && (!words || session_.CanRedo())) return;
     if (recent_.Current().isEmpty() &&
         !hero::WorthKeeping(session_.Done(), session_.Name(), session_.Notes())) {
         return;
