@@ -22,6 +22,7 @@
 #include "print/PrintActions.h"
 #include "ui/HeroFileIo.h"
 #include "ui/RollsDialog.h"
+#include "ui/SameHeroInFile.h"
 #include "ui/HelpWindows.h"
 #include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
@@ -209,7 +210,9 @@ bool FrontEnd::CanRun(SheetCommand command) {
         case SheetCommand::Undo: return session_.CanUndo();
         case SheetCommand::Redo: return session_.CanRedo();
         case SheetCommand::NewHero:
-            return session_.CanUndo() || session_.CanRedo() || !session_.Name().empty();
+            // Not on a fresh sheet, even one that Undo would take back to the hero replaced.
+            return (session_.CanUndo() && !session_.BringsBackReplaced()) || session_.CanRedo() ||
+                   !session_.Name().empty() || !session_.Notes().empty();
         case SheetCommand::Save: return session_.Unsaved() || heroPath_.isEmpty();
         case SheetCommand::CopyCode: return hero::EncodeCode(session_.Summary()).has_value();
         case SheetCommand::RollAttack: return session_.Summary().attack.has_value();
@@ -234,6 +237,11 @@ bool FrontEnd::CanRun(SheetCommand command) {
 void FrontEnd::Run(SheetCommand command) {
     switch (command) {
         case SheetCommand::Undo: {
+            if (session_.BringsBackReplaced()) {
+                if (!session_.Undo()) return;
+                BroughtBack();
+                return;
+            }
             const std::size_t undoneBefore = session_.Undone().size();
             if (!session_.Undo()) return;
             const bool action = session_.Undone().size() > undoneBefore;
@@ -252,8 +260,11 @@ void FrontEnd::Run(SheetCommand command) {
             return;
         }
         case SheetCommand::NewHero:
+            // The hero replaced stays among the recent heroes, in its own file, and Ctrl+Z
+            // brings it back there, bound to its own file, until the new hero takes a step.
+            replacedKept_ = recent_.Current();
+            replacedPath_ = heroPath_;
             if (!session_.New()) return;
-            // The hero replaced stays among the recent heroes, in its own file.
             recent_.StartNext();
             heroPath_.clear();
             HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
@@ -338,6 +349,14 @@ void FrontEnd::Run(SheetCommand command) {
 void FrontEnd::StepTold(std::string_view verb, std::string_view what, const std::string& said) {
     const std::string told = std::string(verb) + " : " + std::string(what);
     HeroChanged(said.empty() ? told : said);
+    Tell(ToQString(told));
+}
+
+void FrontEnd::BroughtBack() {
+    if (!replacedKept_.isEmpty()) recent_.ContinueIn(replacedKept_);
+    heroPath_ = replacedPath_;
+    const std::string told = "Annulé : nouveau héros";
+    HeroChanged(told);
     Tell(ToQString(told));
 }
 
@@ -515,7 +534,7 @@ void FrontEnd::KeepHero() {
         !hero::WorthKeeping(session_.Done(), session_.Name(), session_.Notes())) {
         return;
     }
-    TellKeepProblem(recent_.Keep(session_.FileText(session_.Name())));
+    TellKeepProblem(recent_.Keep(session_.FileText(session_.Name()), heroPath_));
 }
 
 void FrontEnd::TellKeepProblem(const QString& reason) {
@@ -580,7 +599,10 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         // A kept hero goes on in its own file, unless another program has it open: then in a
         // copy of its own, and the player is told.
         own = recent_.ContinueIn(path);
-        heroPath_.clear();
+        // Bound again to the file it was last saved to or opened from: saved while that file
+        // still holds it.
+        heroPath_ = RecentHeroes::RememberedFile(bytes);
+        if (!heroPath_.isEmpty() && !SameHeroInFile(heroPath_, session_)) session_.MarkUnsaved();
         RedrawRebuiltSheet(SaidOfLoadedHero());
         BarsFollow();
     } else {

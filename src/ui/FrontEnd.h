@@ -115,6 +115,9 @@ private:
     // `said` on the focused control when the step was one of the sheet's actions.
     void StepTold(std::string_view verb, std::string_view what, const std::string& said);
     void KeepHero();
+    // Undo brought back the hero that "Nouveau héros" replaced: into its kept file and bound
+    // to its own file again.
+    void BroughtBack();
     // Tells the player, once, that the hero in progress cannot be kept, and why.
     void TellKeepProblem(const QString& reason);
     void Save(bool askPath);
@@ -147,6 +150,9 @@ private:
     QPointer<AllHeroesWindow> allHeroes_;
     QPointer<SheetStatus> status_;
     QString heroPath_;
+    // The kept file and the own file of the hero that "Nouveau héros" replaced.
+    QString replacedKept_;
+    QString replacedPath_;
     bool keepFailed_ = false;
 };
 

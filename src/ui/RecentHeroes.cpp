@@ -62,11 +62,18 @@ bool BearsKeptMark(const QString& fileName, const nlohmann::json& json) {
            *version == 1;
 }
 
-std::string MarkedAsKept(std::string_view text) {
+std::string MarkedAsKept(std::string_view text, const QString& heroFile) {
     // The file's text is one JSON object: the mark goes first in it.
     if (text.empty() || text.front() != '{') return std::string(text);
-    return "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true," +
-           std::string(text.substr(1));
+    std::string fields = "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true,";
+    const QByteArray path = heroFile.toUtf8();
+    if (!path.isEmpty() && static_cast<std::size_t>(path.size()) <= RecentHeroes::kMaxHeroFileBytes) {
+        fields += "\n  \"" + std::string(RecentHeroes::kHeroFileField) + "\": " +
+                  nlohmann::json(path.toStdString())
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                  ",";
+    }
+    return fields + std::string(text.substr(1));
 }
 
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
@@ -92,7 +99,22 @@ void RecentHeroes::Hold(const QString& path) {
     if (!lock_->tryLock(0)) lock_.reset();
 }
 
-QString RecentHeroes::Keep(std::string_view text) {
+QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
+    nlohmann::json json;
+    if (!hero::ParseJsonBounded(keptBytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
+        return {};
+    }
+    const auto field = json.find(std::string(kHeroFileField));
+    if (field == json.end() || !field->is_string()) return {};
+    const std::string& path = field->get_ref<const std::string&>();
+    if (path.empty() || path.size() > kMaxHeroFileBytes || path.front() != '/' ||
+        path.find('\0') != std::string::npos) {
+        return {};
+    }
+    return QString::fromStdString(path);
+}
+
+QString RecentHeroes::Keep(std::string_view text, const QString& heroFile) {
     if (current_.isEmpty()) {
         if (!QDir().mkpath(folder_)) {
             return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
@@ -108,7 +130,7 @@ QString RecentHeroes::Keep(std::string_view text) {
         current_ = folder_ + QLatin1Char('/') + name;
         Hold(current_);
     }
-    writer_.Write(current_, MarkedAsKept(text));
+    writer_.Write(current_, MarkedAsKept(text, heroFile));
     return writer_.TakeError();
 }
 

@@ -56,6 +56,13 @@ public:
     static constexpr int kShown = 20;
     // The top-level field that marks a kept hero's file; a saved file never holds it.
     static constexpr std::string_view kKeptField = "keptHero";
+    // The top-level field of a kept hero's file that names the file the hero was last saved to
+    // or opened from, so that it comes back bound to it; never longer than this.
+    static constexpr std::string_view kHeroFileField = "heroFile";
+    static constexpr std::size_t kMaxHeroFileBytes = 4096;
+    // The file that a kept hero's bytes name, when they name one that may be: an absolute
+    // path of at most kMaxHeroFileBytes, without NUL; empty otherwise.
+    static QString RememberedFile(std::string_view keptBytes);
 
     explicit RecentHeroes(QString folder);
     ~RecentHeroes();
@@ -66,9 +73,10 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Writes `text`, a hero file, as the hero in progress: into its own file, which it gets at
-    // its first write, with the kept mark. Returns why this write, or one asked before, could
-    // not be done, in French; empty when nothing failed so far.
-    QString Keep(std::string_view text);
+    // its first write, with the kept mark and `heroFile`, the hero's own file, if it has one.
+    // Returns why this write, or one asked before, could not be done, in French; empty when
+    // nothing failed so far.
+    QString Keep(std::string_view text, const QString& heroFile = {});
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
     // Why a write failed since the last call, or since Keep returned; empty if none did.

@@ -194,7 +194,10 @@ TEST_P(Refused, SaysWhyAndChangesNothing) {
     for (const char* c : {"Option5", "Command1", "Command7", "Command7"}) hero.Click(c);
     hero.session.MarkSaved("Gimli");
     hero.Click("Command9");
+    ASSERT_TRUE(hero.session.Unsaved());
     hero.session.Undo();
+    ASSERT_FALSE(hero.session.Unsaved()) << "undone back to the saved point";
+    hero.session.MarkUnsaved();  // as for a kept copy that its file no longer holds
     hero.Sheet().TakeChanged();
     const auto records = hero.Records();
     const auto done = hero.DoneNames();

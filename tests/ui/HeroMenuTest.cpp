@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false, true, true},
         StatesCase{"Saved", {"Option6", "save"}, true, false, true, false},
         StatesCase{"ChangedSinceSaved", {"Option6", "save", "Command1"}, true, false, true, true},
-        StatesCase{"NewHero", {"Option6", "Command1", "new"}, false, false, false, true}),
+        // Undo brings back the hero replaced.
+        StatesCase{"NewHero", {"Option6", "Command1", "new"}, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeysCase {

@@ -528,6 +528,76 @@ TEST_F(RecentHeroesTest, WordsAreKeptAndARaceAloneIsNot) {
     EXPECT_EQ(front_->Recent().List().front().name, QStringLiteral("Aélys la Sage"));
 }
 
+// A kept hero knows the file it was last saved to: reopened from the recent heroes, it says
+// "enregistré" while that file holds it, and Ctrl+S writes there without asking; once the file
+// holds another hero, it says "modifié", and Ctrl+S still writes there.
+TEST_F(RecentHeroesTest, AReopenedHeroRemembersItsFile) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    EXPECT_EQ(Kept()[std::string(ui::RecentHeroes::kHeroFileField)], path.toStdString());
+    const auto elfe = Records();
+    Run(SheetCommand::NewHero);
+    ASSERT_EQ(front_->Recent().List().size(), 1u);
+    const QString kept = front_->Recent().List().front().path;
+
+    emit Menu().Menu().aboutToShow();
+    ASSERT_EQ(Menu().RecentMenu().actions().size(), 1);
+    Menu().RecentMenu().actions().front()->trigger();
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
+        << front_->Status()->HeroState().toStdString();
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1) << "Ctrl+S saves where the hero was saved";
+    EXPECT_EQ(Contents(path).count("plus Force"), 3);
+
+    // The file now holds another hero: the kept one comes back unsaved, bound to it still.
+    Run(SheetCommand::NewHero);
+    Write(path, HeroFileOf({"Option3"}, "Lirael"));
+    ASSERT_TRUE(front_->OpenFile(kept));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("modifié")));
+}
+
+// "Nouveau héros" replaces the hero; Ctrl+Z at once brings it back, the same records and
+// history, bound again to its file and to its kept copy; undo and redo back to the point it
+// was saved at say "enregistré".
+TEST_F(RecentHeroesTest, UndoAfterNewBringsBackTheHeroOnTheSheet) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    MouseClick("Command5");
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("modifié")));
+    Run(SheetCommand::Undo);
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
+        << front_->Status()->HeroState().toStdString();
+    const auto elfe = Records();
+    const auto history = DoneNames();
+    const QString kept = front_->Recent().Current();
+
+    Type(QKeySequence(QStringLiteral("Ctrl+N")));
+    ASSERT_NE(Records(), elfe);
+    Type(QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(DoneNames(), history);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_EQ(front_->Recent().Current(), kept);
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Annulé\u00a0: nouveau héros"));
+    Run(SheetCommand::Redo);
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_EQ(KeptFiles().size(), 1);
+}
+
 // A write of the hero in progress that fails is told as soon as it fails, not at the next
 // change: one change and a quit, and the player has heard of it.
 TEST_F(RecentHeroesTest, AFailedKeepIsToldAtTheChangeItFailedFor) {
