@@ -61,7 +61,9 @@ QString FitForABox(const QString& text) {
 }  // namespace
 
 FrontEnd::FrontEnd(QString heroFolder)
-    : recent_(std::move(heroFolder)), answers_(std::make_unique<QtPlayerQuestions>(recent_.Folder())) {
+    : recent_(std::move(heroFolder)),
+      hold_(QFileInfo(recent_.Folder()).absolutePath() + QStringLiteral("/verrous")),
+      answers_(std::make_unique<QtPlayerQuestions>(recent_.Folder())) {
     // A write that fails is told at once, on the windows' thread, not at the next change; the
     // call is dropped if the front end is gone meanwhile.
     recent_.OnKeepFailure([watch = keepWatch_.get(), this] {
@@ -266,7 +268,7 @@ void FrontEnd::Run(SheetCommand command) {
             replacedPath_ = heroPath_;
             if (!session_.New()) return;
             recent_.StartNext();
-            heroPath_.clear();
+            BindTo({});
             HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
             Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
             return;
@@ -352,9 +354,19 @@ void FrontEnd::StepTold(std::string_view verb, std::string_view what, const std:
     Tell(ToQString(told));
 }
 
+bool FrontEnd::BindTo(const QString& path) {
+    if (!path.isEmpty() && hold_.Take(path)) {
+        heroPath_ = path;
+        return true;
+    }
+    hold_.Release();
+    heroPath_.clear();
+    return path.isEmpty();
+}
+
 void FrontEnd::BroughtBack() {
     if (!replacedKept_.isEmpty()) recent_.ContinueIn(replacedKept_);
-    heroPath_ = replacedPath_;
+    BindTo(replacedPath_);
     const std::string told = "Annulé : nouveau héros";
     HeroChanged(told);
     Tell(ToQString(told));
@@ -564,7 +576,11 @@ void FrontEnd::Save(bool askPath) {
         }
     }
     const std::string name = session_.NameForSave(path.toStdString());
-    if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
+    // A file another program works on is its own: each save would replace the other's.
+    const QString reason = hold_.HeldElsewhere(path)
+                               ? QStringLiteral("ce fichier est ouvert dans un autre Veldranox")
+                               : WriteWhole(path, session_.FileText(name));
+    if (!reason.isEmpty()) {
         ShowProblem(QStringLiteral("Enregistrement impossible"),
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
@@ -573,7 +589,7 @@ void FrontEnd::Save(bool askPath) {
         return;
     }
     session_.MarkSaved(name);
-    heroPath_ = path;
+    BindTo(path);
     // The hero in progress now bears its name among the recent heroes too.
     KeepHero();
     BarsFollow();
@@ -601,15 +617,18 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
         own = recent_.ContinueIn(path);
         // Bound again to the file it was last saved to or opened from: saved while that file
         // still holds it.
-        heroPath_ = RecentHeroes::RememberedFile(bytes);
+        own = BindTo(RecentHeroes::RememberedFile(bytes)) && own;
         if (!heroPath_.isEmpty() && !SameHeroInFile(heroPath_, session_)) session_.MarkUnsaved();
         RedrawRebuiltSheet(SaidOfLoadedHero());
         BarsFollow();
     } else {
         HeroReplaced();
-        heroPath_ = path;
+        // One program per file: the second to open it works on a copy, saved under another name.
+        own = BindTo(path);
         BarsFollow();
     }
+    // A copy is saved nowhere.
+    if (!own && heroPath_.isEmpty()) session_.MarkUnsaved();
     // A recent hero's file is named by the program, not by the player.
     QString opened = fromRecent ? QStringLiteral("Héros récent rouvert")
                                 : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName());
@@ -651,7 +670,7 @@ void FrontEnd::CodeLoaded(const QString& code) {
 
 void FrontEnd::HeroReplaced() {
     recent_.StartNext();
-    heroPath_.clear();
+    BindTo({});
     RedrawRebuiltSheet(SaidOfLoadedHero());
     BarsFollow();
 }

@@ -15,6 +15,7 @@
 #include "ui/AllHeroesWindow.h"
 #include "ui/PlayerQuestions.h"
 #include "hero/AttackRoll.h"
+#include "ui/FileHold.h"
 #include "ui/FormWindow.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetMenu.h"
@@ -118,6 +119,9 @@ private:
     // Undo brought back the hero that "Nouveau héros" replaced: into its kept file and bound
     // to its own file again.
     void BroughtBack();
+    // The hero's own file becomes `path` (empty: none), held for this program; false, and the
+    // hero has no file, a copy, when another program holds it.
+    bool BindTo(const QString& path);
     // Tells the player, once, that the hero in progress cannot be kept, and why.
     void TellKeepProblem(const QString& reason);
     void Save(bool askPath);
@@ -144,6 +148,7 @@ private:
     // Before recent_: the writer's thread, stopped with it, calls through it.
     std::unique_ptr<QObject> keepWatch_ = std::make_unique<QObject>();
     RecentHeroes recent_;
+    FileHold hold_;  // on heroPath_, while it is the hero's
     std::unique_ptr<PlayerQuestions> answers_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialogButtonBox>
+#include <QLockFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -14,6 +18,9 @@
 #include "MessageAnswerer.h"
 #include "app/CommandLine.h"
 #include "hero/HeroFile.h"
+#include "ui/FileHold.h"
+#include "ui/FrontEnd.h"
+#include "ui/SheetStatus.h"
 
 namespace ui_test {
 namespace {
@@ -82,6 +89,80 @@ TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
     Run(SheetCommand::SaveAs);
     ASSERT_EQ(answers_->saveAsked, 1);
     EXPECT_EQ(answers_->suggested.back(), QStringLiteral("escaped.veldranox"));
+}
+
+// Two programs on one saved hero file: the second to open it says so and works on a copy, whose
+// Ctrl+S asks for another name and refuses the first one's file, which keeps every byte.
+TEST_F(HeroFilesTest, TwoProgramsOnOneSavedFile) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    const QByteArray first = Contents(path);
+
+    ui::FrontEnd second(HeroFolder());
+    auto answers = std::make_unique<ScriptedAnswers>();
+    ScriptedAnswers& secondAnswers = *answers;
+    second.SetQuestions(std::move(answers));
+    second.StartWith(path);
+    ASSERT_NE(second.Status(), nullptr);
+    EXPECT_TRUE(second.Status()->Told().contains(QStringLiteral("copie")))
+        << second.Status()->Told().toStdString();
+    EXPECT_TRUE(second.HeroPath().isEmpty());
+    secondAnswers.savePaths << path;
+    {
+        QString text;
+        MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+        second.Menu()->Action(SheetCommand::Save).trigger();
+        EXPECT_EQ(user.Answered(), 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("ouvert dans un autre Veldranox"))) << text.toStdString();
+    }
+    EXPECT_EQ(secondAnswers.saveAsked, 1);
+    EXPECT_EQ(Contents(path), first);
+    EXPECT_TRUE(second.Session().Unsaved());
+    const QString copy = Path("copie.veldranox");
+    secondAnswers.savePaths << copy;
+    second.Menu()->Action(SheetCommand::Save).trigger();
+    EXPECT_EQ(second.HeroPath(), copy);
+    second.Program().CloseFront();
+
+    // The first program goes on in its file.
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1);
+    EXPECT_NE(Contents(path), first);
+}
+
+// A lock left by a program that was killed is stale: the next program takes the file over.
+TEST_F(HeroFilesTest, ALockOfAKilledProgramIsTakenOver) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText("Lirael")));
+    const QString lockPath =
+        ui::FileHold(QFileInfo(HeroFolder()).absolutePath() + QStringLiteral("/verrous")).LockPathOf(path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+    // The lock as a program writes it, under the number of one that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    QByteArray bytes;
+    {
+        QLockFile lock(lockPath);
+        ASSERT_TRUE(lock.tryLock(0));
+        bytes = Contents(lockPath);
+    }
+    bytes = QByteArray::number(gone) + bytes.mid(bytes.indexOf('\n'));
+    Write(lockPath, bytes);
+    ui::FileHold other(QFileInfo(lockPath).absolutePath());
+    ASSERT_FALSE(other.HeldElsewhere(path)) << "the lock names a program that is gone";
+
+    ASSERT_TRUE(front_->OpenFile(path));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_FALSE(front_->Status()->Told().contains(QStringLiteral("copie")));
+    EXPECT_TRUE(other.HeldElsewhere(path)) << "now held by the program that took it over";
 }
 
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
