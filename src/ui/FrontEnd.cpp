@@ -428,11 +428,19 @@ void FrontEnd::BarsFollow() {
     status_->ShowHero(who, kept, summary.finished);
 }
 
-std::vector<RecentHero> FrontEnd::RecentList() { return recent_.List(); }
+std::vector<RecentHero> FrontEnd::RecentList() {
+    std::vector<RecentHero> heroes = recent_.List();
+    TellTrashed(false);
+    return heroes;
+}
 
 void FrontEnd::OpenRecent(const QString& path) { OpenHero(path, true); }
 
-std::vector<RecentHero> FrontEnd::KeptHeroes() { return recent_.All(); }
+std::vector<RecentHero> FrontEnd::KeptHeroes() {
+    std::vector<RecentHero> heroes = recent_.All();
+    TellTrashed(false);
+    return heroes;
+}
 
 void FrontEnd::OpenKept(const QString& path) { OpenHero(path, true); }
 
@@ -488,8 +496,45 @@ QStringList FrontEnd::TrashKept(const QStringList& paths) {
     for (const QString& path : paths) {
         if (!recent_.MoveToTrash(path)) kept << path;
     }
+    TellTrashed(true);
     if (menu_) menu_->Refresh();
     return kept;
+}
+
+void FrontEnd::TellTrashed(bool byThePlayer) {
+    std::vector<Trashed> trashed = recent_.TakeTrashed();
+    if (trashed.empty()) return;
+    const QString one = trashed.size() == 1 ? trashed.front().who : QString();
+    if (byThePlayer) {
+        Tell(one.isEmpty() ? QStringLiteral("%1 héros mis à la corbeille").arg(trashed.size())
+                           : QStringLiteral("« %1 » mis à la corbeille").arg(one));
+        trashedLast_ = std::move(trashed);
+    } else {
+        // Copies of a newer kept hero: nothing of the player's went, nothing to put back.
+        Tell(one.isEmpty() ? QStringLiteral("%1 copies de héros mises à la corbeille").arg(trashed.size())
+                           : QStringLiteral("Copie de « %1 » mise à la corbeille").arg(one));
+    }
+}
+
+void FrontEnd::RestoreKept() {
+    int back = 0;
+    QString one;
+    for (const Trashed& t : trashedLast_) {
+        if (PutBack(t)) {
+            ++back;
+            one = t.who;
+        }
+    }
+    const std::size_t asked = trashedLast_.size();
+    trashedLast_.clear();
+    if (menu_) menu_->Refresh();
+    if (back == 0) {
+        Tell(QStringLiteral("Aucun héros rétabli : leur place est prise, ou ils ne sont plus dans la corbeille"));
+    } else if (asked == 1) {
+        Tell(QStringLiteral("« %1 » rétabli parmi les héros").arg(one));
+    } else {
+        Tell(QStringLiteral("%1 héros rétablis sur %2").arg(back).arg(asked));
+    }
 }
 
 FormWindow* FrontEnd::WindowOf(const model::FormModel& model) {
@@ -633,7 +678,7 @@ bool FrontEnd::OpenHero(const QString& path, bool fromRecent) {
     QString opened = fromRecent ? QStringLiteral("Héros récent rouvert")
                                 : QStringLiteral("Héros ouvert : « %1 »").arg(QFileInfo(path).fileName());
     if (const std::string mended = hero::CleanedSaid(session_.OpenedCleaned()); !mended.empty()) {
-        opened += QStringLiteral(" ; ") + ToQString(mended);
+        opened += QStringLiteral(" ; ") + ToQString(mended);
     }
     Tell(opened);
     if (!own) {

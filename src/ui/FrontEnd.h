@@ -95,6 +95,10 @@ private:
     void ExportKept(const QString& path) override;
     void PrintPartyKept(const QStringList& paths) override;
     QStringList TrashKept(const QStringList& paths) override;
+    void RestoreKept() override;
+    bool CanRestoreKept() override { return !trashedLast_.empty(); }
+    // Tells what went to the trash; what the player sent there can be put back.
+    void TellTrashed(bool byThePlayer);
 
     FormWindow* WindowOf(const model::FormModel& model);
     FormWindow* SheetWindow();
@@ -159,6 +163,8 @@ private:
     QString replacedKept_;
     QString replacedPath_;
     bool keepFailed_ = false;
+    // What the player last sent to the trash, for "Rétablir".
+    std::vector<Trashed> trashedLast_;
 };
 
 }  // namespace ui

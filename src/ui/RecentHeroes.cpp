@@ -20,6 +20,7 @@
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
+#include "ui/HeroTrash.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -226,7 +227,7 @@ std::vector<RecentHero> RecentHeroes::All() {
     for (const auto& [hero, read] : scanned) {
         if (hero.path == current) continue;
         // A copy of a newer kept hero, the hero in progress included, is of no more use.
-        if (!newer.insert(&read->content).second && MoveToTrash(hero.path)) continue;
+        if (!newer.insert(&read->content).second && MoveToTrash(hero.path).has_value()) continue;
         heroes.push_back(hero);
     }
     return heroes;
@@ -238,20 +239,35 @@ std::vector<RecentHero> RecentHeroes::List() {
     return heroes;
 }
 
-bool RecentHeroes::MoveToTrash(const QString& path) {
+std::optional<Trashed> RecentHeroes::MoveToTrash(const QString& path) {
     if (!IsKeptFile(path) || QFileInfo(path).isSymLink() ||
         QFileInfo(path).absoluteFilePath() == QFileInfo(current_).absoluteFilePath()) {
-        return false;
+        return std::nullopt;
     }
     // Held while it moves: a program that opens it meanwhile waits, then finds it gone.
     const std::unique_ptr<QLockFile> lock = LockBeside(path);
-    if (!lock->tryLock(0)) return false;
-    // Qt takes the trash to be the current folder when the data folder that holds the home
-    // trash is missing, and moves the file there; with the folder made first, the trash is
-    // always the desktop's, and a folder that cannot be made keeps the hero where it is.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    return QFile::moveToTrash(path);
+    if (!lock->tryLock(0)) return std::nullopt;
+    // Named after the hero in the trash, as the lists show it.
+    RecentHero hero = HeroOf(path);
+    std::optional<Trashed> trashed = ui::MoveToTrash(path, TrashNameOf(hero));
+    if (!trashed) return std::nullopt;
+    trashed->who = WhoOf(hero);
+    trashed_.push_back(*trashed);
+    return trashed;
+}
+
+std::vector<Trashed> RecentHeroes::TakeTrashed() { return std::exchange(trashed_, {}); }
+
+RecentHero RecentHeroes::HeroOf(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    {
+        const std::lock_guard<std::mutex> hold(scanning_);
+        if (const auto found = read_.find(absolute); found != read_.end() && found->second->kept) {
+            return found->second->hero;
+        }
+    }
+    std::unique_ptr<hero::ReplaySheet> replay;
+    return ReadKeptFile(QFileInfo(absolute), replay)->hero;
 }
 
 namespace {

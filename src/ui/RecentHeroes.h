@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "hero/SheetActions.h"
 #include "ui/BackgroundWriter.h"
+#include "ui/HeroTrash.h"
 
 namespace ui {
 
@@ -102,9 +104,13 @@ public:
     // Whether the file is one of this folder's kept heroes: a regular file there, not a link,
     // under a kept hero's name, that bears the mark (or is of format 1, kept before the mark).
     bool IsKeptFile(const QString& path) const;
-    // Moves a kept hero to the desktop's trash; false, and nothing moves, when it is not one,
-    // when another program holds it, or when the desktop has no trash.
-    bool MoveToTrash(const QString& path);
+    // Moves a kept hero to the desktop's trash, named there after the hero (HeroTrash.h); no
+    // value, and nothing moves, when it is not one, when another program holds it, or when the
+    // desktop has no trash.
+    std::optional<Trashed> MoveToTrash(const QString& path);
+    // Every hero moved to the trash since the last call, by the player or as a copy of a newer
+    // one, oldest first.
+    std::vector<Trashed> TakeTrashed();
     // The writer's temporary files that a killed program left in the folder are removed.
     void RemoveStaleTemporaries() const;
 
@@ -115,6 +121,8 @@ private:
     // The folder's kept heroes, newest first, each with its content's fingerprint.
     std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> Scan();
     void Hold(const QString& path);
+    // The kept hero at `path` as the lists show it.
+    RecentHero HeroOf(const QString& path);
 
     QString folder_;
     QString current_;
@@ -123,6 +131,7 @@ private:
     std::mutex scanning_;
     std::map<QString, std::shared_ptr<const Read>> read_;  // by path, under scanning_
     std::thread ahead_;
+    std::vector<Trashed> trashed_;
     mutable BackgroundWriter writer_;
 };
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QUrl>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -21,6 +23,7 @@
 #include "session/Sheet.h"
 #include "ui/AllHeroesWindow.h"
 #include "ui/FrontEnd.h"
+#include "ui/HeroTrash.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetStatus.h"
 
@@ -388,7 +391,7 @@ TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
     ASSERT_EQ(kept.size(), 1);
     front_.reset();
     ui::RecentHeroes recent(HeroFolder());
-    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front());
+    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front()).has_value();
     QDir::setCurrent(before);
     EXPECT_TRUE(trashed);
     EXPECT_EQ(QDir(Path("not-yet/data/Trash/files")).entryList(QDir::Files).size(), 1);
@@ -459,6 +462,70 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     ASSERT_TRUE(window->OpenButton().isEnabled());
     window->OpenButton().click();
     EXPECT_EQ(Records(), elfe);
+}
+
+// A hero sent to the trash from "Tous les héros…" is named there after itself, with the
+// freedesktop record of where it was; the status bar says so, and Ctrl+Z in the window (or
+// "Rétablir") puts it back where it was, out of the trash.
+TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    OpenActiveSheet();
+    BuildElfe();
+    answers_->names.push_back("Aélys");
+    Run(SheetCommand::Name);
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    Run(SheetCommand::NewHero);
+
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->RestoreButton().isEnabled());
+    window->Filter().setText(QStringLiteral("Aélys"));
+    window->Table().selectAll();
+    ASSERT_EQ(window->SelectedPaths().size(), 1);
+    const QString aelys = window->SelectedPaths().front();
+    window->TrashButton().click();
+    ASSERT_FALSE(QFile::exists(aelys));
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » mis à la corbeille"));
+    const QStringList inTrash = QDir(Path("data/Trash/files")).entryList(QDir::Files);
+    ASSERT_EQ(inTrash.size(), 1);
+    EXPECT_TRUE(inTrash.front().startsWith(QStringLiteral("Aélys 20"))) << inTrash.front().toStdString();
+    EXPECT_TRUE(inTrash.front().endsWith(QStringLiteral(".veldranox")));
+    const QByteArray info =
+        Contents(Path("data/Trash/info/") + inTrash.front() + QStringLiteral(".trashinfo"));
+    EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QUrl::toPercentEncoding(aelys, "/"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("DeletionDate="));
+
+    window->Filter().clear();
+    ASSERT_TRUE(window->RestoreButton().isEnabled());
+    // Ctrl+Z in the window is the button's shortcut.
+    const auto shortcuts = window->findChildren<QShortcut*>();
+    ASSERT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(shortcuts.front()->key(), QKeySequence(QKeySequence::Undo));
+    window->RestoreButton().click();
+    EXPECT_TRUE(QFile::exists(aelys));
+    EXPECT_TRUE(QDir(Path("data/Trash/files")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(Path("data/Trash/info")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(window->Table().rowCount(), 2);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » rétabli parmi les héros"));
+    EXPECT_FALSE(window->RestoreButton().isEnabled());
+}
+
+// A kept hero without a name is named in the trash by its race and code, or its values.
+TEST(TrashName, NameOrRaceAndCodeAndDay) {
+    const QDateTime when(QDate(2026, 12, 31), QTime(22, 6));
+    const auto hero = [&](const char* name, const char* code) {
+        return ui::RecentHero{QString(), QString(), QString::fromUtf8(name), QStringLiteral("Elfe"),
+                              QString::fromUtf8(code), QStringLiteral("4-4-6-20-4-36"), false, when};
+    };
+    EXPECT_EQ(ui::TrashNameOf(hero("Aélys", "1B8D-1BG6-WX9")), QStringLiteral("Aélys 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("", "1B8D-1BG6-WX9")),
+              QStringLiteral("Elfe 1B8D-1BG6-WX9 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("", "")), QStringLiteral("Elfe 4-4-6-20-4-36 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("../.x\n/..", "")), QStringLiteral("héros 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("a/b\tc", "")), QStringLiteral("bc 2026-12-31.veldranox"));
 }
 
 struct LabelCase {
