@@ -2,6 +2,7 @@
 #include "hero/HeroFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -156,6 +157,11 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     // Format 1 knew one set of rules and named no other.
     if (format >= 2) {
         const auto rules = file.find("rules");
+        // A whole number past 64 bits reads as a double: still rules, only newer ones.
+        if (rules != file.end() && rules->is_number_float()) {
+            const double v = rules->get<double>();
+            if (std::isfinite(v) && v > 1 && v == std::floor(v)) return WhyNewerRulesRefused("le héros");
+        }
         const bool positive = rules != file.end() && rules->is_number_integer() &&
                               (rules->is_number_unsigned() ? rules->get<std::uint64_t>() >= 1
                                                            : rules->get<long long>() >= 1);

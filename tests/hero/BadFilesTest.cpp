@@ -97,6 +97,11 @@ std::vector<BadFile> BadFiles() {
          "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
         {"RulesPastSixtyFourBits", Edited([](Json& f) { f["rules"] = 18446744073709551615u; }),
          "plus récentes que celles de ce programme (règles 1)"},
+        {"RulesPastSixtyFourBitsAsText",
+         Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 18446744073709551616"),
+         "plus récentes que celles de ce programme"},
+        {"RulesHuge", Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 1e300"),
+         "plus récentes que celles de ce programme"},
         {"NotesNotText", Edited([](Json& f) { f["notes"] = Json::array({"a"}); }),
          "les notes du héros ne sont pas un texte"},
         // The words of the windows are no longer those of the file.

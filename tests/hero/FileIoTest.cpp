@@ -244,13 +244,27 @@ TEST_F(Folder, PathWithANulIsRefused) {
 // younger ones (a save under way) and every other file stay.
 TEST_F(Folder, StaleTemporariesGoAndNothingElse) {
     const std::string prefix(hero::kTemporaryPrefix);
-    const std::vector<std::string> old{prefix + "old", "old.veldranox", ".hidden"};
+    const std::vector<std::string> old{prefix + "old12345", "old.veldranox", ".hidden",
+                                       prefix + "mine", prefix + "OLD12345"};
     for (const std::string& name : old) std::ofstream(dir / name) << "x";
-    std::ofstream(dir / (prefix + "young")) << "x";
+    std::ofstream(dir / (prefix + "young123")) << "x";
     const auto then = fs::last_write_time(dir / "old.veldranox") - std::chrono::minutes(2);
     for (const std::string& name : old) fs::last_write_time(dir / name, then);
     EXPECT_EQ(hero::RemoveStaleTemporaries(dir, std::chrono::minutes(1)), 1);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "young", "old.veldranox"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "OLD12345", prefix + "mine",
+                                                   prefix + "young123", "old.veldranox"}));
+}
+
+// A save removes what a killed save left beside the file it writes, once a minute old; a
+// younger one, another save's perhaps, stays.
+TEST_F(Folder, ASaveRemovesTheTemporariesAKilledSaveLeft) {
+    const std::string prefix(hero::kTemporaryPrefix);
+    std::ofstream(dir / (prefix + "killed12")) << std::string(1000, 'x');
+    std::ofstream(dir / (prefix + "underway")) << "x";
+    fs::last_write_time(dir / (prefix + "killed12"),
+                        fs::last_write_time(dir / (prefix + "underway")) - std::chrono::minutes(2));
+    ASSERT_EQ(hero::WriteFileAtomically(dir / "hero.veldranox", "hero"), "");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{prefix + "underway", "hero.veldranox"}));
 }
 
 // The system's common reasons are worded by the program, in French, whatever language the C
