@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "app/CommandLine.h"
 #include "hero/HeroFile.h"
 #include "ui/FileHold.h"
+#include "ui/HeroFileIo.h"
 #include "ui/FrontEnd.h"
 #include "ui/SheetStatus.h"
 
@@ -163,6 +166,33 @@ TEST_F(HeroFilesTest, ALockOfAKilledProgramIsTakenOver) {
     EXPECT_EQ(front_->HeroPath(), path);
     EXPECT_FALSE(front_->Status()->Told().contains(QStringLiteral("copie")));
     EXPECT_TRUE(other.HeldElsewhere(path)) << "now held by the program that took it over";
+}
+
+// A file name need not be UTF-8: the command line's bytes name the file the windows open, and
+// the very bytes come back from the path the windows hold.
+TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
+    for (const std::string& bytes : {std::string("Aélys"), std::string("h\xE9ros"),
+                                    std::string("a\x80\xFF"), std::string("\xED\xB2\x80"),
+                                    std::string("\xF0\x9F\x90\x89 \xC3"), std::string()}) {
+        EXPECT_EQ(ui::NativePath(ui::PathFromNative(bytes)), bytes);
+    }
+    OpenActiveSheet();
+    BuildElfe();
+    const auto elfe = Records();
+    const std::string native = QFile::encodeName(scratch_.path()).toStdString() + "/h\xE9ros.veldranox";
+    {
+        std::ofstream file(native);
+        file << front_->Session().FileText("");
+    }
+    Run(SheetCommand::NewHero);
+    ASSERT_TRUE(front_->OpenFile(ui::PathFromNative(native)));
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 0) << "saved in the same file";
+    std::ifstream again(native);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("plus Force"), std::string::npos);
 }
 
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
