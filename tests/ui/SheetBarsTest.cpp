@@ -69,10 +69,11 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
-                           "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
-                           "Quitter"}));
+                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
+                            "Exporter…", "-", "Maître du jeu", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
-              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
+              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
+                           "Copier pour la discussion", "-",
                            "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
                            "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
@@ -117,12 +118,13 @@ TEST_F(SheetBarsTest, EveryEntryHasItsOwnLetterAndATip) {
 TEST_F(SheetBarsTest, F10AndAltOpenTheMenuBar) {
     OpenActiveSheet();
     QTest::keyClick(Form2()->focusWidget(), Qt::Key_F10);
-    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    const auto shown = [&](SheetMenuTitle title) { return Menu().BarMenu(title).isVisible(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(SheetMenuTitle::Hero); }));
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
-    QTRY_VERIFY(!Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(SheetMenuTitle::Hero); }));
     QTest::keyClick(Form2()->focusWidget(), Qt::Key_D, Qt::AltModifier);
-    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Edit).isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(SheetMenuTitle::Edit); }));
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Edit), Qt::Key_Escape);
 }
 
@@ -286,7 +288,7 @@ TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
     contents->setCurrentRow(static_cast<int>(headings.indexOf(QStringLiteral("Le code du héros"))));
     EXPECT_EQ(text->textCursor().block().text(), QStringLiteral("Le code du héros"));
     QTest::keyClick(text, Qt::Key_Escape);
-    QTRY_COMPARE(Open<QDialog>("Guide"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Open<QDialog>("Guide") == nullptr; }));
 }
 
 // "Raccourcis clavier" lists every entry of the menus' table that has keys, with those keys,
@@ -313,7 +315,7 @@ TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
     }
     EXPECT_EQ(row, table->rowCount());
     QTest::keyClick(table, Qt::Key_Escape);
-    QTRY_COMPARE(Open<QDialog>("Shortcuts"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Open<QDialog>("Shortcuts") == nullptr; }));
 }
 
 // The about box gives the version, the program's licence and its fonts'.
