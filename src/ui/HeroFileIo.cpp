@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HeroFileIo.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +97,27 @@ std::string NativePath(const QString& path) {
         i += length - 1;
     }
     return out;
+}
+
+QString FoundPath(const QString& fromQt) {
+    const std::string native = NativePath(fromQt);
+    struct stat info {};
+    if (native.empty() || ::lstat(native.c_str(), &info) == 0) return fromQt;
+    const QFileInfo asked(fromQt);
+    const std::string folder = NativePath(asked.absolutePath());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return fromQt;
+    QString found;
+    int matches = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (QFile::decodeName(entry->d_name) == asked.fileName()) {
+            ++matches;
+            found = PathFromNative(folder + "/" + entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    // Two names that Qt shows alike: neither is taken for the other.
+    return matches == 1 ? found : fromQt;
 }
 
 QString WriteWhole(const QString& path, std::string_view bytes) {

@@ -13,6 +13,10 @@ namespace ui {
 // opens. Qt's own QFile::decodeName would make those bytes U+FFFD, and name another file.
 QString PathFromNative(std::string_view bytes);
 std::string NativePath(const QString& path);
+// A path that Qt's own widgets give (a file dialog's choice), where a name that is not UTF-8
+// came as U+FFFD: when no file is there, the one file of its folder that Qt names so, with its
+// own bytes. Otherwise the path as it is.
+QString FoundPath(const QString& fromQt);
 
 // Writes `bytes` as the whole file at `path`, or leaves whatever was there as it was, as
 // hero::WriteFileAtomically does; a path that cannot hold a file is named as the fault before

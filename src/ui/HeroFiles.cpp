@@ -112,7 +112,7 @@ void HeroFiles::Save(bool askPath) {
 
 void HeroFiles::AskToOpen() {
     if (const QString path = screen_.Questions().OpenPath(screen_.SheetWindow()); !path.isEmpty()) {
-        Open(path, false);
+        Open(FoundPath(path), false);
     } else {
         screen_.Tell(QStringLiteral("Aucun héros ouvert"));
     }

@@ -191,6 +191,15 @@ TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
     MouseClick("Command5");
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 0) << "saved in the same file";
+    const auto saved = Records();
+
+    // Qt's file dialog names it with U+FFFD: "Ouvrir…" finds the file all the same.
+    Run(SheetCommand::NewHero);
+    answers_->openPaths << QFile::decodeName(QByteArray::fromStdString(native));
+    ASSERT_NE(answers_->openPaths.front(), ui::PathFromNative(native));
+    Run(SheetCommand::Open);
+    EXPECT_EQ(Records(), saved);
+    EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
     std::ifstream again(native);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("plus Force"), std::string::npos);
 }
