@@ -79,9 +79,8 @@ void HeroPage::PrintParty(const QStringList& paths) {
         return;
     }
     if (party.empty()) return;
-    screen_.Tell(print::ExportPartyWithDialog(screen_.KeptHeroesParent(), party, StartFolder())
-                     ? QStringLiteral("Fiche de groupe exportée en PDF")
-                     : QStringLiteral("Aucun PDF écrit"));
+    print::ShowPartyPreview(screen_.KeptHeroesParent(), party);
+    screen_.Tell(QStringLiteral("Aperçu du groupe fermé"));
 }
 
 }  // namespace ui

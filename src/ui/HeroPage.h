@@ -25,8 +25,9 @@ public:
     // The PDF of the kept hero of that file; a file that cannot be read is refused with its
     // reason.
     void ExportKept(const QString& path);
-    // One PDF of the kept heroes of those files: the party's page, then each hero's. Every
-    // file is read first: one refused, and no PDF.
+    // The kept heroes of those files in one print preview, to print on a printer or in a PDF
+    // file: the party's page, then each hero's. Every file is read first: one refused, and
+    // nothing shown.
     void PrintParty(const QStringList& paths);
 
 private:

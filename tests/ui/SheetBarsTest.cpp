@@ -15,7 +15,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QImage>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextFormat>
+#include <QUrl>
 #include <ostream>
 #include <set>
 #include <string>
@@ -318,17 +323,85 @@ TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Open<QDialog>("Shortcuts") == nullptr; }));
 }
 
-// The about box gives the version, the program's licence and its fonts'.
-TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
+// The about box gives the version, the program's licence and its fonts', in French; the fonts'
+// licence is a tab away, and its link leads there: French words, then the licence's own text,
+// wrapped to the window in the face of the text around it.
+TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicencesInFrench) {
     OpenActiveSheet();
     Run(SheetCommand::About);
     auto* about = Open<QDialog>("About");
     ASSERT_NE(about, nullptr);
-    const QString text = about->findChild<QTextBrowser*>()->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
-    EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    auto* tabs = about->findChild<QTabWidget*>(QStringLiteral("AboutTabs"));
+    auto* text = about->findChild<QTextBrowser*>(QStringLiteral("AboutText"));
+    auto* licence = about->findChild<QTextBrowser*>(QStringLiteral("FontLicenceText"));
+    ASSERT_TRUE(tabs && text && licence);
+    const QString said = text->toPlainText();
+    EXPECT_TRUE(said.contains(QStringLiteral("GNU General Public License, version 3")));
+    EXPECT_TRUE(said.contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(said.contains(QStringLiteral("logiciel libre")));
+    // Nothing of the note for developers that opens the font folder's licence file.
+    for (const QTextBrowser* shown : {text, licence}) {
+        EXPECT_FALSE(shown->toPlainText().contains(QStringLiteral("The font files in this folder")));
+        EXPECT_FALSE(shown->toHtml().contains(QStringLiteral("<pre")));
+    }
+    EXPECT_EQ(tabs->currentWidget(), text);
+    emit text->anchorClicked(QUrl(QStringLiteral("#polices")));
+    EXPECT_EQ(tabs->currentWidget(), licence);
+    const QString own = licence->toPlainText();
+    EXPECT_TRUE(own.startsWith(QStringLiteral("Les polices Liberation Sans et Liberation Mono")));
+    EXPECT_TRUE(own.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    EXPECT_TRUE(own.contains(QStringLiteral("Copyright (c) 2012 Red Hat, Inc.")));
+    // A paragraph of the licence is one line of text, which wraps: no scrolling sideways.
+    EXPECT_TRUE(own.contains(QStringLiteral(
+        "PREAMBLE The goals of the Open Font License (OFL) are to stimulate worldwide")));
+    EXPECT_EQ(licence->lineWrapMode(), QTextEdit::WidgetWidth);
+    QApplication::processEvents();
+    EXPECT_EQ(licence->horizontalScrollBar()->maximum(), 0);
     about->close();
+}
+
+// The guide is for players: none of the commands that build or install the program, which
+// are the developers' part of the README; its pictures are shown at their own size, as large
+// as the window they show, and the guide opens wide enough for the sheet's.
+TEST_F(SheetBarsTest, TheGuideHoldsNoBuildCommandAndShowsPicturesAtTheirSize) {
+    const QString guide = ui::GuideMarkdown();
+    for (const char* command : {"cmake", "cpack", "scripts/", "install-deps", "sudo",
+                                "apt install", "build/", ".deb"}) {
+        EXPECT_FALSE(guide.contains(QLatin1String(command))) << command;
+    }
+    OpenActiveSheet();
+    Type(QKeySequence(Qt::Key_F1));
+    auto* window = Open<QDialog>("Guide");
+    ASSERT_NE(window, nullptr);
+    auto* text = window->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    ASSERT_NE(text, nullptr);
+    int pictures = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            ++pictures;
+            const QTextImageFormat image = format.toImageFormat();
+            const QImage drawn = text->document()
+                                     ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                     .value<QImage>();
+            ASSERT_FALSE(drawn.isNull()) << image.name().toStdString();
+            // No size of its own set, or its picture's: never scaled.
+            EXPECT_TRUE(image.width() == 0 || image.width() == drawn.width())
+                << image.name().toStdString() << " at " << image.width();
+            EXPECT_TRUE(image.height() == 0 || image.height() == drawn.height());
+        }
+    }
+    EXPECT_GE(pictures, 2);
+    // The sheet's picture is as wide as the sheet: the text has the room to show it whole.
+    const QImage sheet = text->document()
+                             ->resource(QTextDocument::ImageResource,
+                                        QUrl(QStringLiteral("docs/images/form2-hero.png")))
+                             .value<QImage>();
+    EXPECT_GE(text->viewport()->width(), sheet.width());
+    // Wider pictures scroll; the guide opens on the start of its lines all the same.
+    EXPECT_EQ(text->horizontalScrollBar()->value(), 0);
+    window->close();
 }
 
 }  // namespace
