@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayerWords.h"
 #include "hero/RulesIdentity.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
@@ -38,6 +39,8 @@ struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
+    // What had to be mended in the name and notes to make them what their dialogs allow.
+    WordsCleaned cleaned;
 };
 
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
@@ -45,12 +48,13 @@ struct HeroRead {
 // must be offered at its point and change the sheet, replayed on `replay` from the sheet as
 // "OK" opens it; then the summary, which must be the one the replay gives. Returns an empty
 // text and fills `hero` when the file holds a hero, else the reason in French, naming the
-// action and its position where one is at fault; `hero` is left alone then, and `replay`
+// action and its position where one is at fault. The name and notes come cleaned (CleanName,
+// CleanNotes), and `hero.cleaned` says what that mended; `hero` is left alone then, and `replay`
 // holds whatever the replay reached.
 std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero);
 
 // The hero's name that a file's path gives at its first save: the file's name without its
-// folder and without the hero suffix.
+// folder and without the hero suffix, made a name as the name's dialog allows (CleanName).
 std::string NameFromPath(std::string_view path);
 
 }  // namespace hero

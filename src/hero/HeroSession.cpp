@@ -54,22 +54,55 @@ bool HeroSession::TakeStep(const SheetAction& step) {
 }
 
 void HeroSession::Recorded(const SheetAction& action, const model::FormModel& sheet) {
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
+    DropRedo();
     actions_.push_back(&action);
     ++done_;
     if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
         // The sheet on screen holds what a replay of the history would give.
         checkpoints_.emplace_back(sheet.Controls().begin(), sheet.Controls().end());
     }
-    steps_.resize(stepsDone_);
     steps_.emplace_back();
     ++stepsDone_;
     Changed();
 }
 
+void HeroSession::DropRedo() {
+    actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
+    steps_.resize(stepsDone_);
+    if (savedKnown_ && savedSteps_ > stepsDone_) savedKnown_ = false;
+    replaced_.reset();
+}
+
+bool HeroSession::BringBackReplaced() {
+    model::FormModel* sheet = Sheet();
+    if (!sheet || sheet->HandlerRunning()) return false;
+    History back = std::move(*replaced_);
+    replaced_.reset();
+    actions_ = std::move(back.actions);
+    done_ = back.done;
+    checkpoints_ = std::move(back.checkpoints);
+    steps_ = std::move(back.steps);
+    stepsDone_ = back.stepsDone;
+    name_ = std::move(back.name);
+    notes_ = std::move(back.notes);
+    savedSteps_ = back.savedSteps;
+    savedKnown_ = back.savedKnown;
+    const std::size_t from = std::min(done_ / kCheckpointEvery, checkpoints_.size());
+    if (from == 0) {
+        replay_.Reset();
+    } else {
+        replay_.RestoreTo(checkpoints_[from - 1]);
+    }
+    for (std::size_t i = from * kCheckpointEvery; i < done_; ++i) replay_.Take(*actions_[i]);
+    ShowReplay();
+    Changed();
+    return true;
+}
+
 bool HeroSession::Undo() {
     if (!CanUndo() || !Sheet()) return false;
+    if (BringsBackReplaced()) return BringBackReplaced();
     if (const auto& words = steps_[stepsDone_ - 1]) {
         Held(words->which) = words->before;
         Changed();
@@ -93,6 +126,7 @@ bool HeroSession::Redo() {
 }
 
 std::string_view HeroSession::UndoSaid() const {
+    if (BringsBackReplaced()) return "nouveau héros";
     if (!CanUndo()) return {};
     if (const auto& words = steps_[stepsDone_ - 1]) {
         return words->which == Words::Name ? "nom du héros" : "notes du héros";
@@ -112,9 +146,7 @@ void HeroSession::Record(Words which, std::string text) {
     std::string& held = Held(which);
     if (text == held) return;
     // As a click does, a new step drops what could have been redone.
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
-    steps_.resize(stepsDone_);
+    DropRedo();
     steps_.push_back(WordsStep{which, held, text});
     ++stepsDone_;
     held = std::move(text);
@@ -165,6 +197,12 @@ bool HeroSession::RedoAction() {
 bool HeroSession::New() {
     model::FormModel* sheet = Sheet();
     if (!sheet || sheet->HandlerRunning()) return false;
+    // A fresh sheet has nothing to bring back: it stays the one to come back to.
+    if (!steps_.empty() || !name_.empty() || !notes_.empty()) {
+        replaced_ = History{std::move(actions_), done_,     std::move(checkpoints_),
+                            std::move(steps_),   stepsDone_, std::move(name_),
+                            std::move(notes_),   savedSteps_, savedKnown_};
+    }
     replay_.Reset();
     ShowReplay();
     actions_.clear();
@@ -174,7 +212,7 @@ bool HeroSession::New() {
     notes_.clear();
     HistoryOfActions();
     Changed();
-    savedRevision_ = revision_;
+    MarkSavedHere();
     return true;
 }
 
@@ -210,7 +248,7 @@ std::string HeroSession::FileText(std::string_view name) const {
 
 void HeroSession::MarkSaved(std::string name) {
     name_ = std::move(name);
-    savedRevision_ = revision_;
+    MarkSavedHere();
 }
 
 std::string HeroSession::WhyNoReplacement() {
@@ -234,6 +272,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     name_ = std::move(name);
     notes_ = std::move(notes);
     HistoryOfActions();
+    replaced_.reset();
     Changed();
 }
 
@@ -241,8 +280,9 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    openedCleaned_ = read.cleaned;
     Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
-    savedRevision_ = revision_;
+    MarkSavedHere();
     return {};
 }
 
@@ -254,6 +294,7 @@ std::string HeroSession::LoadCode(std::string_view code, std::optional<std::stri
     }
     // A code is no file: the hero it gives is saved nowhere yet.
     Adopt(std::move(road), {}, {});
+    savedKnown_ = false;
     return {};
 }
 

@@ -29,7 +29,7 @@ public:
     // Nothing can run once the program has ended or while no sheet is shown.
     bool CanRun(SheetCommand command) override;
     void Run(SheetCommand command) override;
-    std::vector<RecentHero> RecentList() override { return files_.Recent().List(); }
+    std::vector<RecentHero> RecentList() override { return files_.RecentList(); }
     void OpenRecent(const QString& path) override { files_.Open(path, true); }
 
     // Whether the table has a row for `command`: every entry of the menus needs one.
@@ -47,6 +47,8 @@ private:
     // the hero in progress is kept.
     void HeroChanged(const std::string& said);
     void NewHero();
+    // Undo of "Nouveau héros": the hero replaced comes back.
+    void BringBack();
     void GiveName();
     void GiveNotes();
     void CopyCode();
