@@ -2,6 +2,7 @@
 #include "hero/HeroFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -163,6 +164,11 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     // Format 1 knew one set of rules and named no other.
     if (format >= 2) {
         const auto rules = file.find("rules");
+        // A whole number past 64 bits reads as a double: still rules, only newer ones.
+        if (rules != file.end() && rules->is_number_float()) {
+            const double v = rules->get<double>();
+            if (std::isfinite(v) && v > 1 && v == std::floor(v)) return WhyNewerRulesRefused("le héros");
+        }
         const bool positive = rules != file.end() && rules->is_number_integer() &&
                               (rules->is_number_unsigned() ? rules->get<std::uint64_t>() >= 1
                                                            : rules->get<long long>() >= 1);
@@ -214,10 +220,14 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
                                 .value;
         if (std::string reason = ReadPlay(*found, maximum, play); !reason.empty()) return reason;
     }
+    WordsCleaned cleaned;
+    CleanName(name, cleaned);
+    CleanNotes(notes, cleaned);
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
     hero.play = std::move(play);
+    hero.cleaned = cleaned;
     return {};
 }
 
@@ -228,7 +238,10 @@ std::string NameFromPath(std::string_view path) {
     if (path.size() > kFileSuffix.size() && path.ends_with(kFileSuffix)) {
         path.remove_suffix(kFileSuffix.size());
     }
-    return std::string(path);
+    std::string name(path);
+    WordsCleaned cleaned;
+    CleanName(name, cleaned);
+    return name;
 }
 
 }  // namespace hero

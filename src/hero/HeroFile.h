@@ -9,6 +9,7 @@
 
 #include "hero/HeroSummary.h"
 #include "hero/PlayPart.h"
+#include "hero/PlayerWords.h"
 #include "hero/RulesIdentity.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
@@ -42,6 +43,8 @@ struct HeroRead {
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
     PlayPart play;      // empty when the file holds none
+    // What had to be mended in the name and notes to make them what their dialogs allow.
+    WordsCleaned cleaned;
 };
 
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
@@ -50,12 +53,13 @@ struct HeroRead {
 // "OK" opens it; then the summary, which must be the one the replay gives, and the play, whose
 // hit points the replayed hero's Point De Vie bounds. Returns an empty
 // text and fills `hero` when the file holds a hero, else the reason in French, naming the
-// action and its position where one is at fault; `hero` is left alone then, and `replay`
+// action and its position where one is at fault. The name and notes come cleaned (CleanName,
+// CleanNotes), and `hero.cleaned` says what that mended; `hero` is left alone then, and `replay`
 // holds whatever the replay reached.
 std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero);
 
 // The hero's name that a file's path gives at its first save: the file's name without its
-// folder and without the hero suffix.
+// folder and without the hero suffix, made a name as the name's dialog allows (CleanName).
 std::string NameFromPath(std::string_view path);
 
 }  // namespace hero

@@ -56,22 +56,56 @@ bool HeroSession::TakeStep(const SheetAction& step) {
 }
 
 void HeroSession::Recorded(const SheetAction& action, const model::FormModel& sheet) {
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
+    DropRedo();
     actions_.push_back(&action);
     ++done_;
     if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
         // The sheet on screen holds what a replay of the history would give.
         checkpoints_.emplace_back(sheet.Controls().begin(), sheet.Controls().end());
     }
-    steps_.resize(stepsDone_);
     steps_.emplace_back();
     ++stepsDone_;
     Changed();
 }
 
+void HeroSession::DropRedo() {
+    actions_.resize(done_);
+    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
+    steps_.resize(stepsDone_);
+    if (savedKnown_ && savedSteps_ > stepsDone_) savedKnown_ = false;
+    replaced_.reset();
+}
+
+bool HeroSession::BringBackReplaced() {
+    model::FormModel* sheet = Sheet();
+    if (!sheet || sheet->HandlerRunning()) return false;
+    History back = std::move(*replaced_);
+    replaced_.reset();
+    actions_ = std::move(back.actions);
+    done_ = back.done;
+    checkpoints_ = std::move(back.checkpoints);
+    steps_ = std::move(back.steps);
+    stepsDone_ = back.stepsDone;
+    name_ = std::move(back.name);
+    notes_ = std::move(back.notes);
+    play_ = std::move(back.play);
+    savedSteps_ = back.savedSteps;
+    savedKnown_ = back.savedKnown;
+    const std::size_t from = std::min(done_ / kCheckpointEvery, checkpoints_.size());
+    if (from == 0) {
+        replay_.Reset();
+    } else {
+        replay_.RestoreTo(checkpoints_[from - 1]);
+    }
+    for (std::size_t i = from * kCheckpointEvery; i < done_; ++i) replay_.Take(*actions_[i]);
+    ShowReplay();
+    Changed();
+    return true;
+}
+
 bool HeroSession::Undo() {
     if (!CanUndo() || !Sheet()) return false;
+    if (BringsBackReplaced()) return BringBackReplaced();
     const Step& step = steps_[stepsDone_ - 1];
     if (const auto* words = std::get_if<WordsStep>(&step)) {
         Held(words->which) = words->before;
@@ -117,6 +151,7 @@ std::string_view HeroSession::SaidOf(const Step& step) {
 }
 
 std::string_view HeroSession::UndoSaid() const {
+    if (BringsBackReplaced()) return "nouveau héros";
     if (!CanUndo()) return {};
     if (const Step& step = steps_[stepsDone_ - 1]; !std::holds_alternative<std::monostate>(step)) {
         return SaidOf(step);
@@ -136,9 +171,7 @@ void HeroSession::Record(Words which, std::string text) {
     std::string& held = Held(which);
     if (text == held) return;
     // As a click does, a new step drops what could have been redone.
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
-    steps_.resize(stepsDone_);
+    DropRedo();
     steps_.push_back(WordsStep{which, held, text});
     ++stepsDone_;
     held = std::move(text);
@@ -189,6 +222,13 @@ bool HeroSession::RedoAction() {
 bool HeroSession::New() {
     model::FormModel* sheet = Sheet();
     if (!sheet || sheet->HandlerRunning()) return false;
+    // A fresh sheet has nothing to bring back: it stays the one to come back to.
+    if (!steps_.empty() || !name_.empty() || !notes_.empty() || !play_.Empty()) {
+        replaced_ = History{std::move(actions_), done_,       std::move(checkpoints_),
+                            std::move(steps_),   stepsDone_,  std::move(name_),
+                            std::move(notes_),   std::move(play_), savedSteps_,
+                            savedKnown_};
+    }
     replay_.Reset();
     ShowReplay();
     actions_.clear();
@@ -199,7 +239,7 @@ bool HeroSession::New() {
     play_ = {};
     HistoryOfActions();
     Changed();
-    savedRevision_ = revision_;
+    MarkSavedHere();
     return true;
 }
 
@@ -354,9 +394,7 @@ std::string HeroSession::AddToJournal(std::string_view date, std::string_view te
 
 void HeroSession::RecordPlay(PlayStep step) {
     // As a click does, a new step drops what could have been redone.
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
-    steps_.resize(stepsDone_);
+    DropRedo();
     PutPlay(step, true);
     steps_.emplace_back(std::move(step));
     ++stepsDone_;
@@ -402,7 +440,7 @@ std::string HeroSession::FileText(std::string_view name) const {
 
 void HeroSession::MarkSaved(std::string name) {
     name_ = std::move(name);
-    savedRevision_ = revision_;
+    MarkSavedHere();
 }
 
 std::string HeroSession::WhyNoReplacement() {
@@ -427,6 +465,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     notes_ = std::move(notes);
     play_ = std::move(play);
     HistoryOfActions();
+    replaced_.reset();
     Changed();
 }
 
@@ -434,9 +473,10 @@ std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    openedCleaned_ = read.cleaned;
     Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes),
           std::move(read.play));
-    savedRevision_ = revision_;
+    MarkSavedHere();
     return {};
 }
 
@@ -448,6 +488,7 @@ std::string HeroSession::LoadCode(std::string_view code, std::optional<std::stri
     }
     // A code is no file: the hero it gives is saved nowhere yet.
     Adopt(std::move(road), {}, {}, {});
+    savedKnown_ = false;
     return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include "hero/HeroSummary.h"
 #include "hero/PlayPart.h"
+#include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
 #include "model/FormModel.h"
@@ -60,7 +61,9 @@ public:
     // The history holds the sheet's actions and, between them, the player's words on the hero
     // (a new name, new notes) and the changes of play (PlayPart.h). Undo and redo go through
     // them all in the order they were taken.
-    bool CanUndo() const { return stepsDone_ > 0; }
+    bool CanUndo() const { return stepsDone_ > 0 || BringsBackReplaced(); }
+    // Whether Undo would bring back the hero that New replaced: the new hero has no step yet.
+    bool BringsBackReplaced() const { return replaced_ && steps_.empty(); }
     bool CanRedo() const { return stepsDone_ < steps_.size(); }
     // Takes back the last step: a name or notes get their former text back; an action is undone
     // by rebuilding the sheet as "OK" opened it with every action but the last. False, and
@@ -75,7 +78,8 @@ public:
     std::string_view UndoSaid() const;
     std::string_view RedoSaid() const;
     // The sheet as "OK" opens it, with no history, no name, no notes and nothing of play. False
-    // when there is no sheet.
+    // when there is no sheet. Until the new hero takes a step, Undo brings back the one it
+    // replaced, whole, with its history, its play and whether it was saved.
     bool New();
 
     // The actions taken, oldest first, and those that redo would take again, next first.
@@ -128,9 +132,12 @@ public:
     std::string FileText(std::string_view name) const;
     // Told once the text has been written whole: the hero now bears that name and is saved.
     void MarkSaved(std::string name);
-    // Whether the hero changed since it was last saved or opened (a fresh sheet counts as
-    // saved: nothing would be lost).
-    bool Unsaved() const { return revision_ != savedRevision_; }
+    // Whether the hero differs from the one last saved or opened (a fresh sheet counts as
+    // saved: nothing would be lost). Undo and redo back to that point make it saved again;
+    // a step taken from before it, which drops it from the history, makes it unsaved for good.
+    bool Unsaved() const { return !savedKnown_ || stepsDone_ != savedSteps_; }
+    // The hero is not the one in its file (a kept copy that the file no longer matches).
+    void MarkUnsaved() { savedKnown_ = false; }
     // Counts every change of the hero: a recorded click, undo, redo, a new hero, an opened file.
     std::uint64_t Revision() const { return revision_; }
 
@@ -139,6 +146,8 @@ public:
     // then, else the reason in French, and nothing has changed. Before "OK" the sheet is opened
     // first, without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
+    // What the last file opened had to have mended in its name and notes (HeroFile.h).
+    const WordsCleaned& OpenedCleaned() const { return openedCleaned_; }
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
@@ -167,6 +176,16 @@ private:
     // The sheet's own half of Undo and Redo.
     bool UndoAction();
     bool RedoAction();
+
+    // A new step drops what could have been redone, and with it the saved point when it was
+    // there; the hero that New replaced can no longer come back.
+    void DropRedo();
+    void MarkSavedHere() {
+        savedSteps_ = stepsDone_;
+        savedKnown_ = true;
+    }
+    // Undo's half that puts back the hero New replaced.
+    bool BringBackReplaced();
 
     // A step of the history that is the player's words rather than an action of the sheet.
     enum class Words { Name, Notes };
@@ -211,8 +230,26 @@ private:
     std::string name_;
     std::string notes_;
     PlayPart play_;
+    WordsCleaned openedCleaned_;
     std::uint64_t revision_ = 0;
-    std::uint64_t savedRevision_ = 0;
+    // The saved point: after that many steps, when known.
+    std::size_t savedSteps_ = 0;
+    bool savedKnown_ = true;
+
+    // Everything of a hero's history, as New leaves it for Undo to bring back.
+    struct History {
+        std::vector<const SheetAction*> actions;
+        std::size_t done = 0;
+        std::vector<std::vector<model::ControlState>> checkpoints;
+        std::vector<Step> steps;
+        std::size_t stepsDone = 0;
+        std::string name;
+        std::string notes;
+        PlayPart play;
+        std::size_t savedSteps = 0;
+        bool savedKnown = true;
+    };
+    std::optional<History> replaced_;
 };
 
 }  // namespace hero

@@ -30,4 +30,30 @@ std::string CheckNotes(std::string_view notes, std::string& kept);
 std::string CheckGearLine(std::string_view line, std::string& kept);
 std::string CheckJournalText(std::string_view text, std::string& kept);
 
+// What opening a file had to mend in the name or the notes it holds.
+struct WordsCleaned {
+    bool nameControls = false;  // control characters in the name, now blanks
+    bool nameCut = false;       // past kMaxNameCharacters, cut there
+    bool notesControls = false;
+    bool notesCut = false;
+    bool Any() const { return nameControls || nameCut || notesControls || notesCut; }
+};
+
+// The name and the notes of a file made as their dialogs would have made them, since a hand
+// or another program may have written anything there: a control character becomes a blank
+// (the notes keep their line ends and tabs, and a bare carriage return becomes a line end),
+// a byte that is not UTF-8 becomes U+FFFD, blanks at the name's ends go, and each is cut at
+// its bound. A text the program wrote comes out as it was, unless it was longer than the
+// dialogs allow (a name an earlier save took whole from a long file name).
+void CleanName(std::string& name, WordsCleaned& cleaned);
+void CleanNotes(std::string& notes, WordsCleaned& cleaned);
+
+// What the player is told of what was mended, in French: "caractères de contrôle du nom
+// remplacés par des blancs, notes coupées à 10 000 caractères"; empty when nothing was.
+std::string CleanedSaid(const WordsCleaned& cleaned);
+
+// The name as a file's name to offer: its printable characters only, after its last "/", so
+// that no control, format or line-breaking character, nor a folder, reaches a save dialog.
+std::string FileStemOf(std::string_view name);
+
 }  // namespace hero

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "faces/Text.h"
+#include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "print/PartyPage.h"
 #include "print/PdfExport.h"
@@ -28,8 +29,12 @@ namespace {
 
 // A file name to offer for the hero: its name, without what a file name cannot hold.
 QString SuggestedFileName(std::string_view name) {
-    QString base = name.empty() ? QStringLiteral("héros") : faces::ToQString(name);
-    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // Only what prints of the name: a NUL in it would cut the name that the dialog checks
+    // before replacing a file from the one written.
+    std::string stem(name);
+    std::replace(stem.begin(), stem.end(), '/', '-');
+    stem = hero::FileStemOf(stem);
+    QString base = stem.empty() ? QStringLiteral("héros") : faces::ToQString(stem);
     base = base.simplified();
     if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base.prepend(QStringLiteral("héros"));
     return base + QStringLiteral(".pdf");

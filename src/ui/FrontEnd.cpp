@@ -107,7 +107,7 @@ void FrontEnd::ShowMessage(std::string_view title, std::string_view text) {
 }
 
 void FrontEnd::ProgramEnded() {
-    files_.Recent().Flush();
+    files_.Ended();
     for (const QPointer<FormWindow>& w : windows_) {
         if (w) Discard(*w);
     }

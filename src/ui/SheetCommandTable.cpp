@@ -49,12 +49,21 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         &hero::HeroSession::UndoSaid, &hero::SaidAfterRedo};
     static const Row kRows[] = {
         {SheetCommand::Undo, [](T& t) { return t.session_.CanUndo(); },
-         [](T& t) { t.TakeStep(kUndo); }},
+         [](T& t) {
+             if (t.session_.BringsBackReplaced()) {
+                 t.BringBack();
+             } else {
+                 t.TakeStep(kUndo);
+             }
+         }},
         {SheetCommand::Redo, [](T& t) { return t.session_.CanRedo(); },
          [](T& t) { t.TakeStep(kRedo); }},
         {SheetCommand::NewHero,
+         // Not on a fresh sheet, even one that Undo would take back to the hero replaced.
          [](T& t) {
-             return t.session_.CanUndo() || t.session_.CanRedo() || !t.session_.Name().empty();
+             return (t.session_.CanUndo() && !t.session_.BringsBackReplaced()) ||
+                    t.session_.CanRedo() || !t.session_.Name().empty() ||
+                    !t.session_.Notes().empty();
          },
          [](T& t) { t.NewHero(); }},
         {SheetCommand::Open, nullptr, [](T& t) { t.files_.AskToOpen(); }},
@@ -141,10 +150,20 @@ void SheetCommandTable::HeroChanged(const std::string& said) {
 }
 
 void SheetCommandTable::NewHero() {
+    // Ctrl+Z brings the hero replaced back, bound to its files, until the new one takes a step.
+    files_.RememberReplaced();
     if (!session_.New()) return;
     files_.StartNext();
     HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
     screen_.Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
+}
+
+void SheetCommandTable::BringBack() {
+    if (!session_.Undo()) return;
+    files_.BroughtBack();
+    const std::string told = "Annulé : nouveau héros";
+    HeroChanged(told);
+    screen_.Tell(ToQString(told));
 }
 
 void SheetCommandTable::GiveName() {

@@ -31,7 +31,7 @@ public:
     bool CanRun(SheetCommand command) override;
     QString WhyNot(SheetCommand command) override;
     void Run(SheetCommand command) override;
-    std::vector<RecentHero> RecentList() override { return files_.Recent().List(); }
+    std::vector<RecentHero> RecentList() override { return files_.RecentList(); }
     void OpenRecent(const QString& path) override { files_.Open(path, true); }
 
     // Whether the table has a row for `command`: every entry of the menus needs one.
@@ -53,6 +53,8 @@ private:
     // the hero in progress is kept.
     void HeroChanged(const std::string& said);
     void NewHero();
+    // Undo of "Nouveau héros": the hero replaced comes back.
+    void BringBack();
     void GiveName();
     void GiveNotes();
     void CopyCode();

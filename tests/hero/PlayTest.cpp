@@ -202,6 +202,20 @@ TEST(Play, StepsAreUndoneAndRedoneAndNeverTouchTheBuild) {
     EXPECT_FALSE(s.CanRedo());
 }
 
+// A new hero starts unplayed; undone at once, the hero it replaced comes back with its play.
+TEST(Play, NewHeroUndoneBringsBackThePlay) {
+    Played hero;
+    auto& s = hero.session();
+    ASSERT_EQ(s.SetPurse(12), "");
+    ASSERT_EQ(s.AddToJournal("2026-12-31", "Le pont"), "");
+    const hero::PlayPart played = s.Play();
+    ASSERT_TRUE(s.New());
+    EXPECT_TRUE(s.Play().Empty());
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Play(), played);
+    EXPECT_EQ(s.UndoSaid(), "journal");
+}
+
 // What a file gives back of play, and that a code carries none of it.
 TEST(Play, FileKeepsPlayAndCodeCarriesTheBuildOnly) {
     Played hero;

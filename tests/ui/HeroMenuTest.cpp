@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"Saved", {"race Elfe", "save"}, true, false, true, false},
         StatesCase{
             "ChangedSinceSaved", {"race Elfe", "save", "valider-race"}, true, false, true, true},
-        StatesCase{"NewHero", {"race Elfe", "valider-race", "new"}, false, false, false, true}),
+        // Undo brings back the hero replaced.
+        StatesCase{"NewHero", {"race Elfe", "valider-race", "new"}, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeysCase {
