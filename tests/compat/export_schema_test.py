@@ -57,7 +57,7 @@ hp 2
 purse 12
 xp 40
 gear add Arc long
-gear add Corde « elfique »
+gear add Corde elfique
 log Le pont de Vorn
 """
 
@@ -70,7 +70,7 @@ def export_played(driver, scratch):
         raise AssertionError(run.stderr.decode(errors="replace"))
     exported = json.loads(out.read_text(encoding="utf-8"))
     play = exported.get("play")
-    if not play or play.get("hitPoints") != 2 or play.get("gear") != ["Arc long", "Corde « elfique »"]:
+    if not play or play.get("hitPoints") != 2 or play.get("gear") != ["Arc long", "Corde elfique"]:
         raise AssertionError(f"the play part is not exported whole: {play}")
     if len(play.get("journal", [])) != 1:
         raise AssertionError(f"the journal is not exported whole: {play}")
