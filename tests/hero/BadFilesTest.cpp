@@ -102,6 +102,11 @@ std::vector<BadFile> BadFiles() {
          "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
         {"RulesPastSixtyFourBits", Edited([](Json& f) { f["rules"] = 18446744073709551615u; }),
          "plus récentes que celles de ce programme (règles 1)"},
+        {"RulesPastSixtyFourBitsAsText",
+         Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 18446744073709551616"),
+         "plus récentes que celles de ce programme"},
+        {"RulesHuge", Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 1e300"),
+         "plus récentes que celles de ce programme"},
         {"NotesNotText", Edited([](Json& f) { f["notes"] = Json::array({"a"}); }),
          "les notes du héros ne sont pas un texte"},
         // The words of the windows are no longer those of the file.
@@ -202,7 +207,10 @@ TEST_P(Refused, SaysWhyAndChangesNothing) {
         hero.Click(c);
     hero.session.MarkSaved("Gimli");
     hero.Click(controls::ControlsOf(Attribute::Initiative).plus);
+    ASSERT_TRUE(hero.session.Unsaved());
     hero.session.Undo();
+    ASSERT_FALSE(hero.session.Unsaved()) << "undone back to the saved point";
+    hero.session.MarkUnsaved();  // as for a kept copy that its file no longer holds
     hero.Sheet().TakeChanged();
     const auto records = hero.Records();
     const auto done = hero.DoneNames();
@@ -310,6 +318,30 @@ TEST(HeroFile, Format1OpensAndIsSavedAsTheCurrentFormat) {
     EXPECT_EQ(again.Records(), hero.Records());
 }
 
+// A name or notes that their dialogs would refuse open cleaned, and the reader is told what
+// was mended; a file an earlier save wrote with a name taken whole from a 245-character file
+// name opens too.
+TEST(HeroFile, NameAndNotesOpenAsTheirDialogsMakeThem) {
+    const std::string longName(245, 'x');
+    const std::string file = Edited([&](Json& f) {
+        f["name"] = std::string("notes.txt\0\n", 11) + longName;
+        f["notes"] = "Née\u0007 à Lórien.\nCherche sa sœur.";
+    });
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    ASSERT_EQ(hero::ReadHeroFile(file, replay, read), "");
+    EXPECT_EQ(read.name, ("notes.txt  " + longName).substr(0, 60));
+    EXPECT_EQ(read.notes, "Née  à Lórien.\nCherche sa sœur.");
+    EXPECT_TRUE(read.cleaned.nameControls);
+    EXPECT_TRUE(read.cleaned.nameCut);
+    EXPECT_TRUE(read.cleaned.notesControls);
+    EXPECT_FALSE(read.cleaned.notesCut);
+
+    hero::HeroRead plain;
+    ASSERT_EQ(hero::ReadHeroFile(Text(FileOf(kGoodActions)), replay, plain), "");
+    EXPECT_FALSE(plain.cleaned.Any());
+}
+
 struct PathCase {
     const char* path;
     const char* name;
@@ -326,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, NameFromPath,
                          ::testing::Values(PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"},
                                            PathCase{"Gimli.veldranox", "Gimli"},
                                            PathCase{"notes.json", "notes.json"},
-                                           PathCase{"dir/.veldranox", ".veldranox"}));
+                                           PathCase{"dir/.veldranox", ".veldranox"},
+                                           // A name as its dialog allows: 60 characters.
+                                           PathCase{"/d/Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.veldranox",
+                                                    "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                                           PathCase{"/d/A\nb.veldranox", "A b"}));
 
 }  // namespace

@@ -354,7 +354,62 @@ TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
     EXPECT_EQ(target.session.Name(), "Aëlys");
     EXPECT_TRUE(target.session.New());
     EXPECT_EQ(target.session.Name(), "");
-    EXPECT_FALSE(target.session.CanUndo());
+    EXPECT_FALSE(target.session.CanRedo());
+}
+
+// Undo after a new hero brings back the hero it replaced, whole: its sheet, its history with
+// what could be redone, its name and notes, and whether it was saved; once the new hero takes
+// a step, the replaced one stays among the kept heroes only.
+TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
+    HeroSheet hero;
+    for (const char* c : {"Option6", "Command1", "Command5", "Command5"}) hero.Click(c);
+    hero.session.SetNotes("Née à Lórien.");
+    hero.session.MarkSaved("Aëlys");
+    hero.session.Undo();
+    hero.session.Undo();
+    const auto records = hero.Records();
+    const auto done = hero.DoneNames();
+    ASSERT_TRUE(hero.session.Unsaved());
+
+    ASSERT_TRUE(hero.session.New());
+    EXPECT_FALSE(hero.session.Unsaved());
+    ASSERT_TRUE(hero.session.CanUndo());
+    EXPECT_EQ(hero.session.UndoSaid(), "nouveau héros");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.Records(), records);
+    EXPECT_EQ(hero.DoneNames(), done);
+    EXPECT_EQ(hero.session.Name(), "Aëlys");
+    EXPECT_EQ(hero.session.Notes(), "");
+    EXPECT_TRUE(hero.session.Unsaved());
+    ASSERT_TRUE(hero.session.Redo());
+    ASSERT_TRUE(hero.session.Redo());
+    EXPECT_EQ(hero.session.Notes(), "Née à Lórien.");
+    EXPECT_FALSE(hero.session.Unsaved()) << "redone back to the saved point";
+
+    ASSERT_TRUE(hero.session.New());
+    hero.Click("Option3");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_FALSE(hero.session.CanUndo()) << "the new hero's step drops the way back";
+}
+
+// Undo and redo back to the point last saved make the hero saved again; a step taken from
+// before that point drops it, and the hero stays unsaved whatever is undone.
+TEST(WordsHistory, SavedAgainAtTheSavedPoint) {
+    HeroSheet hero;
+    for (const char* c : {"Option6", "Command1", "Command5"}) hero.Click(c);
+    hero.session.MarkSaved("Aëlys");
+    hero.Click("Command5");
+    EXPECT_TRUE(hero.session.Unsaved());
+    hero.session.Undo();
+    EXPECT_FALSE(hero.session.Unsaved());
+    hero.session.Undo();
+    EXPECT_TRUE(hero.session.Unsaved());
+    hero.session.Redo();
+    EXPECT_FALSE(hero.session.Unsaved());
+    hero.session.Undo();
+    hero.session.SetName("Autre");  // from before the saved point: it leaves the history
+    hero.session.Undo();
+    EXPECT_TRUE(hero.session.Unsaved());
 }
 
 // Undo and redo are told by the action's own words and what now stands of what it changed; a
