@@ -3,17 +3,28 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "WindowsFixture.h"
+#include "forms/SheetControls.h"
+#include "ui/FrontEnd.h"
+#include "ui/SheetMenu.h"
 #include "ui/HelpWindows.h"
+#include "ui/Twips.h"
 
-// Run on small screens: 1024 x 600, and 1600 x 1000 device pixels at a scale of 2. The help
-// windows fit the screen's available area, their "Fermer" within it; their texts have a caret.
+// Run on small screens: 1024 x 600, and 1600 x 1000 device pixels at a scale of 2. The sheet
+// fits the screen's available area with its bars, its client area scrolled; the help windows
+// fit it too, their "Fermer" within it; their texts have a caret.
 namespace ui_test {
 namespace {
 
@@ -22,6 +33,8 @@ struct HelpCase {
     void (*show)(QWidget*);
     const char* text;  // the object name of its text, if it has one to read
 };
+
+QRect OnScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
 QDialog* Shown(const QString& title) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -84,6 +97,63 @@ TEST(ScreenFit, TheGuidesPicturesAreReadByTheirWords) {
     EXPECT_GT(pictures, 0);
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+using ScreenFitSheet = WindowsTest;
+
+// The sheet takes the available area: the menu bar above and the status bar below stay in
+// sight, and between them the client area keeps every control at its place and scrolls; each
+// control that takes the focus, by Tab or by the play, is scrolled into view.
+TEST_F(ScreenFitSheet, TheSheetScrollsBetweenItsBarsAndShowsTheFocus) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    OpenSheet();
+    MouseClick(forms::form2::controls::kConfirmRace);  // FICHE and the grid shown
+    ui::FormWindow& sheet = *Form2();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_TRUE(area.contains(sheet.frameGeometry()))
+        << "on a screen of " << area.width() << " x " << area.height();
+    for (QWidget* bar : std::initializer_list<QWidget*>{&front_->Menu()->Bar(), front_->Status()}) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_TRUE(area.contains(OnScreen(*bar))) << bar->metaObject()->className();
+    }
+    QScrollArea* scroller = sheet.Scroller();
+    ASSERT_NE(scroller, nullptr);
+    const QRect seen = OnScreen(*scroller->viewport());
+    EXPECT_TRUE(area.contains(seen));
+
+    // At a scale of 2 the page is taller than the room between the bars and scrolls; at
+    // 1024 x 600 the controls, which end above the client area's bottom, all fit.
+    const bool scrolls = sheet.ClientArea().minimumHeight() > seen.height();
+    if (qgetenv("QT_SCALE_FACTOR") == "2") {
+        EXPECT_TRUE(scrolls);
+    }
+    const model::FormModel& m = Sheet();
+    bool quitReached = false;
+    int scrolledTo = 0;
+    for (std::size_t i = 0; i < m.Controls().size(); ++i) {
+        const model::ControlState& r = m.Controls()[i];
+        SCOPED_TRACE(r.Name());
+        const model::ControlId id{static_cast<std::uint16_t>(i)};
+        QWidget* w = sheet.ControlWidget(id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), ui::ToPixels(r.def->rect)) << "moved in the client area";
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(w->hasFocus());
+        EXPECT_TRUE(seen.contains(OnScreen(*w)));
+        scrolledTo = std::max(scrolledTo, scroller->verticalScrollBar()->value());
+        quitReached = quitReached || id == forms::form2::controls::kQuit;
+    }
+    EXPECT_TRUE(quitReached);
+    EXPECT_EQ(scrolledTo > 0, scrolls);
+    // Tab from the last control in the client area's reading order comes back into view too.
+    sheet.ControlWidget(forms::form2::controls::kQuit)->setFocus(Qt::TabFocusReason);
+    QWidget* before = QApplication::focusWidget();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(seen.contains(OnScreen(*after))) << after->objectName().toStdString();
 }
 
 }  // namespace
