@@ -18,6 +18,7 @@
 
 #include "hero/SheetText.h"
 #include "ui/SheetStatus.h"
+#include "ui/SpokenNews.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -171,6 +172,8 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     status_->setObjectName(QStringLiteral("PlayStatus"));
     setStatusBar(status_);
     status_->FollowControls(*this);
+    // Each change told in the bar is spoken once, as the sheet's are.
+    status_->SpeakThrough(*new SpokenNews(this));
 
     const auto hitPointsSaid = [this] {
         return QStringLiteral("Points de vie\u00a0: %1 sur %2")

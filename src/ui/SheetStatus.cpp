@@ -41,7 +41,11 @@ void SheetStatus::Tell(const QString& what) {
     ShowLeft();
     // A screen reader hears it from the window's news, once, even when the same words come
     // twice; unless the action's own sentence has just said it.
-    if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) window->News().Say(what);
+    SpokenNews* news = news_;
+    if (auto* window = dynamic_cast<FormWindow*>(parentWidget()); window && !news) {
+        news = &window->News();
+    }
+    if (news) news->Say(what);
 }
 
 void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {

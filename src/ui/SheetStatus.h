@@ -10,6 +10,8 @@ class QLabel;
 
 namespace ui {
 
+class SpokenNews;
+
 // The sheet's status bar. On the left, for a few seconds, what the last action did ("Fiche
 // copiée"), as a label whose accessible name follows, so that a screen reader hears it; and,
 // while the pointer rests on a control or a menu entry or a control has the keyboard's focus,
@@ -23,7 +25,9 @@ public:
     explicit SheetStatus(QWidget* window);
 
     // Says what the last action did, in French: "Héros enregistré dans « aelys.veldranox »".
+    // A screen reader hears it too, from the news given here, or else the sheet's.
     void Tell(const QString& what);
+    void SpeakThrough(SpokenNews& news) { news_ = &news; }
     // The hero as it stands: `who` is its name or race, `kept` whether and how it is saved
     // ("enregistré", "modifié").
     void ShowHero(const QString& who, const QString& kept, bool finished);
@@ -45,6 +49,7 @@ private:
 
     QLabel* message_;
     QLabel* hero_;
+    SpokenNews* news_ = nullptr;
     QTimer expiry_;
     QString told_;
     QString help_;
