@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "LongHistory.h"
 #include "PartyPrint.h"
 #include "WidgetRedraw.h"
 #include "ui/Application.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     ui::ConfigureApplication(app);
     bench::RegisterWidgetRedraw();
     bench::RegisterPartyPrint();
+    bench::RegisterLongHistory();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
