@@ -6,6 +6,7 @@
 #include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroRoad.h"
+#include "hero/HeroSnapshot.h"
 
 namespace hero {
 
@@ -173,20 +174,11 @@ void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name
 void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    if (done_ <= kMaxFileActions) {
-        std::string text = HeroFileText(name, notes_, Done(), Summary());
-        if (text.size() <= kMaxFileBytes) return text;
-    }
-    // Past the longest history a file may hold, or with a name and notes that leave it too
-    // little room, the hero is written by its own road: the same race, attributes, attack and
-    // magic, without the way there. What the road cannot give (an attack panel left open) is
-    // the sheet as the road leaves it.
-    ReplaySheet road;
-    std::vector<const SheetAction*> actions;
-    if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
-        return HeroFileText(name, notes_, Done(), Summary());
-    }
-    return HeroFileText(name, notes_, actions, Summarise(road.Model()));
+    return FileTextOf(name, notes_, Done(), Summary());
+}
+
+HeroSnapshot HeroSession::Snapshot(std::string_view name) const {
+    return {std::string(name), notes_, {Done().begin(), Done().end()}, Summary()};
 }
 
 void HeroSession::MarkSaved(std::string name) {

@@ -11,6 +11,7 @@
 
 #include "hero/HeroSummary.h"
 #include "hero/ReplaySheet.h"
+#include "hero/HeroSnapshot.h"
 #include "hero/SheetActions.h"
 #include "model/FormModel.h"
 #include "rules/shell/Program.h"
@@ -91,6 +92,8 @@ public:
     std::string NameForSave(std::string_view path) const;
     // The file's text for the hero as it stands, named `name`, with its notes. Needs the sheet.
     std::string FileText(std::string_view name) const;
+    // The same hero taken whole, for its text to be made later (FileTextOf). Needs the sheet.
+    HeroSnapshot Snapshot(std::string_view name) const;
     // Told once the text has been written whole: the hero now bears that name and is saved.
     void MarkSaved(std::string name);
     // Whether the hero changed since it was last saved or opened (a fresh sheet counts as

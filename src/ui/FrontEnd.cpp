@@ -493,11 +493,12 @@ void FrontEnd::HeroChanged(const std::string& said) {
     BarsFollow();
 }
 
-void FrontEnd::KeepHero() {
+void FrontEnd::KeepHero(const std::string* text) {
     if (!session_.Sheet()) return;
     // A fresh sheet holds nothing to keep; a hero undone to it stays as it was last kept.
     if (session_.Done().empty()) return;
-    const QString reason = recent_.Keep(session_.FileText(session_.Name()));
+    const QString reason =
+        text ? recent_.Keep(*text) : recent_.Keep(session_.Snapshot(session_.Name()));
     // Said once: a box after every click would stop the player from going on at all.
     if (reason.isEmpty() || keepFailed_) return;
     keepFailed_ = true;
@@ -523,7 +524,8 @@ void FrontEnd::Save(bool askPath) {
         }
     }
     const std::string name = session_.NameForSave(path.toStdString());
-    if (const QString reason = WriteWhole(path, session_.FileText(name)); !reason.isEmpty()) {
+    const std::string text = session_.FileText(name);
+    if (const QString reason = WriteWhole(path, text); !reason.isEmpty()) {
         ShowProblem(QStringLiteral("Enregistrement impossible"),
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
                                    "Il n'est toujours pas enregistré.")
@@ -533,8 +535,8 @@ void FrontEnd::Save(bool askPath) {
     }
     session_.MarkSaved(name);
     heroPath_ = path;
-    // The hero in progress now bears its name among the recent heroes too.
-    KeepHero();
+    // The hero in progress now bears its name among the recent heroes too, in the same text.
+    KeepHero(&text);
     BarsFollow();
     Tell(QStringLiteral("Héros enregistré dans « %1 »").arg(QFileInfo(path).fileName()));
 }

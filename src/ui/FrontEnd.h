@@ -113,7 +113,9 @@ private:
     // Undo or redo took a step back or again: `verb` and the step's words `what` are told, and
     // `said` on the focused control when the step was one of the sheet's actions.
     void StepTold(std::string_view verb, std::string_view what, const std::string& said);
-    void KeepHero();
+    // The hero in progress is kept, put into words behind the windows, or as `text` when the
+    // caller has its text already.
+    void KeepHero(const std::string* text = nullptr);
     void Save(bool askPath);
     void GiveName();
     void GiveNotes();

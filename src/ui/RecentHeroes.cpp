@@ -16,6 +16,7 @@
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/HeroSnapshot.h"
 #include "hero/HeroSummary.h"
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
@@ -79,23 +80,35 @@ void RecentHeroes::Hold(const QString& path) {
     if (!lock_->tryLock(0)) lock_.reset();
 }
 
-QString RecentHeroes::Keep(std::string_view text) {
-    if (current_.isEmpty()) {
-        if (!QDir().mkpath(folder_)) {
-            return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
-        }
-        // The time first, so that the names sort as the heroes began; the process and a count,
-        // so that no two heroes share a file, whether their files are written yet or not.
-        const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                             QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
-        QString name = stem + ToQString(hero::kFileSuffix);
-        for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
-            name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
-        }
-        current_ = folder_ + QLatin1Char('/') + name;
-        Hold(current_);
+QString RecentHeroes::Place() {
+    if (!current_.isEmpty()) return {};
+    if (!QDir().mkpath(folder_)) {
+        return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
     }
+    // The time first, so that the names sort as the heroes began; the process and a count,
+    // so that no two heroes share a file, whether their files are written yet or not.
+    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                         QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
+    QString name = stem + ToQString(hero::kFileSuffix);
+    for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
+        name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
+    }
+    current_ = folder_ + QLatin1Char('/') + name;
+    Hold(current_);
+    return {};
+}
+
+QString RecentHeroes::Keep(std::string_view text) {
+    if (QString reason = Place(); !reason.isEmpty()) return reason;
     writer_.Write(current_, MarkedAsKept(text));
+    return writer_.TakeError();
+}
+
+QString RecentHeroes::Keep(hero::HeroSnapshot hero) {
+    if (QString reason = Place(); !reason.isEmpty()) return reason;
+    writer_.WriteMade(current_, [kept = std::move(hero)] {
+        return MarkedAsKept(hero::FileTextOf(kept));
+    });
     return writer_.TakeError();
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "hero/HeroSnapshot.h"
 #include "ui/BackgroundWriter.h"
 
 namespace ui {
@@ -58,6 +59,10 @@ public:
     // its first write, with the kept mark. Returns why this write, or one asked before, could
     // not be done, in French; empty when nothing failed so far.
     QString Keep(std::string_view text);
+    // The same with the hero taken as it stands: its text is made on the writer's thread, so
+    // that a click on a long hero returns at once. Only the newest of the writes not yet begun
+    // is made.
+    QString Keep(hero::HeroSnapshot hero);
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
     // The hero in progress is replaced: its file stays among the kept heroes, and the next
@@ -91,6 +96,8 @@ private:
     // The folder's kept heroes, newest first, each with its content's fingerprint.
     std::vector<std::pair<RecentHero, std::size_t>> Scan();
     void Hold(const QString& path);
+    // Gives the hero in progress its file at its first write; why not, in French.
+    QString Place();
 
     QString folder_;
     QString current_;
