@@ -80,7 +80,8 @@ std::string FirstDifference(const Json& inFile, const Json& replayed, const std:
 }
 
 std::string CheckActions(const Json& actions, ReplaySheet& replay,
-                         std::vector<const SheetAction*>& taken) {
+                         std::vector<const SheetAction*>& taken, std::size_t checkpointEvery,
+                         std::vector<std::vector<model::ControlState>>& checkpoints) {
     if (!actions.is_array()) return "la liste des actions manque ou n'est pas une liste";
     taken.reserve(actions.size());
     replay.Reset();
@@ -99,6 +100,9 @@ std::string CheckActions(const Json& actions, ReplaySheet& replay,
                 return "l'action " + Position(i) + " " + Quote(name) + " ne change rien à la fiche";
         }
         taken.push_back(action);
+        if (checkpointEvery > 0 && taken.size() % checkpointEvery == 0) {
+            checkpoints.push_back(replay.Records());
+        }
     }
     return {};
 }
@@ -170,7 +174,8 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
     return whole;
 }
 
-std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero) {
+std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero,
+                         std::size_t checkpointEvery) {
     Json file;
     if (std::string reason = ParseJsonBounded(bytes, kMaxFileBytes, file); !reason.empty()) {
         return reason;
@@ -224,7 +229,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     }
     const auto actions = file.find("actions");
     std::vector<const SheetAction*> taken;
-    if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken);
+    std::vector<std::vector<model::ControlState>> checkpoints;
+    if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken,
+                                          checkpointEvery, checkpoints);
         !reason.empty()) {
         return reason;
     }
@@ -238,6 +245,7 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
+    hero.checkpoints = std::move(checkpoints);
     return {};
 }
 

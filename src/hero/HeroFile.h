@@ -38,6 +38,9 @@ struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
+    // The replay sheet's records after every `checkpointEvery` actions (ReadHeroFile's), kept
+    // on the way so that the first undo after the opening starts near its point.
+    std::vector<std::vector<model::ControlState>> checkpoints;
 };
 
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
@@ -47,7 +50,9 @@ struct HeroRead {
 // text and fills `hero` when the file holds a hero, else the reason in French, naming the
 // action and its position where one is at fault; `hero` is left alone then, and `replay`
 // holds whatever the replay reached.
-std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero);
+// With `checkpointEvery` above 0, the records are kept on the way after every so many actions.
+std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero,
+                         std::size_t checkpointEvery = 0);
 
 // The hero's name that a file's path gives at its first save: the file's name without its
 // folder and without the hero suffix.

@@ -195,14 +195,15 @@ std::string HeroSession::WhyNoReplacement() {
 }
 
 void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
-                        std::string notes) {
+                        std::string notes,
+                        std::vector<std::vector<model::ControlState>> checkpoints) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
     }
     ShowReplay();
     actions_ = std::move(actions);
-    ForgetCheckpoints();
+    checkpoints_ = std::move(checkpoints);
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
@@ -213,8 +214,12 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
 std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
-    if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
-    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
+    if (std::string reason = ReadHeroFile(bytes, replay_, read, kCheckpointEvery);
+        !reason.empty()) {
+        return reason;
+    }
+    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes),
+          std::move(read.checkpoints));
     savedRevision_ = revision_;
     return {};
 }

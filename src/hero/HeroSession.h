@@ -118,8 +118,10 @@ public:
 private:
     // Why neither a file nor a code may replace the hero now; empty when they may.
     std::string WhyNoReplacement();
-    // Puts the hero that the replay sheet holds on the sheet on screen, with its history.
-    void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes);
+    // Puts the hero that the replay sheet holds on the sheet on screen, with its history and
+    // the checkpoints that its replay kept, if any.
+    void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes,
+               std::vector<std::vector<model::ControlState>> checkpoints = {});
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
