@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "hero/FileIo.h"
@@ -21,17 +21,14 @@
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
+#include "ui/KeptIndex.h"
 #include "ui/Text.h"
 
 namespace ui {
 
-// What one file of the folder gave when it was last read, and when it had last been written.
 struct RecentHeroes::Read {
-    qint64 size = -1;
-    QDateTime written;
-    bool kept = false;  // a kept hero that opens
-    RecentHero hero;
-    std::string content;  // the hero's name, notes and actions: alike, two files hold one hero
+    KeptReads files;
+    bool indexRead = false;  // the index was read into `files`, or found missing
 };
 
 namespace {
@@ -59,12 +56,23 @@ std::string MarkedAsKept(std::string_view text) {
 
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
 // opens as a hero. The replay sheet is made at the first file that needs one.
-std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
-                                                  std::unique_ptr<hero::ReplaySheet>& replay);
+KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>& replay);
+
+// Newest first; files written at the same moment in the reverse order of their names, which
+// begin with the time their hero began.
+bool Newer(const RecentHero& a, const RecentHero& b) {
+    return a.when != b.when ? a.when > b.when : a.path > b.path;
+}
+
+// A file written this recently may be written again within the same millisecond, at the same
+// size: the index does not vouch for it, and the next start reads it again.
+constexpr qint64 kSettledMs = 2000;
 
 }  // namespace
 
-RecentHeroes::RecentHeroes(QString folder) : folder_(std::move(folder)) {}
+RecentHeroes::RecentHeroes(QString folder)
+    : folder_(std::move(folder)), read_(std::make_unique<Read>()),
+      touchedRead_(std::make_unique<Read>()) {}
 
 RecentHeroes::~RecentHeroes() {
     if (ahead_.joinable()) ahead_.join();
@@ -94,6 +102,7 @@ QString RecentHeroes::Place() {
         name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
     }
     current_ = folder_ + QLatin1Char('/') + name;
+    touched_.insert(QFileInfo(current_).absoluteFilePath());
     Hold(current_);
     return {};
 }
@@ -122,14 +131,26 @@ bool RecentHeroes::ContinueIn(const QString& path) {
     Hold(path);
     if (!lock_) return false;
     current_ = path;
+    touched_.insert(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 void RecentHeroes::ReadAhead() {
     if (ahead_.joinable()) ahead_.join();
+    reading_ = true;
     ahead_ = std::thread([this] {
         RemoveStaleTemporaries();
         Scan();
+        reading_ = false;
+    });
+}
+
+void RecentHeroes::ReadAgain() {
+    if (reading_.exchange(true)) return;
+    if (ahead_.joinable()) ahead_.join();
+    ahead_ = std::thread([this] {
+        Scan();
+        reading_ = false;
     });
 }
 
@@ -144,45 +165,101 @@ bool RecentHeroes::IsKeptFile(const QString& path) const {
            QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
 }
 
-std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
+void RecentHeroes::Scan() {
     writer_.Flush();
     const std::lock_guard<std::mutex> hold(scanning_);
+    if (!read_->indexRead) {
+        read_->files = ReadKeptIndex(folder_);
+        read_->indexRead = true;
+    }
     const QFileInfoList files = QDir(folder_).entryInfoList(
         {QStringLiteral("*") + ToQString(hero::kFileSuffix)},
         QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
-    std::map<QString, std::shared_ptr<const Read>> now;
+    KeptReads now;
     std::unique_ptr<hero::ReplaySheet> replay;
+    bool changed = false;
     for (const QFileInfo& file : files) {
         if (!IsKeptName(file.fileName()) || file.isSymLink()) continue;
-        const QString path = file.absoluteFilePath();
-        const auto before = read_.find(path);
-        if (before != read_.end() && before->second->size == file.size() &&
-            before->second->written == file.lastModified()) {
-            now.emplace(path, before->second);
+        const QString name = file.fileName();
+        const auto before = read_->files.find(name);
+        if (before != read_->files.end() && before->second.size == file.size() &&
+            before->second.written == file.lastModified()) {
+            now.insert(read_->files.extract(before));
             continue;
         }
-        now.emplace(path, ReadKeptFile(file, replay));
+        now.emplace(name, ReadKeptFile(file, replay));
+        changed = true;
     }
-    read_ = std::move(now);
-    std::vector<const Read*> kept;
-    for (const auto& [path, read] : read_) {
-        if (read->kept) kept.push_back(read.get());
+    changed = changed || !read_->files.empty();  // files gone since
+    read_->files = std::move(now);
+    if (changed && QFileInfo(folder_).isDir()) {
+        KeptReads settled;
+        const QDateTime settledBefore = QDateTime::currentDateTime().addMSecs(-kSettledMs);
+        for (const auto& [name, read] : read_->files) {
+            if (read.written < settledBefore) settled.emplace(name, read);
+        }
+        // An index that cannot be written is read again from the files at the next start.
+        WriteKeptIndex(folder_, settled);
     }
-    // Newest first; files written at the same moment in the reverse order of their names,
-    // which begin with the time their hero began.
-    std::sort(kept.begin(), kept.end(), [](const Read* a, const Read* b) {
-        return a->written != b->written ? a->written > b->written : a->hero.path > b->hero.path;
-    });
-    std::vector<std::pair<RecentHero, std::size_t>> heroes;
-    heroes.reserve(kept.size());
-    for (const Read* r : kept) heroes.emplace_back(r->hero, std::hash<std::string>{}(r->content));
-    return heroes;
+    Listed heroes;
+    heroes.reserve(read_->files.size());
+    for (const auto& [name, read] : read_->files) {
+        if (read.kept) heroes.emplace_back(read.hero, read.fingerprint);
+    }
+    std::sort(heroes.begin(), heroes.end(),
+              [](const auto& a, const auto& b) { return Newer(a.first, b.first); });
+    const std::lock_guard<std::mutex> publish(latest_);
+    listed_ = std::move(heroes);
+}
+
+RecentHeroes::Listed RecentHeroes::Latest() {
+    {
+        const std::lock_guard<std::mutex> hold(latest_);
+        if (listed_) return *listed_;
+    }
+    // The first reading is under way, or was never asked.
+    if (ahead_.joinable()) ahead_.join();
+    bool read = false;
+    {
+        const std::lock_guard<std::mutex> hold(latest_);
+        read = listed_.has_value();
+    }
+    if (!read) Scan();
+    const std::lock_guard<std::mutex> hold(latest_);
+    return *listed_;
+}
+
+void RecentHeroes::Touched(Listed& listed) {
+    if (touched_.empty()) return;
+    writer_.Flush();
+    std::unique_ptr<hero::ReplaySheet> replay;
+    for (const QString& path : touched_) {
+        std::erase_if(listed, [&path](const auto& entry) { return entry.first.path == path; });
+        const QFileInfo file(path);
+        if (!file.isFile() || file.isSymLink()) {
+            touchedRead_->files.erase(path);
+            continue;
+        }
+        KeptRead& read = touchedRead_->files[path];
+        if (read.size != file.size() || read.written != file.lastModified()) {
+            read = ReadKeptFile(file, replay);
+        }
+        if (!read.kept) continue;
+        const auto at = std::lower_bound(
+            listed.begin(), listed.end(), read.hero,
+            [](const auto& entry, const RecentHero& hero) { return Newer(entry.first, hero); });
+        listed.emplace(at, read.hero, read.fingerprint);
+    }
 }
 
 std::vector<RecentHero> RecentHeroes::All() {
-    const auto scanned = Scan();
+    Listed scanned = Latest();
+    Touched(scanned);
+    // For the next call: another program may have kept or changed heroes meanwhile.
+    ReadAgain();
     std::vector<RecentHero> heroes;
-    std::set<std::size_t> newer;
+    heroes.reserve(scanned.size());
+    std::unordered_set<std::uint64_t> newer;
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
     if (!current.isEmpty()) {
         for (const auto& [hero, content] : scanned) {
@@ -217,7 +294,13 @@ bool RecentHeroes::MoveToTrash(const QString& path) {
     // always the desktop's, and a folder that cannot be made keeps the hero where it is.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    return QFile::moveToTrash(path);
+    if (!QFile::moveToTrash(path)) return false;
+    const QString gone = QFileInfo(path).absoluteFilePath();
+    const std::lock_guard<std::mutex> hold(latest_);
+    if (listed_) {
+        std::erase_if(*listed_, [&gone](const auto& entry) { return entry.first.path == gone; });
+    }
+    return true;
 }
 
 namespace {
@@ -228,11 +311,10 @@ QString AttributeValues(const hero::HeroSummary& summary) {
     return values.join(QLatin1Char('-'));
 }
 
-std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
-                                                  std::unique_ptr<hero::ReplaySheet>& replay) {
-    auto out = std::make_shared<RecentHeroes::Read>();
-    out->size = file.size();
-    out->written = file.lastModified();
+KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>& replay) {
+    KeptRead out;
+    out.size = file.size();
+    out.written = file.lastModified();
     std::string bytes;
     if (!ReadWhole(file.absoluteFilePath(), bytes).isEmpty()) return out;
     nlohmann::json json;
@@ -251,17 +333,23 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
     const hero::HeroSummary summary = hero::Summarise(replay->Model());
-    out->kept = true;
-    out->hero.path = file.absoluteFilePath();
-    out->hero.name = ToQString(read.name);
-    out->hero.race = ToQString(summary.raceCaption);
-    if (const auto code = hero::EncodeCode(summary)) out->hero.code = ToQString(*code);
-    out->hero.values = AttributeValues(summary);
-    out->hero.finished = summary.finished;
-    out->hero.when = out->written;
-    out->hero.label = RecentLabel(out->hero);
-    out->content = read.name + "\n" + read.notes;
-    for (const hero::SheetAction* a : read.actions) out->content += "\n" + a->name;
+    out.kept = true;
+    out.hero.path = file.absoluteFilePath();
+    out.hero.name = ToQString(read.name);
+    out.hero.race = ToQString(summary.raceCaption);
+    if (const auto code = hero::EncodeCode(summary)) out.hero.code = ToQString(*code);
+    out.hero.values = AttributeValues(summary);
+    out.hero.finished = summary.finished;
+    out.hero.when = out.written;
+    out.hero.label = RecentLabel(out.hero);
+    std::uint64_t print = Fingerprint(read.name);
+    print = Fingerprint("\n", print);
+    print = Fingerprint(read.notes, print);
+    for (const hero::SheetAction* a : read.actions) {
+        print = Fingerprint("\n", print);
+        print = Fingerprint(a->name, print);
+    }
+    out.fingerprint = print;
     return out;
 }
 

@@ -4,11 +4,16 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "hero/HeroSnapshot.h"
@@ -74,10 +79,15 @@ public:
     // The file of the hero in progress; empty before its first write.
     const QString& Current() const { return current_; }
 
-    // Reads the folder in the background, so that the menu's first opening finds it read.
+    // Reads the folder in the background, so that the menu's first opening finds it read: the
+    // index of the kept heroes (KeptIndex.h) first, then every file that it does not hold as
+    // it is now, and the index is written again when anything changed.
     void ReadAhead();
     // Every kept hero of the folder but the one in progress, newest first. A kept hero that is
-    // an exact copy of a newer one goes to the trash on the way.
+    // an exact copy of a newer one goes to the trash on the way. The folder as the last reading
+    // found it, with the files that this program wrote since read again; the folder is then
+    // read again in the background for the next call. The first call waits for the first
+    // reading.
     std::vector<RecentHero> All();
     // The kShown newest of them.
     std::vector<RecentHero> List();
@@ -89,12 +99,20 @@ public:
     // The writer's temporary files that a killed program left in the folder are removed.
     void RemoveStaleTemporaries() const;
 
-    // What one file of the folder gave when it was last read.
+    // What the files of the folder gave when they were last read.
     struct Read;
 
 private:
-    // The folder's kept heroes, newest first, each with its content's fingerprint.
-    std::vector<std::pair<RecentHero, std::size_t>> Scan();
+    using Listed = std::vector<std::pair<RecentHero, std::uint64_t>>;
+    // Reads the folder: the folder's kept heroes, newest first, each with its content's
+    // fingerprint, become the latest reading.
+    void Scan();
+    // The latest reading, after waiting for the first one.
+    Listed Latest();
+    // The files this program wrote since are read again into `listed`.
+    void Touched(Listed& listed);
+    // The folder is read again in the background, unless a reading is under way.
+    void ReadAgain();
     void Hold(const QString& path);
     // Gives the hero in progress its file at its first write; why not, in French.
     QString Place();
@@ -104,7 +122,12 @@ private:
     std::unique_ptr<QLockFile> lock_;  // on current_, while it is ours
     int issued_ = 0;                   // the files given to heroes so far
     std::mutex scanning_;
-    std::map<QString, std::shared_ptr<const Read>> read_;  // by path, under scanning_
+    std::unique_ptr<Read> read_;  // under scanning_
+    std::mutex latest_;
+    std::optional<Listed> listed_;  // under latest_: the latest reading, once there is one
+    std::set<QString> touched_;     // the files this program wrote or went on in
+    std::unique_ptr<Read> touchedRead_;  // what they gave when last read again
+    std::atomic<bool> reading_ = false;
     std::thread ahead_;
     mutable BackgroundWriter writer_;
 };
