@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -358,11 +358,14 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     Run(SheetCommand::AllHeroes);
     ui::AllHeroesWindow* window = front_->AllHeroes();
     ASSERT_NE(window, nullptr);
-    QTableWidget& table = window->Table();
-    ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_TRUE(table.item(0, 1)->text().startsWith(QStringLiteral("Magicien")));
-    EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("Elfe"));
-    EXPECT_EQ(table.item(2, 3)->text(), QStringLiteral("en cours"));
+    QTableView& table = window->Table();
+    const auto cell = [&table](int row, int column) {
+        return table.model()->index(row, column).data().toString();
+    };
+    ASSERT_EQ(table.model()->rowCount(), 3);
+    EXPECT_TRUE(cell(0, 1).startsWith(QStringLiteral("Magicien")));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Elfe"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("en cours"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&table)->role(), QAccessible::Table);
 
     window->Filter().setText(QStringLiteral("barb"));
@@ -375,7 +378,7 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     EXPECT_EQ(QDir(Path("data/Trash/files")).entryList(QDir::Files).size(), 1);
 
     window->Filter().clear();
-    ASSERT_EQ(table.rowCount(), 2);
+    ASSERT_EQ(table.model()->rowCount(), 2);
     table.selectAll();
     EXPECT_EQ(window->SelectedPaths().size(), 2);
     EXPECT_FALSE(window->OpenButton().isEnabled());
