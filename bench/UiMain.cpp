@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "KeptHeroes.h"
 #include "LongHistory.h"
 #include "PartyPrint.h"
 #include "WidgetRedraw.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     bench::RegisterWidgetRedraw();
     bench::RegisterPartyPrint();
     bench::RegisterLongHistory();
+    bench::RegisterKeptHeroes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

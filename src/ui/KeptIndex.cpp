@@ -3,11 +3,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
-#include "hero/JsonReading.h"
 #include "hero/RulesIdentity.h"
 #include "ui/HeroFileIo.h"
 #include "ui/Text.h"
@@ -16,61 +18,93 @@ namespace ui {
 
 namespace {
 
-using Json = nlohmann::json;
-
+// One line a file, its fields apart by tabs, and a last line that counts them: a start reads
+// ten thousand entries in a few milliseconds, without building a document of them first.
 constexpr std::string_view kIndexFormat = "veldranox-kept-index";
 constexpr int kIndexVersion = 1;
-// Some 250 bytes a hero: room for more than 200,000 of them.
-constexpr std::size_t kMaxIndexBytes = std::size_t{64} << 20;
+// Some 150 bytes a hero: room for more than 200,000 of them.
+constexpr std::size_t kMaxIndexBytes = std::size_t{32} << 20;
+constexpr std::size_t kFields = 10;
 
 QString IndexPath(const QString& folder) {
     return folder + QLatin1Char('/') + QLatin1String(kKeptIndexName);
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Header() {
+    return std::string(kIndexFormat) + '\t' + std::to_string(kIndexVersion) + '\t' +
+           std::string(hero::ProgramVersion()) + '\t' + std::to_string(hero::kRules);
+}
 
-QString Text(const Json& entry, const char* key) {
-    const auto found = entry.find(key);
-    return found != entry.end() && found->is_string()
-               ? ToQString(found->get_ref<const std::string&>())
-               : QString();
+// A text in a field: the tab, the newline and the backslash escaped.
+void AppendEscaped(std::string& out, const QString& text) {
+    for (const char c : text.toStdString()) {
+        switch (c) {
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\\': out += "\\\\"; break;
+            default: out += c;
+        }
+    }
+}
+
+bool Unescaped(std::string_view field, QString& text) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            out += field[i];
+            continue;
+        }
+        if (++i == field.size()) return false;
+        switch (field[i]) {
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default: return false;
+        }
+    }
+    text = ToQString(out);
+    return true;
+}
+
+template <class Number>
+bool NumberOf(std::string_view field, Number& value, int base = 10) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, base);
+    return error == std::errc() && end == field.data() + field.size() && !field.empty();
+}
+
+bool Split(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
+    for (std::size_t from = 0;;) {
+        const std::size_t tab = line.find('\t', from);
+        fields.push_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+        if (tab == std::string_view::npos) return true;
+        from = tab + 1;
+    }
 }
 
 // One entry, or false when it is not whole.
-bool EntryOf(const Json& entry, const QString& folder, QString& file, KeptRead& read) {
-    if (!entry.is_object()) return false;
-    const auto name = entry.find("file");
-    const auto size = entry.find("size");
-    const auto written = entry.find("written");
-    const auto kept = entry.find("kept");
-    if (name == entry.end() || !name->is_string() || size == entry.end() ||
-        !size->is_number_integer() || written == entry.end() || !written->is_number_integer() ||
-        kept == entry.end() || !kept->is_boolean()) {
+bool EntryOf(const std::vector<std::string_view>& f, const QString& folder, QString& file,
+             KeptRead& read) {
+    if (f.size() != kFields) return false;
+    qint64 written = 0;
+    int kept = 0, finished = 0;
+    if (!Unescaped(f[0], file) || file.isEmpty() || file.contains(QLatin1Char('/')) ||
+        !NumberOf(f[1], read.size) || !NumberOf(f[2], written) || !NumberOf(f[3], kept) ||
+        kept < 0 || kept > 1 || !NumberOf(f[4], finished) || finished < 0 || finished > 1 ||
+        !NumberOf(f[5], read.fingerprint, 16)) {
         return false;
     }
-    file = ToQString(name->get_ref<const std::string&>());
-    // A name with a folder in it is no file of this folder.
-    if (file.isEmpty() || file.contains(QLatin1Char('/'))) return false;
-    read.size = size->get<qint64>();
-    read.written = QDateTime::fromMSecsSinceEpoch(written->get<qint64>());
-    read.kept = kept->get<bool>();
+    read.written = QDateTime::fromMSecsSinceEpoch(written);
+    read.kept = kept == 1;
     if (!read.kept) return true;
-    const auto finished = entry.find("finished");
-    const auto fingerprint = entry.find("fingerprint");
-    if (finished == entry.end() || !finished->is_boolean() || fingerprint == entry.end() ||
-        !fingerprint->is_number_unsigned()) {
-        return false;
-    }
     read.hero.path = QFileInfo(folder + QLatin1Char('/') + file).absoluteFilePath();
-    read.hero.name = Text(entry, "name");
-    read.hero.race = Text(entry, "race");
-    read.hero.code = Text(entry, "code");
-    read.hero.values = Text(entry, "values");
-    read.hero.finished = finished->get<bool>();
+    read.hero.finished = finished == 1;
     read.hero.when = read.written;
-    read.hero.label = RecentLabel(read.hero);
-    read.fingerprint = fingerprint->get<std::uint64_t>();
-    return true;
+    return Unescaped(f[6], read.hero.name) && Unescaped(f[7], read.hero.race) &&
+           Unescaped(f[8], read.hero.code) && Unescaped(f[9], read.hero.values);
 }
 
 }  // namespace
@@ -90,54 +124,58 @@ KeptReads ReadKeptIndex(const QString& folder) {
              .empty()) {
         return {};
     }
-    Json index;
-    if (!hero::ParseJsonBounded(bytes, kMaxIndexBytes, index).empty() || !index.is_object()) {
-        return {};
-    }
+    std::string_view rest(bytes);
+    const auto nextLine = [&rest](std::string_view& line) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) return false;
+        line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return true;
+    };
+    std::string_view line;
     // Another program's version may read its files otherwise; other rules refuse other heroes.
-    if (index.value("format", Json()) != kIndexFormat ||
-        index.value("version", Json()) != kIndexVersion ||
-        index.value("program", Json()) != hero::ProgramVersion() ||
-        index.value("rules", Json()) != hero::kRules) {
-        return {};
-    }
-    const auto files = index.find("files");
-    if (files == index.end() || !files->is_array()) return {};
+    if (!nextLine(line) || line != Header()) return {};
     KeptReads reads;
-    for (const Json& entry : *files) {
+    std::vector<std::string_view> fields;
+    std::size_t entries = 0;
+    while (nextLine(line)) {
+        Split(line, fields);
+        if (fields.size() == 2 && fields[0] == "end") {
+            std::size_t counted = 0;
+            // What follows the count, or a count that is not the lines', is no index of ours.
+            if (!rest.empty() || !NumberOf(fields[1], counted) || counted != entries) return {};
+            return reads;
+        }
         QString file;
         KeptRead read;
         // One entry that is not whole, and none is trusted: the index was not written so.
-        if (!EntryOf(entry, folder, file, read)) return {};
+        if (!EntryOf(fields, folder, file, read)) return {};
         reads.insert_or_assign(file, std::move(read));
+        ++entries;
     }
-    return reads;
+    return {};  // cut short before its count
 }
 
 QString WriteKeptIndex(const QString& folder, const KeptReads& reads) {
-    Json files = Json::array();
+    std::string text = Header() + '\n';
+    text.reserve(reads.size() * 160);
+    char number[32];
     for (const auto& [file, read] : reads) {
-        Json entry{{"file", Utf8(file)},
-                   {"size", read.size},
-                   {"written", read.written.toMSecsSinceEpoch()},
-                   {"kept", read.kept}};
-        if (read.kept) {
-            entry["name"] = Utf8(read.hero.name);
-            entry["race"] = Utf8(read.hero.race);
-            entry["code"] = Utf8(read.hero.code);
-            entry["values"] = Utf8(read.hero.values);
-            entry["finished"] = read.hero.finished;
-            entry["fingerprint"] = read.fingerprint;
+        AppendEscaped(text, file);
+        text += '\t' + std::to_string(read.size) + '\t' +
+                std::to_string(read.written.toMSecsSinceEpoch()) + '\t' + (read.kept ? '1' : '0') +
+                '\t' + (read.kept && read.hero.finished ? '1' : '0') + '\t';
+        const auto end = std::to_chars(number, number + sizeof number, read.fingerprint, 16).ptr;
+        text.append(number, end);
+        for (const QString* field : {&read.hero.name, &read.hero.race, &read.hero.code,
+                                     &read.hero.values}) {
+            text += '\t';
+            if (read.kept) AppendEscaped(text, *field);
         }
-        files.push_back(std::move(entry));
+        text += '\n';
     }
-    const Json index{{"format", kIndexFormat},
-                     {"version", kIndexVersion},
-                     {"program", hero::ProgramVersion()},
-                     {"rules", hero::kRules},
-                     {"files", std::move(files)}};
-    return WriteWhole(IndexPath(folder),
-                      index.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
+    text += "end\t" + std::to_string(reads.size()) + '\n';
+    return WriteWhole(IndexPath(folder), text);
 }
 
 }  // namespace ui

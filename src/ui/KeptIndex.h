@@ -29,7 +29,7 @@ using KeptReads = std::map<QString, KeptRead>;
 // is the program's alone (its name is no hero's), and never trusted over a file: an entry
 // stands for a file only while the file has the size and the time of last write it records,
 // and an index that is damaged, of another version or of other rules is taken as none.
-inline constexpr char kKeptIndexName[] = "index-des-heros.json";
+inline constexpr char kKeptIndexName[] = "index-des-heros";
 
 // The entries of the index in `folder`; none when there is no index or it cannot be trusted.
 // `folder` is the kept heroes' folder; the entries are for files directly in it.

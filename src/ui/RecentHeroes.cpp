@@ -75,6 +75,8 @@ RecentHeroes::RecentHeroes(QString folder)
       touchedRead_(std::make_unique<Read>()) {}
 
 RecentHeroes::~RecentHeroes() {
+    // A program that ends does not wait for a reading that nobody will look at.
+    stopping_ = true;
     if (ahead_.joinable()) ahead_.join();
 }
 
@@ -179,6 +181,7 @@ void RecentHeroes::Scan() {
     std::unique_ptr<hero::ReplaySheet> replay;
     bool changed = false;
     for (const QFileInfo& file : files) {
+        if (stopping_) return;
         if (!IsKeptName(file.fileName()) || file.isSymLink()) continue;
         const QString name = file.fileName();
         const auto before = read_->files.find(name);
@@ -278,6 +281,8 @@ std::vector<RecentHero> RecentHeroes::All() {
 std::vector<RecentHero> RecentHeroes::List() {
     std::vector<RecentHero> heroes = All();
     if (heroes.size() > static_cast<std::size_t>(kShown)) heroes.resize(kShown);
+    // Made for the few the menu shows, not for every hero read.
+    for (RecentHero& hero : heroes) hero.label = RecentLabel(hero);
     return heroes;
 }
 
@@ -341,7 +346,6 @@ KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>&
     out.hero.values = AttributeValues(summary);
     out.hero.finished = summary.finished;
     out.hero.when = out.written;
-    out.hero.label = RecentLabel(out.hero);
     std::uint64_t print = Fingerprint(read.name);
     print = Fingerprint("\n", print);
     print = Fingerprint(read.notes, print);

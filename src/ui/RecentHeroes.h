@@ -24,7 +24,8 @@ namespace ui {
 // A kept hero as the lists show it.
 struct RecentHero {
     QString path;
-    QString label;  // as the menu shows it: the hero's name, or its race and values, and when
+    QString label;  // as the menu shows it (List() alone fills it): the hero's name, or its
+                    // race and values, and when
     QString name;   // the hero's own, as the file gives it; empty when it has none
     QString race;
     QString code;   // the hero's code, when it has one
@@ -128,6 +129,7 @@ private:
     std::set<QString> touched_;     // the files this program wrote or went on in
     std::unique_ptr<Read> touchedRead_;  // what they gave when last read again
     std::atomic<bool> reading_ = false;
+    std::atomic<bool> stopping_ = false;
     std::thread ahead_;
     mutable BackgroundWriter writer_;
 };

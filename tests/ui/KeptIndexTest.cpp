@@ -78,8 +78,15 @@ public:
     using KeptIndexTest::File;
     using KeptIndexTest::IndexPath;
     using KeptIndexTest::WriteHero;
-    void Replace(const QByteArray& bytes) {
+    // Changes the index's bytes; a change that finds nothing to change fails the test.
+    void Edit(const std::function<void(QByteArray&)>& change) {
         QFile file(IndexPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const QByteArray before = bytes;
+        change(bytes);
+        ASSERT_NE(bytes, before);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
@@ -126,30 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
                      dynamic_cast<SpoiledIndex&>(t).WriteHero(4, "Héros 4", 24, 30);
                  },
                  {"Héros 4", "Héros 3 (index)", "Héros 2 (index)", "Héros 1 (index)"}},
-        Spoiling{"NotJson", [](KeptIndexTest& t) {
-                     dynamic_cast<SpoiledIndex&>(t).Replace("{\"format\": \"veldranox-kept-index\", ");
-                 }, kAllFromTheFiles},
+        Spoiling{"NotAnIndex",
+                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                     b = "{\"format\": \"veldranox-kept-index\"}\n";
+                 }); },
+                 kAllFromTheFiles},
+        Spoiling{"CutShort",
+                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                     b.truncate(b.lastIndexOf("end\t"));
+                 }); },
+                 kAllFromTheFiles},
         Spoiling{"AnotherVersion",
-                 [](KeptIndexTest& t) {
-                     auto& s = dynamic_cast<SpoiledIndex&>(t);
-                     QFile file(s.IndexPath());
-                     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                     QByteArray bytes = file.readAll();
-                     file.close();
-                     bytes.replace("\"version\":1", "\"version\":2");
-                     s.Replace(bytes);
-                 },
+                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                     b.replace("veldranox-kept-index\t1\t", "veldranox-kept-index\t2\t");
+                 }); },
                  kAllFromTheFiles},
         Spoiling{"AnEntryNotWhole",
-                 [](KeptIndexTest& t) {
-                     auto& s = dynamic_cast<SpoiledIndex&>(t);
-                     QFile file(s.IndexPath());
-                     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                     QByteArray bytes = file.readAll();
-                     file.close();
-                     bytes.replace("\"fingerprint\":", "\"print\":");
-                     s.Replace(bytes);
-                 },
+                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                     // The last field of the first entry gone.
+                     const qsizetype second = b.indexOf('\n', b.indexOf('\n') + 1);
+                     b.remove(b.lastIndexOf('\t', second), second - b.lastIndexOf('\t', second));
+                 }); },
                  kAllFromTheFiles}),
     [](const auto& info) { return std::string(info.param.name); });
 
