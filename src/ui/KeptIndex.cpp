@@ -86,7 +86,7 @@ bool Split(std::string_view line, std::vector<std::string_view>& fields) {
 }
 
 // One entry, or false when it is not whole.
-bool EntryOf(const std::vector<std::string_view>& f, const QString& folder, QString& file,
+bool EntryOf(const std::vector<std::string_view>& f, const QString& base, QString& file,
              KeptRead& read) {
     if (f.size() != kFields) return false;
     qint64 written = 0;
@@ -97,12 +97,12 @@ bool EntryOf(const std::vector<std::string_view>& f, const QString& folder, QStr
         !NumberOf(f[5], read.fingerprint, 16)) {
         return false;
     }
-    read.written = QDateTime::fromMSecsSinceEpoch(written);
+    read.written = written;
     read.kept = kept == 1;
     if (!read.kept) return true;
-    read.hero.path = QFileInfo(folder + QLatin1Char('/') + file).absoluteFilePath();
+    read.hero.path = base + file;
     read.hero.finished = finished == 1;
-    read.hero.when = read.written;
+    read.hero.when = QDateTime::fromMSecsSinceEpoch(written);
     return Unescaped(f[6], read.hero.name) && Unescaped(f[7], read.hero.race) &&
            Unescaped(f[8], read.hero.code) && Unescaped(f[9], read.hero.values);
 }
@@ -136,6 +136,7 @@ KeptReads ReadKeptIndex(const QString& folder) {
     // Another program's version may read its files otherwise; other rules refuse other heroes.
     if (!nextLine(line) || line != Header()) return {};
     KeptReads reads;
+    const QString base = QFileInfo(folder).absoluteFilePath() + QLatin1Char('/');
     std::vector<std::string_view> fields;
     std::size_t entries = 0;
     while (nextLine(line)) {
@@ -149,7 +150,7 @@ KeptReads ReadKeptIndex(const QString& folder) {
         QString file;
         KeptRead read;
         // One entry that is not whole, and none is trusted: the index was not written so.
-        if (!EntryOf(fields, folder, file, read)) return {};
+        if (!EntryOf(fields, base, file, read)) return {};
         reads.insert_or_assign(file, std::move(read));
         ++entries;
     }
@@ -163,7 +164,7 @@ QString WriteKeptIndex(const QString& folder, const KeptReads& reads) {
     for (const auto& [file, read] : reads) {
         AppendEscaped(text, file);
         text += '\t' + std::to_string(read.size) + '\t' +
-                std::to_string(read.written.toMSecsSinceEpoch()) + '\t' + (read.kept ? '1' : '0') +
+                std::to_string(read.written) + '\t' + (read.kept ? '1' : '0') +
                 '\t' + (read.kept && read.hero.finished ? '1' : '0') + '\t';
         const auto end = std::to_chars(number, number + sizeof number, read.fingerprint, 16).ptr;
         text.append(number, end);

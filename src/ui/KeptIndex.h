@@ -15,7 +15,7 @@ namespace ui {
 // fingerprint of its name, notes and actions (alike, two files hold one hero).
 struct KeptRead {
     qint64 size = -1;
-    QDateTime written;
+    qint64 written = 0;  // the file's last write, in milliseconds since 1970
     bool kept = false;
     RecentHero hero;
     std::uint64_t fingerprint = 0;

@@ -2,11 +2,13 @@
 #include "ui/RecentHeroes.h"
 
 #include <QCoreApplication>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
@@ -33,11 +35,55 @@ struct RecentHeroes::Read {
 
 namespace {
 
-// The names the program gives its kept heroes: when the hero began, the process and a count.
+// The names the program gives its kept heroes: when the hero began, the process and a count,
+// "yyyyMMdd-HHmmss-zzz-PID-N.veldranox", perhaps with "-n" more. Matched by hand: a folder of
+// ten thousand heroes is checked on every reading.
 bool IsKeptName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d+-\\d+(-\\d+)?\\.veldranox$"));
-    return pattern.match(name).hasMatch();
+    const QString suffix = ToQString(hero::kFileSuffix);
+    if (!name.endsWith(suffix)) return false;
+    const qsizetype end = name.size() - suffix.size();
+    qsizetype at = 0;
+    // A run of digits, exactly `count` long when given, then a dash unless it ends the stem.
+    const auto digits = [&](int count) {
+        const qsizetype from = at;
+        while (at < end && name[at] >= QLatin1Char('0') && name[at] <= QLatin1Char('9')) ++at;
+        return at > from && (count == 0 || at - from == count);
+    };
+    const auto dash = [&] { return at < end && name[at++] == QLatin1Char('-'); };
+    if (!(digits(8) && dash() && digits(6) && dash() && digits(3) && dash() && digits(0) &&
+          dash() && digits(0))) {
+        return false;
+    }
+    if (at == end) return true;
+    return dash() && digits(0) && at == end;
+}
+
+// The regular files of the folder under a kept hero's name, each with its size and time of
+// last write, links left out: one lstat a file, not the path walks of a QFileInfo each.
+struct NamedFile {
+    QString name;
+    qint64 size = 0;
+    qint64 written = 0;  // in milliseconds, as QFileInfo::lastModified gives it
+};
+std::vector<NamedFile> KeptNamedFiles(const QString& folder) {
+    std::vector<NamedFile> out;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!IsKeptName(name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        // As QFileInfo::lastModified gives it, to the millisecond.
+        const qint64 ms = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+        out.push_back({name, qint64(st.st_size), ms});
+    }
+    ::closedir(dir);
+    return out;
 }
 
 // A lock that lasts as long as its holder runs, however long that is.
@@ -60,8 +106,9 @@ KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>&
 
 // Newest first; files written at the same moment in the reverse order of their names, which
 // begin with the time their hero began.
-bool Newer(const RecentHero& a, const RecentHero& b) {
-    return a.when != b.when ? a.when > b.when : a.path > b.path;
+template <class Entry>
+bool Newer(const Entry& a, const Entry& b) {
+    return a.written != b.written ? a.written > b.written : a.hero.path > b.hero.path;
 }
 
 // A file written this recently may be written again within the same millisecond, at the same
@@ -174,30 +221,31 @@ void RecentHeroes::Scan() {
         read_->files = ReadKeptIndex(folder_);
         read_->indexRead = true;
     }
-    const QFileInfoList files = QDir(folder_).entryInfoList(
-        {QStringLiteral("*") + ToQString(hero::kFileSuffix)},
-        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
     KeptReads now;
     std::unique_ptr<hero::ReplaySheet> replay;
     bool changed = false;
-    for (const QFileInfo& file : files) {
+    for (const NamedFile& file : KeptNamedFiles(folder_)) {
         if (stopping_) return;
-        if (!IsKeptName(file.fileName()) || file.isSymLink()) continue;
-        const QString name = file.fileName();
-        const auto before = read_->files.find(name);
-        if (before != read_->files.end() && before->second.size == file.size() &&
-            before->second.written == file.lastModified()) {
+        const auto before = read_->files.find(file.name);
+        if (before != read_->files.end() && before->second.size == file.size &&
+            before->second.written == file.written) {
             now.insert(read_->files.extract(before));
             continue;
         }
-        now.emplace(name, ReadKeptFile(file, replay));
+        const QFileInfo info(folder_ + QLatin1Char('/') + file.name);
+        KeptRead read = ReadKeptFile(info, replay);
+        // The file's own figures, as the listing found them, whatever the read saw after.
+        read.size = file.size;
+        read.written = file.written;
+        if (read.kept) read.hero.when = QDateTime::fromMSecsSinceEpoch(file.written);
+        now.emplace(file.name, std::move(read));
         changed = true;
     }
     changed = changed || !read_->files.empty();  // files gone since
     read_->files = std::move(now);
     if (changed && QFileInfo(folder_).isDir()) {
         KeptReads settled;
-        const QDateTime settledBefore = QDateTime::currentDateTime().addMSecs(-kSettledMs);
+        const qint64 settledBefore = QDateTime::currentMSecsSinceEpoch() - kSettledMs;
         for (const auto& [name, read] : read_->files) {
             if (read.written < settledBefore) settled.emplace(name, read);
         }
@@ -207,10 +255,9 @@ void RecentHeroes::Scan() {
     Listed heroes;
     heroes.reserve(read_->files.size());
     for (const auto& [name, read] : read_->files) {
-        if (read.kept) heroes.emplace_back(read.hero, read.fingerprint);
+        if (read.kept) heroes.push_back({read.hero, read.fingerprint, read.written});
     }
-    std::sort(heroes.begin(), heroes.end(),
-              [](const auto& a, const auto& b) { return Newer(a.first, b.first); });
+    std::sort(heroes.begin(), heroes.end(), Newer<Entry>);
     const std::lock_guard<std::mutex> publish(latest_);
     listed_ = std::move(heroes);
 }
@@ -237,21 +284,20 @@ void RecentHeroes::Touched(Listed& listed) {
     writer_.Flush();
     std::unique_ptr<hero::ReplaySheet> replay;
     for (const QString& path : touched_) {
-        std::erase_if(listed, [&path](const auto& entry) { return entry.first.path == path; });
+        std::erase_if(listed, [&path](const Entry& entry) { return entry.hero.path == path; });
         const QFileInfo file(path);
         if (!file.isFile() || file.isSymLink()) {
             touchedRead_->files.erase(path);
             continue;
         }
         KeptRead& read = touchedRead_->files[path];
-        if (read.size != file.size() || read.written != file.lastModified()) {
+        if (read.size != file.size() || read.written != file.lastModified().toMSecsSinceEpoch()) {
             read = ReadKeptFile(file, replay);
         }
         if (!read.kept) continue;
-        const auto at = std::lower_bound(
-            listed.begin(), listed.end(), read.hero,
-            [](const auto& entry, const RecentHero& hero) { return Newer(entry.first, hero); });
-        listed.emplace(at, read.hero, read.fingerprint);
+        const Entry touched{read.hero, read.fingerprint, read.written};
+        listed.insert(std::lower_bound(listed.begin(), listed.end(), touched, Newer<Entry>),
+                      touched);
     }
 }
 
@@ -265,11 +311,11 @@ std::vector<RecentHero> RecentHeroes::All() {
     std::unordered_set<std::uint64_t> newer;
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
     if (!current.isEmpty()) {
-        for (const auto& [hero, content] : scanned) {
+        for (const auto& [hero, content, written] : scanned) {
             if (hero.path == current) newer.insert(content);
         }
     }
-    for (const auto& [hero, content] : scanned) {
+    for (const auto& [hero, content, written] : scanned) {
         if (hero.path == current) continue;
         // A copy of a newer kept hero, the hero in progress included, is of no more use.
         if (!newer.insert(content).second && MoveToTrash(hero.path)) continue;
@@ -303,7 +349,7 @@ bool RecentHeroes::MoveToTrash(const QString& path) {
     const QString gone = QFileInfo(path).absoluteFilePath();
     const std::lock_guard<std::mutex> hold(latest_);
     if (listed_) {
-        std::erase_if(*listed_, [&gone](const auto& entry) { return entry.first.path == gone; });
+        std::erase_if(*listed_, [&gone](const Entry& entry) { return entry.hero.path == gone; });
     }
     return true;
 }
@@ -319,7 +365,7 @@ QString AttributeValues(const hero::HeroSummary& summary) {
 KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>& replay) {
     KeptRead out;
     out.size = file.size();
-    out.written = file.lastModified();
+    out.written = file.lastModified().toMSecsSinceEpoch();
     std::string bytes;
     if (!ReadWhole(file.absoluteFilePath(), bytes).isEmpty()) return out;
     nlohmann::json json;
@@ -345,7 +391,7 @@ KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>&
     if (const auto code = hero::EncodeCode(summary)) out.hero.code = ToQString(*code);
     out.hero.values = AttributeValues(summary);
     out.hero.finished = summary.finished;
-    out.hero.when = out.written;
+    out.hero.when = file.lastModified();
     std::uint64_t print = Fingerprint(read.name);
     print = Fingerprint("\n", print);
     print = Fingerprint(read.notes, print);

@@ -104,7 +104,12 @@ public:
     struct Read;
 
 private:
-    using Listed = std::vector<std::pair<RecentHero, std::uint64_t>>;
+    struct Entry {
+        RecentHero hero;
+        std::uint64_t fingerprint = 0;  // of its content
+        qint64 written = 0;             // the file's last write, in milliseconds
+    };
+    using Listed = std::vector<Entry>;
     // Reads the folder: the folder's kept heroes, newest first, each with its content's
     // fingerprint, become the latest reading.
     void Scan();
