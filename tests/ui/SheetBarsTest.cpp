@@ -324,6 +324,7 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
     ASSERT_NE(about, nullptr);
     const QString text = about->findChild<QTextBrowser*>()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Veldranox Sans")));
     EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
     EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
     about->close();
