@@ -13,13 +13,14 @@
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
 #include "ui/ButtonAccessible.h"
+#include "ui/ExtensionIcon.h"
 #include "ui/ProgramIcon.h"
 
 namespace ui {
 
 void ConfigureApplication(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new ExtensionIconStyle(fusion));
         QApplication::setPalette(fusion->standardPalette());
     }
     if (!faces::RegisterBuiltInFaces()) {
