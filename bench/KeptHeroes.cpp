@@ -72,8 +72,12 @@ class KeptWindows {
 public:
     KeptWindows() {
         front_.StartFresh();
-        Settle();
-        QThread::msleep(1500);
+        // The event loop runs meanwhile, as the player's does: the reading ahead begins in it.
+        const auto until = Clock::now() + std::chrono::milliseconds(1500);
+        while (Clock::now() < until) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
     }
     ~KeptWindows() {
         if (front_.AllHeroes()) front_.AllHeroes()->close();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
@@ -185,13 +186,18 @@ bool RecentHeroes::ContinueIn(const QString& path) {
 }
 
 void RecentHeroes::ReadAhead() {
-    if (ahead_.joinable()) ahead_.join();
-    reading_ = true;
-    ahead_ = std::thread([this] {
-        RemoveStaleTemporaries();
-        Scan();
-        reading_ = false;
+    aheadTimer_ = std::make_unique<QTimer>();
+    aheadTimer_->setSingleShot(true);
+    QObject::connect(aheadTimer_.get(), &QTimer::timeout, [this] {
+        if (ahead_.joinable()) ahead_.join();
+        reading_ = true;
+        ahead_ = std::thread([this] {
+            RemoveStaleTemporaries();
+            Scan();
+            reading_ = false;
+        });
     });
+    aheadTimer_->start(kReadAheadDelayMs);
 }
 
 void RecentHeroes::ReadAgain() {
@@ -267,14 +273,18 @@ RecentHeroes::Listed RecentHeroes::Latest() {
         const std::lock_guard<std::mutex> hold(latest_);
         if (listed_) return *listed_;
     }
-    // The first reading is under way, or was never asked.
+    // The first reading is under way, waits for its turn, or was never asked.
+    if (aheadTimer_) aheadTimer_->stop();
     if (ahead_.joinable()) ahead_.join();
     bool read = false;
     {
         const std::lock_guard<std::mutex> hold(latest_);
         read = listed_.has_value();
     }
-    if (!read) Scan();
+    if (!read) {
+        RemoveStaleTemporaries();
+        Scan();
+    }
     const std::lock_guard<std::mutex> hold(latest_);
     return *listed_;
 }

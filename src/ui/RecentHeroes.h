@@ -19,6 +19,8 @@
 #include "hero/HeroSnapshot.h"
 #include "ui/BackgroundWriter.h"
 
+class QTimer;
+
 namespace ui {
 
 // A kept hero as the lists show it.
@@ -82,8 +84,11 @@ public:
 
     // Reads the folder in the background, so that the menu's first opening finds it read: the
     // index of the kept heroes (KeptIndex.h) first, then every file that it does not hold as
-    // it is now, and the index is written again when anything changed.
+    // it is now, and the index is written again when anything changed. The reading begins
+    // once the windows have had kReadAheadDelayMs to show themselves, so that the start does
+    // not share its processor or its memory with it; a list asked before reads at once.
     void ReadAhead();
+    static constexpr int kReadAheadDelayMs = 500;
     // Every kept hero of the folder but the one in progress, newest first. A kept hero that is
     // an exact copy of a newer one goes to the trash on the way. The folder as the last reading
     // found it, with the files that this program wrote since read again; the folder is then
@@ -135,6 +140,7 @@ private:
     std::unique_ptr<Read> touchedRead_;  // what they gave when last read again
     std::atomic<bool> reading_ = false;
     std::atomic<bool> stopping_ = false;
+    std::unique_ptr<QTimer> aheadTimer_;  // while the reading ahead waits for its turn
     std::thread ahead_;
     mutable BackgroundWriter writer_;
 };
