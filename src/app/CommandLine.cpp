@@ -109,6 +109,7 @@ const char* Usage() {
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
            "       veldranox --pdf HÉROS.veldranox -\n"
            "       veldranox --pdf GROUPE.pdf HÉROS…\n"
+           "       veldranox --export texte|json|foundry SORTIE HÉROS…\n"
            "Sans argument, ouvre la fenêtre de création d'un héros.\n"
            "FICHIER : un fichier de héros (.veldranox), ouvert aussitôt sur la fiche.\n"
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
@@ -116,7 +117,13 @@ const char* Usage() {
            "--open : ouvre une fiche vierge et la fenêtre qui choisit un héros à ouvrir.\n"
            "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
            "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
-           "        héros (fichier ou code).\n";
+           "        héros (fichier ou code). Le PDF est le nom en .pdf, ou « - » : aucun\n"
+           "        autre fichier n'est écrit, ni un fichier déjà là qui n'est pas un PDF.\n"
+           "--export : écrit les héros (fichiers ou codes) en texte pour une discussion\n"
+           "        (SORTIE en .txt ou .md), en JSON ouvert (.json ; une liste pour un\n"
+           "        groupe) ou en acteur pour Foundry VTT (.json, un seul héros) ; « - »\n"
+           "        pour la sortie standard. Un fichier déjà là n'est remplacé que par un\n"
+           "        export du même format, jamais un héros.\n";
 }
 
 }  // namespace app

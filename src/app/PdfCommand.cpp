@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -15,6 +14,7 @@
 #include "faces/BuiltInFaces.h"
 #include "hero/FileIo.h"
 #include "hero/HeroOnPaper.h"
+#include "hero/OutputRule.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
 
@@ -40,13 +40,11 @@ int Refuse(std::string_view what, const std::string& reason) {
     return 1;
 }
 
-bool EndsWithPdf(std::string_view arg) {
-    constexpr std::string_view kSuffix = ".pdf";
-    if (arg.size() <= kSuffix.size()) return false;
-    return std::equal(kSuffix.begin(), kSuffix.end(), arg.end() - kSuffix.size(),
-                      [](char a, char b) {
-                          return a == std::tolower(static_cast<unsigned char>(b));
-                      });
+constexpr std::array<std::string_view, 1> kPdfSuffixes{".pdf"};
+
+// The system's name of standard output stands for it too.
+bool IsPdfOutput(std::string_view arg) {
+    return hero::IsOutputName(arg, kPdfSuffixes) || arg == "/dev/stdout";
 }
 
 // What the command line asks for: the PDF to write and the heroes to put in it.
@@ -56,17 +54,18 @@ struct PdfRequest {
     bool party = false;  // the party's page first, as `--pdf OUT.pdf HERO...` asks
 };
 
-// `--pdf OUT.pdf HERO...` when the first argument ends in ".pdf" (which wins when the last does
-// too); else the older `--pdf HERO OUT`, one hero and the PDF last.
+// The output is the argument that ends in ".pdf" (any case) or is "-": the first (which wins
+// when the last is one too), then `--pdf OUT.pdf HERO...`; else the last, and with one hero
+// that is the older `--pdf HERO OUT.pdf`. An output named otherwise is never guessed: it may
+// be another hero's file.
 std::optional<PdfRequest> ReadRequest(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (args.size() < 2) return std::nullopt;
-    if (EndsWithPdf(args.front())) {
+    if (IsPdfOutput(args.front())) {
         return PdfRequest{args.front(), {args.begin() + 1, args.end()}, true};
     }
-    if (args.size() == 2) return PdfRequest{args.back(), {args.front()}, false};
-    if (EndsWithPdf(args.back()) || args.back() == "-") {
-        return PdfRequest{args.back(), {args.begin(), args.end() - 1}, true};
+    if (IsPdfOutput(args.back())) {
+        return PdfRequest{args.back(), {args.begin(), args.end() - 1}, args.size() > 2};
     }
     return std::nullopt;
 }
@@ -93,6 +92,12 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     // would leave standard output empty.
     if (request && request->output == "/dev/stdout") request->output = "-";
     if (!request) {
+        if (argc >= 4) {
+            return Refuse(argv[argc - 1],
+                          "aucun PDF n'est écrit : le PDF à écrire est le nom qui finit par "
+                          ".pdf, ou « - » pour la sortie standard, et aucun autre fichier "
+                          "n'est remplacé");
+        }
         std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
                    "veldranox --pdf HÉROS.veldranox FICHE.pdf, "
                    "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
@@ -108,6 +113,16 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
         }
     }
 
+    // A file already there is replaced only when it is a PDF: never a hero, nor anything else
+    // of the player's.
+    if (request->output != "-") {
+        if (std::string reason =
+                hero::WhyNotReplaced(request->output, "un PDF", 5, hero::LooksLikePdf);
+            !reason.empty()) {
+            std::fprintf(stderr, "veldranox : %s\n", reason.c_str());
+            return 1;
+        }
+    }
     // Every hero is read and checked before anything is drawn; one refused, and no PDF.
     std::vector<hero::SheetContent> party(request->heroes.size());
     bool refused = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/ExportCommand.h"
 #include "app/GraphicalSession.h"
 #include "app/PdfCommand.h"
 #include "app/WindowsDestroyedFromOutside.h"
@@ -11,8 +12,9 @@
 #include "ui/FrontEnd.h"
 
 // The program reads its own arguments: Qt is handed the program's name alone, so that no
-// option of Qt's own is read from them. The PDF export needs no display and comes first.
+// option of Qt's own is read from them. The exports need no display and come first.
 int main(int argc, char** argv) {
+    if (const auto status = app::RunExportCommand(argc, argv)) return *status;
     if (const auto status = app::RunPdfCommand(argc, argv)) return *status;
     const app::StartRequest request =
         app::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});

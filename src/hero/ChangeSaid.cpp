@@ -21,6 +21,11 @@ std::string SaidAfterRedo(const model::FormModel& sheet, const SheetAction& redo
     return Said("Rétabli", sheet, redone);
 }
 
+std::string SaidAfterStep(const model::FormModel& sheet, const SheetAction& step) {
+    // Told as the click on the control whose work the step does would be.
+    return rules::SaidAfterClick(sheet, rules::Before(sheet), step.control);
+}
+
 std::string SaidAfterNew(const model::FormModel& sheet) {
     return "Nouveau héros : " + rules::HeroInBrief(sheet);
 }

@@ -16,6 +16,8 @@ namespace hero {
 std::string SaidAfterUndo(const model::FormModel& sheet, const SheetAction& undone);
 // "Rétabli : + Force. Force : 5, 55 demi-points restants".
 std::string SaidAfterRedo(const model::FormModel& sheet, const SheetAction& redone);
+// After one of the program's own steps: "Troll validée : 64 demi-points à dépenser".
+std::string SaidAfterStep(const model::FormModel& sheet, const SheetAction& step);
 // "Nouveau héros : Homme/Femme, race à valider, 80 demi-points restants".
 std::string SaidAfterNew(const model::FormModel& sheet);
 // "Héros chargé : Aldric, Elfe validée, 55 demi-points restants"; without a name when the

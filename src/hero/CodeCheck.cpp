@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero/CodeCheck.h"
 
+#include <utility>
+
 namespace hero {
 
 namespace {
@@ -35,6 +37,34 @@ int CheckValue(std::span<const int> values) {
     }
     // The check weighs 1, so the sum of all weighted symbols, check included, is zero.
     return sum;
+}
+
+std::vector<CheckMend> MendsOfOneSlip(std::span<const int> values) {
+    std::vector<CheckMend> mends;
+    if (values.size() < 2) return mends;
+    const std::size_t last = values.size() - 1;
+    // The sum of every weighted symbol, the check's own weight 1: zero for a right code.
+    const int off = CheckValue(values.first(last)) ^ values[last];
+    if (off == 0) return mends;
+    for (std::size_t p = 0; p <= last; ++p) {
+        const int weight = p == last ? 1 : SymbolWeight(p);
+        // The value whose weighted change cancels `off`: off / weight, found among the 31.
+        for (int d = 1; d < 32; ++d) {
+            if (FieldProduct(weight, d) != off) continue;
+            CheckMend mend{{values.begin(), values.end()}, p, false};
+            mend.values[p] ^= d;
+            mends.push_back(std::move(mend));
+            break;
+        }
+    }
+    for (std::size_t p = 0; p < last; ++p) {
+        if (values[p] == values[p + 1]) continue;
+        CheckMend mend{{values.begin(), values.end()}, p, true};
+        std::swap(mend.values[p], mend.values[p + 1]);
+        const std::span<const int> mended(mend.values);
+        if (CheckValue(mended.first(last)) == mended[last]) mends.push_back(std::move(mend));
+    }
+    return mends;
 }
 
 }  // namespace hero

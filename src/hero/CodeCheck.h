@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace hero {
 
@@ -18,6 +19,19 @@ inline constexpr std::size_t kMaxCheckedSymbols = 30;
 
 // The check symbol's value for `values` (each 0 to 31, at most kMaxCheckedSymbols of them).
 int CheckValue(std::span<const int> values);
+
+// A code one slip away from the one typed whose check holds: one symbol mistyped, or two
+// neighbours swapped. The check alone cannot tell which: a mistyped symbol has, at every
+// position, exactly one value that makes the sum right again, so whether the code mended
+// holds a hero is what tells the slips apart.
+struct CheckMend {
+    std::vector<int> values;  // the code mended, check included
+    std::size_t position;     // the symbol mended, or the first of the two swapped
+    bool swapped;
+};
+// Every such code for `values` (the typed symbols, check included, at most
+// kMaxCheckedSymbols + 1 of them); none when the check holds already.
+std::vector<CheckMend> MendsOfOneSlip(std::span<const int> values);
 
 // Multiplication in that field; exposed for the test that proves the weights apart.
 int FieldProduct(int a, int b);

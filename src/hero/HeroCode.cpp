@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hero/CodeAlphabet.h"
@@ -133,18 +134,31 @@ std::optional<Digits> DigitsOf(const HeroContent& hero, const RaceProfile& profi
     return d;
 }
 
-std::string Spell(Number payload) {
-    std::vector<int> values{*ValueOfSymbol(kCodeVersion)};
-    for (std::size_t i = kPayloadSymbols; i-- > 0;) {
-        values.push_back(static_cast<int>((payload >> (kSymbolBits * i)) & 31));
-    }
-    values.push_back(CheckValue(values));
+std::string Written(std::span<const int> values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0 && i % kCodeGroup == 0) text += '-';
         text += SymbolOf(values[i]);
     }
     return text;
+}
+
+std::string Spell(Number payload) {
+    std::vector<int> values{*ValueOfSymbol(kCodeVersion)};
+    for (std::size_t i = kPayloadSymbols; i-- > 0;) {
+        values.push_back(static_cast<int>((payload >> (kSymbolBits * i)) & 31));
+    }
+    values.push_back(CheckValue(values));
+    return Written(values);
+}
+
+std::vector<CodeSlip> SlipsOf(const std::vector<int>& values, const std::string& typed) {
+    std::vector<CodeSlip> slips;
+    for (CheckMend& mend : MendsOfOneSlip(values)) {
+        slips.push_back({Written(mend.values), mend.position, mend.swapped,
+                         typed.substr(mend.position, mend.swapped ? 2 : 1)});
+    }
+    return slips;
 }
 
 std::string Miscopied(std::string_view why) { return "code mal recopié : " + std::string(why); }
@@ -218,6 +232,7 @@ CodeRead DecodeCode(std::string_view text) {
     // A code pasted with its surroundings may be long; nothing past this is read.
     constexpr std::size_t kMostSymbols = kMaxCheckedSymbols + 1;
     std::vector<int> values;
+    std::string typed;  // the symbols as the player typed them, one a value
     for (const char c : text) {
         if (IsCodeSeparator(c)) continue;
         const auto value = ValueOfSymbol(c);
@@ -227,6 +242,7 @@ CodeRead DecodeCode(std::string_view text) {
                                                    ", celui-ci bien plus")};
         }
         values.push_back(*value);
+        typed.push_back(c);
     }
     if (values.size() < 2) {
         return {.hero = {}, .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
@@ -242,9 +258,12 @@ CodeRead DecodeCode(std::string_view text) {
     }
     const std::span<const int> checked(values.data(), values.size() - 1);
     if (CheckValue(checked) != values.back()) {
+        // The last symbol checks the others, but the slip may be anywhere: which one is what
+        // the codes one slip away can tell (CodeSlips.h).
         return {.hero = {},
-                .error = Miscopied("le dernier caractère, qui contrôle les autres, ne leur "
-                                   "correspond pas")};
+                .error = Miscopied("l'un des signes est faux, le contrôle ne dit pas lequel"),
+                .slips = values.size() == kCodeSymbolCount ? SlipsOf(values, typed)
+                                                           : std::vector<CodeSlip>{}};
     }
     if (std::string why = WhyRulesRefused("ce code", values.front()); !why.empty()) {
         return {.hero = {}, .error = std::move(why)};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hero/CodeAlphabet.h"
 #include "hero/HeroContent.h"
@@ -33,9 +34,20 @@ std::optional<std::string> EncodeCode(const HeroSummary& summary);
 // …"). Hyphens and blanks are passed over, lower case and look-alikes are read as in
 // CodeAlphabet.h. A hero read here is only what the code spells; whether the rules allow it is
 // for the sheet to say (HeroRoad.h).
+// A code one slip away from a code whose check does not hold (CodeCheck.h): one symbol
+// mistyped or two neighbours swapped. Whether it holds a hero is for the sheet to say.
+struct CodeSlip {
+    std::string code;       // the code mended, as the program writes it
+    std::size_t position;   // the symbol mended, or the first of the two swapped, from 0
+    bool swapped;
+    std::string typed;      // the symbol as typed, or the two swapped
+};
 struct CodeRead {
     std::optional<HeroContent> hero;
     std::string error;
+    // When the check does not hold on a code of the right length: every code one slip away
+    // whose check holds.
+    std::vector<CodeSlip> slips;
 };
 CodeRead DecodeCode(std::string_view text);
 

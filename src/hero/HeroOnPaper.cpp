@@ -18,7 +18,9 @@ bool NamesAFile(const std::string& arg) {
            std::filesystem::exists(arg, error);
 }
 
-std::string ContentOfFile(const std::string& path, SheetContent& content) {
+namespace {
+
+std::string HeroOfFile(const std::string& path, ExportedHero& hero) {
     std::string bytes;
     if (std::string reason = ReadFileBounded(path, kMaxFileBytes, bytes); !reason.empty()) {
         return reason;
@@ -26,16 +28,35 @@ std::string ContentOfFile(const std::string& path, SheetContent& content) {
     ReplaySheet replay;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay, read); !reason.empty()) return reason;
-    content = SheetContentOf(Summarise(replay.Model()), read.name, read.notes);
+    hero = {.summary = Summarise(replay.Model()),
+            .name = std::move(read.name),
+            .notes = std::move(read.notes),
+            .play = std::nullopt};
+    return {};
+}
+
+}  // namespace
+
+std::string ContentOfFile(const std::string& path, SheetContent& content) {
+    ExportedHero hero;
+    if (std::string reason = HeroOfFile(path, hero); !reason.empty()) return reason;
+    content = SheetContentOf(hero.summary, hero.name, hero.notes);
     return {};
 }
 
 std::string ContentOfFileOrCode(const std::string& arg, SheetContent& content) {
-    if (NamesAFile(arg)) return ContentOfFile(arg, content);
+    ExportedHero hero;
+    if (std::string reason = HeroOfFileOrCode(arg, hero); !reason.empty()) return reason;
+    content = SheetContentOf(hero.summary, hero.name, hero.notes);
+    return {};
+}
+
+std::string HeroOfFileOrCode(const std::string& arg, ExportedHero& hero) {
+    if (NamesAFile(arg)) return HeroOfFile(arg, hero);
     ReplaySheet replay;
     std::vector<const SheetAction*> road;
     if (std::string reason = BuildHeroFromCode(arg, replay, road); !reason.empty()) return reason;
-    content = SheetContentOf(Summarise(replay.Model()), "");
+    hero = {.summary = Summarise(replay.Model()), .name = {}, .notes = {}, .play = std::nullopt};
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "hero/HeroExport.h"
 #include "hero/SheetText.h"
 
 namespace hero {
@@ -20,5 +21,8 @@ std::string ContentOfFile(const std::string& path, SheetContent& content);
 
 // The same for a file or a code, told apart by NamesAFile; a code's hero has no name.
 std::string ContentOfFileOrCode(const std::string& arg, SheetContent& content);
+
+// The hero of a file or a code as the exports take it, checked as the sheet opens it.
+std::string HeroOfFileOrCode(const std::string& arg, ExportedHero& hero);
 
 }  // namespace hero

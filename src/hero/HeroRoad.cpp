@@ -5,6 +5,7 @@
 
 #include "forms/Form2.h"
 #include "forms/SheetControls.h"
+#include "hero/CodeSlips.h"
 #include "hero/HeroCode.h"
 #include "rules/Wording.h"
 #include "rules/attack/AttackDice.h"
@@ -12,6 +13,7 @@
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
 #include "rules/magic/MagicGrid.h"
+#include "rules/race/RaceProfiles.h"
 
 namespace hero {
 
@@ -101,7 +103,13 @@ private:
     const FormModel& Sheet() const { return replay_.Model(); }
 
     bool Confirmed() {
-        if (!Take(kConfirmRace, " validé")) return false;
+        // The sheet's button refuses the Troll to a player; a confirmed Troll is the game
+        // master's, and its road takes the game master's step.
+        const bool troll = hero_.race == rules::race::Race::Troll;
+        if (!(troll ? TakeAction(TrollConfirmedAction(), kConfirmRace, " validé")
+                    : Take(kConfirmRace, " validé"))) {
+            return false;
+        }
         if (hero_.attack && !Attack(*hero_.attack)) return false;
         for (std::size_t i = 0; i < rules::attributes::kAttributeRows.size(); ++i) {
             if (!Attribute(rules::attributes::kAttributeRows[i], hero_.attributes[i])) return false;
@@ -163,10 +171,13 @@ private:
     }
 
     bool Take(ControlId control, std::string_view what) {
-        const SheetAction* action = ActionOf(control);
-        const ReplaySheet::Taken taken = replay_.Take(*action);
+        return TakeAction(*ActionOf(control), control, what);
+    }
+
+    bool TakeAction(const SheetAction& action, ControlId control, std::string_view what) {
+        const ReplaySheet::Taken taken = replay_.Take(action);
         if (taken == ReplaySheet::Taken::Done) {
-            road_.push_back(action);
+            road_.push_back(&action);
             return true;
         }
         return Fail(std::string(what) + ", " + WhyRefused(Sheet(), control, taken));
@@ -199,10 +210,14 @@ std::string BuildHero(const HeroContent& hero, ReplaySheet& replay,
 }
 
 std::string BuildHeroFromCode(std::string_view code, ReplaySheet& replay,
-                              std::vector<const SheetAction*>& road) {
+                              std::vector<const SheetAction*>& road,
+                              std::optional<std::string>* mended) {
     const CodeRead read = DecodeCode(code);
-    if (!read.hero) return read.error;
-    return BuildHero(*read.hero, replay, road);
+    if (read.hero) return BuildHero(*read.hero, replay, road);
+    if (read.slips.empty()) return read.error;
+    SlipTold told = TellTheSlip(read);
+    if (mended) *mended = std::move(told.mended);
+    return told.reason;
 }
 
 }  // namespace hero

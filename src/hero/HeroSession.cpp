@@ -40,19 +40,33 @@ HeroSession::Clicked HeroSession::Click(model::ControlId id) {
     // The click may have ended the program, and the sheet with it.
     sheet = Sheet();
     if (!taken || !sheet || SameRecords(*sheet, before)) return {taken, false};
+    Recorded(*action, *sheet);
+    return {true, true};
+}
+
+bool HeroSession::TakeStep(const SheetAction& step) {
+    model::FormModel* sheet = Sheet();
+    if (!step.step || !sheet || !step.step->offered(*sheet)) return false;
+    const auto before = RecordsOf(*sheet);
+    step.step->take(*sheet);
+    if (SameRecords(*sheet, before)) return false;
+    Recorded(step, *sheet);
+    return true;
+}
+
+void HeroSession::Recorded(const SheetAction& action, const model::FormModel& sheet) {
     actions_.resize(done_);
     checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
-    actions_.push_back(action);
+    actions_.push_back(&action);
     ++done_;
     if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
         // The sheet on screen holds what a replay of the history would give.
-        checkpoints_.emplace_back(sheet->Controls().begin(), sheet->Controls().end());
+        checkpoints_.emplace_back(sheet.Controls().begin(), sheet.Controls().end());
     }
     steps_.resize(stepsDone_);
     steps_.emplace_back();
     ++stepsDone_;
     Changed();
-    return {true, true};
 }
 
 bool HeroSession::Undo() {
@@ -138,7 +152,12 @@ bool HeroSession::RedoAction() {
     model::FormModel* sheet = Sheet();
     if (!sheet || done_ == actions_.size() || sheet->HandlerRunning()) return false;
     const SheetAction& next = *actions_[done_];
-    if (!program_.Click(next.control)) return false;
+    if (next.step) {
+        if (!next.step->offered(*sheet)) return false;
+        next.step->take(*sheet);
+    } else if (!program_.Click(next.control)) {
+        return false;
+    }
     ++done_;
     Changed();
     return true;
@@ -224,10 +243,10 @@ std::string HeroSession::Open(std::string_view bytes) {
     return {};
 }
 
-std::string HeroSession::LoadCode(std::string_view code) {
+std::string HeroSession::LoadCode(std::string_view code, std::optional<std::string>* mended) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     std::vector<const SheetAction*> road;
-    if (std::string reason = BuildHeroFromCode(code, replay_, road); !reason.empty()) {
+    if (std::string reason = BuildHeroFromCode(code, replay_, road, mended); !reason.empty()) {
         return reason;
     }
     // A code is no file: the hero it gives is saved nowhere yet.

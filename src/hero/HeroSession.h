@@ -50,6 +50,11 @@ public:
     // click that changes a record becomes the last action and drops what could be redone; one
     // that changes nothing (the Troll's refusal, the race already selected) leaves no trace.
     Clicked Click(model::ControlId id);
+    // Takes one of the program's own steps (SheetAction::step), such as the game master's
+    // confirmation of the Troll, as Click takes a click: it becomes the last action, which undo
+    // takes back, a file keeps and redo takes again. False, and nothing changes, when the sheet
+    // does not offer it now.
+    bool TakeStep(const SheetAction& step);
 
     // The history holds the sheet's actions and, between them, the player's words on the hero:
     // a new name, new notes. Undo and redo go through both in the order they were taken.
@@ -112,10 +117,13 @@ public:
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
     // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty
     // text then, else the reason in French ("code mal recopié : …", "héros impossible pour
-    // cette race : …"), and nothing has changed.
-    std::string LoadCode(std::string_view code);
+    // cette race : …"), and nothing has changed; `mended`, when given, then gets the one code
+    // a slip away whose hero the sheet builds, if there is one (CodeSlips.h).
+    std::string LoadCode(std::string_view code, std::optional<std::string>* mended = nullptr);
 
 private:
+    // The action just taken on `sheet` becomes the last one of the history.
+    void Recorded(const SheetAction& action, const model::FormModel& sheet);
     // Why neither a file nor a code may replace the hero now; empty when they may.
     std::string WhyNoReplacement();
     // Puts the hero that the replay sheet holds on the sheet on screen, with its history and

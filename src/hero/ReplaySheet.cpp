@@ -36,8 +36,12 @@ void ReplaySheet::RestoreTo(const std::vector<model::ControlState>& records) {
 }
 
 ReplaySheet::Taken ReplaySheet::Take(const SheetAction& action) {
-    if (!sheet_.AcceptsClick(action.control)) return Taken::NotOffered;
-    sheet_.Click(action.control);
+    if (!Offered(sheet_, action)) return Taken::NotOffered;
+    if (action.step) {
+        action.step->take(sheet_);
+    } else {
+        sheet_.Click(action.control);
+    }
     // A label written and written back (the race's nudge) is on the list of changes but holds
     // what it held: only a record that ends different counts.
     bool changed = false;

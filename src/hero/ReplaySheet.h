@@ -27,7 +27,8 @@ public:
     void RestoreTo(const std::vector<model::ControlState>& records);
 
     enum class Taken { Done, NotOffered, ChangesNothing };
-    // Clicks the action's control by the delivery rule, as the player would have.
+    // Clicks the action's control by the delivery rule, as the player would have; a program's
+    // step is taken by its own rule, when offered.
     Taken Take(const SheetAction& action);
 
     // Writes every record of this sheet into `live`, which must be a hero sheet between two

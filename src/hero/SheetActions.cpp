@@ -12,6 +12,7 @@
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
 #include "rules/race/RaceProfiles.h"
+#include "rules/race/TrollByTheGameMaster.h"
 
 namespace hero {
 
@@ -38,6 +39,10 @@ constexpr std::array<Fixed, 10> kFixed{{
     {"annuler-attaque", kCancelAttack, "annuler l'attaque"},
 }};
 
+constexpr ProgramStep kTrollConfirmed{rules::race::TrollAwaitsTheGameMaster,
+                                      rules::race::ConfirmTrollForTheGameMaster};
+constexpr std::string_view kTrollConfirmedName = "valider-troll";
+
 std::vector<SheetAction> BuildTable() {
     std::vector<SheetAction> table;
     for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
@@ -62,6 +67,8 @@ std::vector<SheetAction> BuildTable() {
     for (const Fixed& f : kFixed) {
         table.push_back({std::string(f.name), f.control, std::string(f.said)});
     }
+    table.push_back({std::string(kTrollConfirmedName), kConfirmRace, "valider le Troll",
+                     &kTrollConfirmed});
     return table;
 }
 
@@ -74,7 +81,7 @@ struct Index {
         byControl.assign(forms::form2::kControls.size(), nullptr);
         for (const SheetAction& a : table) {
             byName.emplace(a.name, &a);
-            byControl[a.control.index] = &a;
+            if (!a.step) byControl[a.control.index] = &a;
         }
     }
 };
@@ -97,6 +104,12 @@ const SheetAction* ActionNamed(std::string_view name) {
 const SheetAction* ActionOf(model::ControlId control) {
     const auto& by = TheIndex().byControl;
     return control.index < by.size() ? by[control.index] : nullptr;
+}
+
+const SheetAction& TrollConfirmedAction() { return *ActionNamed(kTrollConfirmedName); }
+
+bool Offered(const model::FormModel& sheet, const SheetAction& action) {
+    return action.step ? action.step->offered(sheet) : sheet.AcceptsClick(action.control);
 }
 
 }  // namespace hero

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
+#include <optional>
 #include <string_view>
 
 #include "faces/BuiltInFaces.h"
@@ -141,6 +142,44 @@ inline double Heading(Page& page, double x, double top, double width, std::strin
     page.Text(x, baseline, Q(text), caps, kAccent);
     page.Line(x, baseline + 5.0, x + width, baseline + 5.0, kHairline, 0.6);
     return baseline + 14.0;
+}
+
+// The head of a printed page: what the page is, in accent capitals at the top margin; its
+// title, at the largest size up to `largest` points that fits the line, down to `smallest`,
+// and cut short with an ellipsis if even that is too wide; and, when there is one, a line in
+// grey under it (the hero's race, the party's count), closed by the accent rule.
+struct PageHead {
+    QString kicker;
+    QString title;
+    double largest = 0;
+    double smallest = 0;
+    std::optional<QString> subtitle = {};
+    double subtitlePoints = 0;
+    double subtitleGap = 0;  // from the title's baseline to the subtitle's
+};
+
+// Returns where the head ends: the accent rule, or the title's baseline for a head without a
+// subtitle. The baseline is set for the largest size, so that every page's title sits alike.
+inline double DrawHead(Page& page, double x, double width, const PageHead& head) {
+    const QFont kicker = page.Caps(7.5);
+    const double kickerBaseline = kTopMargin + page.Ascent(kicker);
+    page.Text(x, kickerBaseline, head.kicker, kicker, kAccent);
+    double size = head.largest;
+    QFont font = page.Font(faces::kSans, size, QFont::Bold);
+    while (size > head.smallest && page.Width(font, head.title) > width) {
+        size -= 1.0;
+        font = page.Font(faces::kSans, size, QFont::Bold);
+    }
+    const double baseline =
+        kickerBaseline + 8.0 + page.Ascent(page.Font(faces::kSans, head.largest, QFont::Bold));
+    page.Text(x, baseline, page.Metrics(font).elidedText(head.title, Qt::ElideRight, width), font,
+              kInk);
+    if (!head.subtitle) return baseline;
+    const double subtitle = baseline + head.subtitleGap;
+    page.Text(x, subtitle, *head.subtitle, page.Font(faces::kSans, head.subtitlePoints), kMuted);
+    const double rule = subtitle + 12.0;
+    page.Line(x, rule, x + width, rule, kAccent, 1.2);
+    return rule;
 }
 
 }  // namespace print::ink

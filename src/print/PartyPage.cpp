@@ -61,24 +61,19 @@ void DrawPage(Page& page, const QSizeF& pagePoints, std::span<const hero::SheetC
               std::size_t total, int number, int pages) {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
-    const QFont kicker = page.Caps(7.5);
-    double y = kTopMargin + page.Ascent(kicker);
-    page.Text(left, y, QStringLiteral("Veldranox"), kicker, kAccent);
-    const QFont title = page.Font(faces::kSans, 24.0, QFont::Bold);
-    y += 8.0 + page.Ascent(title);
-    page.Text(left, y, number == 0 ? QStringLiteral("Fiche de groupe")
+    DrawHead(page, left, width,
+             {.kicker = QStringLiteral("Veldranox"),
+              .title = number == 0 ? QStringLiteral("Fiche de groupe")
                                    : QStringLiteral("Fiche de groupe (suite)"),
-              title, kInk);
-    const QFont count = page.Font(faces::kSans, 12.0);
-    y += 20.0;
-    page.Text(left, y,
-              total == 1 ? QStringLiteral("1 héros") : QStringLiteral("%1 héros").arg(total),
-              count, kMuted);
-    y += 12.0;
-    page.Line(left, y, left + width, y, kAccent, 1.2);
+              .largest = 24.0,
+              .smallest = 24.0,
+              .subtitle = total == 1 ? QStringLiteral("1 héros")
+                                     : QStringLiteral("%1 héros").arg(total),
+              .subtitlePoints = 12.0,
+              .subtitleGap = 20.0});
 
     const QFont head = page.Caps(6.5);
-    y = kTopMargin + kHeadRoom - 8.0;
+    double y = kTopMargin + kHeadRoom - 8.0;
     for (const Column& column : kColumns) {
         Cell(page, left, y, column, QString::fromUtf8(column.heading), head, kMuted);
     }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,7 @@
 
 #include "faces/Text.h"
 #include "hero/SheetText.h"
+#include "print/PartyPage.h"
 #include "print/PdfExport.h"
 #include "print/SheetPage.h"
 
@@ -99,26 +101,74 @@ void FitToolBar(QPrintPreviewDialog& preview) {
 
 }  // namespace
 
-void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
-                 std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+namespace {
+
+// Qt's preview opens small, a page shown at a third of its size. It opens as tall as most of
+// the screen instead, as wide as a whole page at that height takes, so that the page it shows
+// whole reads as on paper.
+void FitPageToScreen(QPrintPreviewDialog& preview) {
+    const QScreen* screen = preview.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const int height = area.height() * 9 / 10;
+    // The tool bar and the dialog's margins above the page, and the view's margins beside it.
+    constexpr int kAbove = 90;
+    constexpr int kBeside = 80;
+    const QSizeF page = QPageSize(SheetPageSize(QPageSize::A4)).size(QPageSize::Point);
+    const int width = static_cast<int>((height - kAbove) * page.width() / page.height()) + kBeside;
+    preview.resize(std::min(std::max(width, preview.width()), area.width()), height);
+}
+
+// Once shown, the dialog stays on the screen, the whole page in view.
+void KeepOnScreen(QPrintPreviewDialog& preview) {
+    const QScreen* screen = preview.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = preview.frameGeometry();
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    preview.move(frame.topLeft());
+    if (auto* view = preview.findChild<QPrintPreviewWidget*>()) view->fitInView();
+}
+
+// Qt's print preview of what `paint` draws, titled after `title`, from which Qt's print dialog
+// prints it on a printer or in a PDF file. Returns once the preview is closed.
+template <class Paint>
+void Preview(QWidget* parent, const QString& title, Paint paint) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(faces::ToQString(content.title));
+    printer.setDocName(title);
     printer.setCreator(QStringLiteral("Veldranox"));
     // The page keeps its own margins; the printer's own would move it.
     printer.setFullPage(true);
     SetUpSheetPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Aperçu avant impression : ") +
-                           faces::ToQString(content.title));
+    preview.setWindowTitle(QStringLiteral("Aperçu avant impression\u00a0: ") + title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&content](QPrinter* target) {
+                     [&paint](QPrinter* target) {
                          // The print dialog may have chosen another paper meanwhile.
                          SetUpSheetPage(*target);
-                         PaintSheet(*target, content);
+                         paint(*target);
                      });
-    QTimer::singleShot(0, &preview, [&preview] { FitToolBar(preview); });
+    FitPageToScreen(preview);
+    QTimer::singleShot(0, &preview, [&preview] {
+        FitToolBar(preview);
+        KeepOnScreen(preview);
+    });
     preview.exec();
+}
+
+}  // namespace
+
+void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
+                 std::string_view notes) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+    Preview(parent, faces::ToQString(content.title),
+            [&content](QPrinter& target) { PaintSheet(target, content); });
+}
+
+void ShowPartyPreview(QWidget* parent, std::span<const hero::SheetContent> party) {
+    Preview(parent, QStringLiteral("Fiche de groupe"),
+            [party](QPrinter& target) { PaintParty(target, party); });
 }
 
 namespace {
@@ -159,14 +209,6 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
                             [&](const std::string& path) { return ExportPdf(path, content); });
-}
-
-bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> party,
-                           const QString& folder) {
-    const QString title = QStringLiteral("Imprimer le groupe");
-    return WriteWithMessage(parent, title,
-                            AskPdfPath(parent, title, folder, QStringLiteral("groupe.pdf")),
-                            [&](const std::string& path) { return ExportPartyPdf(path, party); });
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,

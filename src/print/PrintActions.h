@@ -15,7 +15,8 @@ class QWidget;
 // and `name`, the hero's own name, empty when it has none, and `notes`, the player's.
 namespace print {
 
-// Qt's print preview of the hero's page, from which Qt's print dialog prints it. Returns once
+// Qt's print preview of the hero's page, from which Qt's print dialog prints it, on a printer
+// or in a PDF file. It opens showing a whole page, as large as the screen allows. Returns once
 // the preview is closed.
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
                  std::string_view notes = {});
@@ -26,10 +27,9 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder,
                          std::string_view notes = {});
 
-// Asks for a file as ExportPdfWithDialog does and writes the party's PDF there: the party's
-// page, then each hero's. True when a PDF was written.
-bool ExportPartyWithDialog(QWidget* parent, std::span<const hero::SheetContent> party,
-                           const QString& folder);
+// Qt's print preview of the party, as ShowPreview shows a hero's: the party's page, then each
+// hero's; Qt's print dialog offers the printers and a PDF file.
+void ShowPartyPreview(QWidget* parent, std::span<const hero::SheetContent> party);
 
 // Puts the hero on the clipboard as plain text.
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,

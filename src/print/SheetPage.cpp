@@ -20,21 +20,6 @@ constexpr double kWriteIn = 26.0;
 constexpr double kRule = 20.0;
 constexpr double kBaselineAboveRule = 4.0;
 
-// The hero's name at the largest size up to 26 points that fits the line, cut short with an
-// ellipsis when even 15 points is too wide.
-double Title(Page& page, double x, double top, double width, const QString& title) {
-    double size = 26.0;
-    QFont font = page.Font(faces::kSans, size, QFont::Bold);
-    while (size > 15.0 && page.Width(font, title) > width) {
-        size -= 1.0;
-        font = page.Font(faces::kSans, size, QFont::Bold);
-    }
-    const QString shown = page.Metrics(font).elidedText(title, Qt::ElideRight, width);
-    const double baseline = top + page.Ascent(page.Font(faces::kSans, 26.0, QFont::Bold));
-    page.Text(x, baseline, shown, font, kInk);
-    return baseline;
-}
-
 double RaceSection(Page& page, double x, double top, double width, const hero::SheetContent& c) {
     double y = Heading(page, x, top, width, "Description");
     const QFont body = page.Font(faces::kSans, 10.5);
@@ -234,17 +219,15 @@ QFont NotesFont(const Page& page) { return page.Font(faces::kSans, 9.5); }
 NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
-    double y = kTopMargin;
-
-    const QFont kicker = page.Caps(7.5);
-    y += page.Ascent(kicker);
-    page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
-    y = Title(page, left, y + 8.0, width, Q(c.title));
-    const QFont race = page.Font(faces::kSans, 13.0);
-    y += 18.0;
-    page.Text(left, y, Q(c.race), race, kMuted);
-    y += 12.0;
-    page.Line(left, y, left + width, y, kAccent, 1.2);
+    // The hero's name as large as the line lets it be.
+    double y = DrawHead(page, left, width,
+                        {.kicker = QStringLiteral("Fiche de héros"),
+                         .title = Q(c.title),
+                         .largest = 26.0,
+                         .smallest = 15.0,
+                         .subtitle = Q(c.race),
+                         .subtitlePoints = 13.0,
+                         .subtitleGap = 18.0});
 
     y = RaceSection(page, left, y + kSectionGap, width, c);
 
@@ -284,13 +267,11 @@ NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::She
 NotesFlow::Frame FurtherPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
-    const QFont kicker = page.Caps(7.5);
-    double y = kTopMargin + page.Ascent(kicker);
-    page.Text(left, y, QStringLiteral("Fiche de héros"), kicker, kAccent);
-    const QFont name = page.Font(faces::kSans, 15.0, QFont::Bold);
-    y += 8.0 + page.Ascent(name);
-    page.Text(left, y, page.Metrics(name).elidedText(Q(c.title), Qt::ElideRight, width), name,
-              kInk);
+    const double y = DrawHead(page, left, width,
+                              {.kicker = QStringLiteral("Fiche de héros"),
+                               .title = Q(c.title),
+                               .largest = 15.0,
+                               .smallest = 15.0});
     return Ruled(page, left, y + kSectionGap, width, FooterRule(pagePoints) - 10.0,
                  "Notes (suite)");
 }

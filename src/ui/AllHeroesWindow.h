@@ -21,7 +21,7 @@ public:
     virtual std::vector<RecentHero> KeptHeroes() = 0;
     virtual void OpenKept(const QString& path) = 0;
     virtual void ExportKept(const QString& path) = 0;
-    // Writes one PDF of them: the party's page, then each hero's.
+    // Shows them in one print preview, to print or put in a PDF: the party's page, then each hero's.
     virtual void PrintPartyKept(const QStringList& paths) = 0;
     // Moves them to the desktop's trash; returns those that could not go.
     virtual QStringList TrashKept(const QStringList& paths) = 0;

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "faces/BuiltInFaces.h"
 #include "forms/Fonts.h"
@@ -15,6 +14,7 @@
 #include "ui/ButtonAccessible.h"
 #include "ui/ExtensionIcon.h"
 #include "ui/ProgramIcon.h"
+#include "ui/QtTextsInFrench.h"
 
 namespace ui {
 
@@ -41,9 +41,9 @@ void ConfigureApplication(QApplication& app) {
 
 bool InstallFrenchQtTexts(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_fr"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    auto* translator = new QtTextsInFrench;
+    translator->setParent(&app);
+    if (!translator->Load(QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

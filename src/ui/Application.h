@@ -13,8 +13,8 @@ void ConfigureApplication(QApplication& app);
 
 // Qt's own texts that the program can show (a message box's buttons, the context menus) in
 // French, from Debian's translations of Qt (qt6-translations-l10n), whatever the desktop's
-// language: every text of the program is French. Returns whether the translations were found;
-// without them those texts stay in English.
+// language: every text of the program is French, with its spacing mended (QtTextsInFrench).
+// Returns whether the translations were found; without them those texts stay in English.
 bool InstallFrenchQtTexts(QApplication& app);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -29,6 +30,15 @@ CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     reason_->setPalette(palette);
     reason_->hide();
+    mend_ = new QPushButton(this);
+    mend_->setObjectName(QStringLiteral("CodeMend"));
+    mend_->setAutoDefault(false);
+    mend_->hide();
+    connect(mend_, &QPushButton::clicked, this, [this] {
+        field_->setText(mended_);
+        field_->setFocus(Qt::OtherFocusReason);
+        mend_->hide();
+    });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CodeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CodeDialog::reject);
@@ -36,6 +46,7 @@ CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
     layout->addWidget(label);
     layout->addWidget(field_);
     layout->addWidget(reason_);
+    layout->addWidget(mend_, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
     setMinimumWidth(380);
 }
@@ -49,18 +60,34 @@ void CodeDialog::accept() {
         reject();
         return;
     }
-    const QString reason = check_ ? check_(Code()) : QString();
-    if (reason.isEmpty()) {
+    const CodeVerdict verdict = check_ ? check_(Code()) : CodeVerdict{};
+    if (verdict.reason.isEmpty()) {
         QDialog::accept();
         return;
     }
-    const QString said = QStringLiteral("Code refusé : %1").arg(reason);
+    const QString said = QStringLiteral("Code refusé : %1").arg(verdict.reason);
     reason_->setText(said);
     reason_->show();
+    mended_ = verdict.mended;
+    mend_->setText(QStringLiteral("Essayer %1").arg(mended_));
+    mend_->setAccessibleDescription(
+        QStringLiteral("Met dans le champ le seul code voisin qui donne un héros"));
+    mend_->setVisible(!mended_.isEmpty());
     // The field says it too, so that a screen reader back on it hears why.
     field_->setAccessibleDescription(said);
+    FitTheReason();
     field_->setFocus(Qt::OtherFocusReason);
     field_->selectAll();
+}
+
+void CodeDialog::FitTheReason() {
+    // A wrapped label's height depends on its width, which a dialog already shown does not
+    // ask again by itself: the reason would be clipped at its top and bottom.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setMinimumHeight(needed);
+    if (height() < needed) resize(width(), needed);
 }
 
 }  // namespace ui

@@ -44,9 +44,11 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     setAccessibleName(ToQString(rules::WindowName(model)));
     setFont(StandInFont(def.defaultFont));
     if (def.fixedDialog) {
-        // A title and nothing else: no system menu, no close, minimise or maximise button; as
-        // a tool window it stays out of the task bar.
-        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        // A title and nothing else: no system menu, no close, minimise or maximise button. A
+        // plain window for Qt, which would make a dialog transient for a window of its own
+        // that no window manager manages; X11Decorations says to the window manager that it
+        // is a dialog, out of the task bar.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::MSWindowsFixedSizeDialogHint);
     } else {
         setWindowFlags(Qt::Window);
@@ -241,6 +243,10 @@ std::optional<model::ControlId> FormWindow::FocusedControl() const {
 
 void FormWindow::FocusAtOpening() {
     if (!model_) return;
+    // The window takes the keyboard as it opens, so that Enter on the dialog presses "OK" at
+    // once and the sheet's shortcuts work as it comes: where no window manager gives the
+    // keyboard to a new window, the keys would go to whatever lies under the pointer.
+    activateWindow();
     if (const auto id = rules::focus::FocusAtOpening(*model_)) FocusOn(*id);
 }
 

@@ -74,7 +74,7 @@ public:
     void FocusOn(model::ControlId id);
     // The control whose widget has the keyboard's focus, if any.
     std::optional<model::ControlId> FocusedControl() const;
-    // The focus the window opens with.
+    // The focus the window opens with; the window takes the keyboard too.
     void FocusAtOpening();
 
 protected:

@@ -12,23 +12,23 @@
 #include "model/Platform.h"
 #include "rules/shell/Program.h"
 #include "ui/AllHeroesWindow.h"
-#include "ui/PlayerQuestions.h"
-#include "hero/AttackRoll.h"
 #include "ui/FormWindow.h"
+#include "ui/HeroFiles.h"
+#include "ui/HeroPage.h"
+#include "ui/PlayerQuestions.h"
 #include "ui/RecentHeroes.h"
+#include "ui/SheetCommandTable.h"
 #include "ui/SheetMenu.h"
+#include "ui/SheetScreen.h"
 #include "ui/SheetStatus.h"
 
 namespace ui {
 
 // The Qt front end of the program: a window for each model that the program shows, every user
 // action handed to the program by the delivery rule, and every window drawn again after it.
-// On the sheet it keeps the hero: its history, its file, and a copy of the hero in progress
-// among the recent heroes after every change.
-class FrontEnd final : public rules::shell::Host,
-                       private WindowActions,
-                       private SheetCommands,
-                       private KeptHeroActions {
+// The sheet's menus run through the commands' table; the hero's files and its page are parts
+// of their own, which this wires to the windows.
+class FrontEnd final : public rules::shell::Host, private WindowActions, private SheetScreen {
 public:
     // The recent heroes live in `heroFolder`.
     explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
@@ -50,7 +50,7 @@ public:
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }
-    RecentHeroes& Recent() { return recent_; }
+    RecentHeroes& Recent() { return files_.Recent(); }
     // The window that shows that model now, or null.
     FormWindow* Window(model::WindowId window);
     // The sheet's menus, once the sheet is shown.
@@ -61,13 +61,13 @@ public:
     SheetStatus* Status() { return status_; }
     // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
     // screen reader hears it. Nothing when the sheet is not shown.
-    void Tell(const QString& what);
+    void Tell(const QString& what) override;
     // The file the hero was last saved to or opened from; empty for a hero that has none.
-    const QString& HeroPath() const { return heroPath_; }
+    const QString& HeroPath() const { return files_.Path(); }
     void SetQuestions(std::unique_ptr<PlayerQuestions> chooser) { answers_ = std::move(chooser); }
 
     // Opens the hero file at `path` on the sheet, or shows why not and changes nothing.
-    bool OpenFile(const QString& path);
+    bool OpenFile(const QString& path) { return files_.Open(path, false); }
 
     // rules::shell::Host
     void WindowShown(model::FormModel& window) override;
@@ -81,70 +81,33 @@ private:
     void CloseRequested(FormWindow& window) override;
     void MenuRequested(FormWindow& window, std::optional<QPoint> at) override;
 
-    // SheetCommands
-    bool CanRun(SheetCommand command) override;
-    void Run(SheetCommand command) override;
-    std::vector<RecentHero> RecentList() override;
-    void OpenRecent(const QString& path) override;
-
-    // KeptHeroActions
-    std::vector<RecentHero> KeptHeroes() override;
-    void OpenKept(const QString& path) override;
-    void ExportKept(const QString& path) override;
-    void PrintPartyKept(const QStringList& paths) override;
-    QStringList TrashKept(const QStringList& paths) override;
+    // SheetScreen
+    FormWindow* SheetWindow() override { return Window(model::WindowId::Form2); }
+    QWidget* KeptHeroesParent() override;
+    PlayerQuestions& Questions() override { return *answers_; }
+    bool HasStatusBar() const override { return !status_.isNull(); }
+    void RedrawRebuiltSheet(const std::string& said) override;
+    void BarsFollow() override;
+    void ShowAllHeroes() override;
 
     FormWindow* WindowOf(const model::FormModel& model);
-    FormWindow* SheetWindow();
     // Draws every window again; the one `acted` on moves its focus to `focus`, if given, and
     // tells `said`.
     void RedrawAll(FormWindow* acted = nullptr, std::optional<model::ControlId> focus = {},
                    const std::string& said = {});
-    // The menus' entries and the status bar's view of the hero follow the hero.
-    void BarsFollow();
-    // Draws the sheet again after its records were all put back, keeping the focus in the play,
-    // and tells `said` there.
-    void RedrawRebuiltSheet(const std::string& said);
-    // What the player is told of a hero that took the sheet from a file or a code.
-    std::string SaidOfLoadedHero();
-    // The hero changed: the windows show it and tell `said`, the menu's entries follow, and the
-    // hero in progress is kept.
-    void HeroChanged(const std::string& said);
-    // Undo or redo took a step back or again: `verb` and the step's words `what` are told, and
-    // `said` on the focused control when the step was one of the sheet's actions.
-    void StepTold(std::string_view verb, std::string_view what, const std::string& said);
-    // The hero in progress is kept, put into words behind the windows, or as `text` when the
-    // caller has its text already.
-    void KeepHero(const std::string* text = nullptr);
-    void Save(bool askPath);
-    void GiveName();
-    void GiveNotes();
-    void RollAttack();
-    void ShowHelpWindow(SheetCommand command);
-    bool OpenHero(const QString& path, bool fromRecent);
-    bool LoadCode(const QString& code);
-    // The hero of that code is on the sheet: it is shown and kept.
-    void CodeLoaded(const QString& code);
-    // The hero on the sheet took the place of another, from a code or a file that is not one
-    // of the recent heroes: it gets a file of its own among them at its first change.
-    void HeroReplaced();
-    void ShowProblem(const QString& title, const QString& text);
     // Hides the window at once; Qt deletes it once the running event is done with it.
     void Discard(FormWindow& window);
 
     rules::shell::Program program_{*this};
     hero::HeroSession session_{program_};
-    // The rolls of the session: nothing of the hero, never kept.
-    hero::DiceRoller roller_;
-    hero::RollLog rolls_;
-    RecentHeroes recent_;
+    HeroPage page_{session_, *this};
+    HeroFiles files_;
     std::unique_ptr<PlayerQuestions> answers_;
+    SheetCommandTable commands_{program_, session_, files_, page_, *this};
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<SheetMenu> menu_;
     QPointer<AllHeroesWindow> allHeroes_;
     QPointer<SheetStatus> status_;
-    QString heroPath_;
-    bool keepFailed_ = false;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -13,14 +14,18 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextFragment>
-#include <QTextImageFormat>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
@@ -69,24 +74,35 @@ std::vector<Heading> HeadingsOf(const QTextDocument& document) {
     return headings;
 }
 
-// The README's pictures are drawn for a wide page: in the guide they fit its width.
-void FitPictures(QTextDocument& document, int width) {
+// The widest of the guide's pictures, in pixels; each is shown at its own size, so that every
+// figure reads as on the sheet.
+int WidestPicture(const QTextDocument& document) {
+    int widest = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
-            QTextImageFormat image = fragment.charFormat().toImageFormat();
-            const QSize size =
-                QImageReader(QStringLiteral(":/help/") + image.name()).size();
-            if (!size.isValid() || size.width() <= width) continue;
-            image.setWidth(width);
-            image.setHeight(static_cast<double>(size.height()) * width / size.width());
-            QTextCursor cursor(&document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(image);
+            const QSize size = QImageReader(QStringLiteral(":/help/") +
+                                            fragment.charFormat().toImageFormat().name())
+                                   .size();
+            widest = std::max(widest, size.width());
         }
     }
+    return widest;
+}
+
+// The licence's own text, without the note for developers that opens the file: its paragraphs
+// joined again, so that they wrap at the width of the window rather than at the file's.
+QString LicenceParagraphsHtml(const QString& file) {
+    QStringList paragraphs = file.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    if (!paragraphs.isEmpty()) paragraphs.removeFirst();
+    QString html;
+    for (QString paragraph : paragraphs) {
+        // Each numbered condition is a paragraph of its own, its number at its head.
+        paragraph = paragraph.simplified();
+        if (!paragraph.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    }
+    return html;
 }
 
 QString KeysText(const QList<QKeySequence>& keys) {
@@ -128,7 +144,6 @@ void ShowGuide(QWidget* sheet) {
     // The README's pictures are built in beside the text, under the same names.
     text->setSearchPaths({QStringLiteral(":/help")});
     text->document()->setMarkdown(GuideMarkdown());
-    FitPictures(*text->document(), 600);
     for (const Heading& heading : HeadingsOf(*text->document())) {
         auto* item = new QListWidgetItem(heading.text, contents);
         item->setData(Qt::UserRole, heading.position);
@@ -143,6 +158,8 @@ void ShowGuide(QWidget* sheet) {
                              text->document()->findBlock(item->data(Qt::UserRole).toInt());
                          // The heading at the top of the view, and the reading cursor on it.
                          text->setTextCursor(QTextCursor(block));
+                         // A picture wider than the view may have scrolled it sideways.
+                         text->horizontalScrollBar()->setValue(0);
                          text->verticalScrollBar()->setValue(static_cast<int>(
                              text->document()->documentLayout()->blockBoundingRect(block).top()));
                      });
@@ -153,8 +170,19 @@ void ShowGuide(QWidget* sheet) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(row);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(900, 640);
+    // Wide enough for the widest picture beside the contents, as far as the screen allows;
+    // a picture wider than that scrolls, it is never made smaller.
+    int width = 900;
+    if (const QScreen* screen = sheet ? sheet->screen() : QGuiApplication::primaryScreen()) {
+        const int room = screen->availableGeometry().width() * 9 / 10;
+        constexpr int kBesidePictures = 90;  // the text's margins, its scroll bar, the dialog's
+        width = std::clamp(WidestPicture(*text->document()) + contents->maximumWidth() +
+                               kBesidePictures,
+                           std::min(width, room), room);
+    }
+    dialog->resize(width, 640);
     dialog->show();
+    text->horizontalScrollBar()->setValue(0);
     text->verticalScrollBar()->setValue(0);
     text->setFocus();
 }
@@ -205,14 +233,17 @@ void ShowAbout(QWidget* sheet) {
     QDialog* dialog = Reuse(open, sheet, QStringLiteral("About"),
                             QStringLiteral("À propos de Veldranox"));
     if (!dialog) return;
+    auto* tabs = new QTabWidget(dialog);
+    tabs->setObjectName(QStringLiteral("AboutTabs"));
     QString html = QStringLiteral(
                        "<h2>Veldranox %1</h2>"
                        "<p>Création de la fiche d'un héros pour un jeu de rôle "
                        "médiéval-fantastique.</p>"
-                       "<p>Veldranox est un logiciel libre : vous pouvez le redistribuer et le "
-                       "modifier selon les termes de la GNU General Public License, version 3 "
+                       "<p>Veldranox est un logiciel libre\u00a0: vous pouvez le redistribuer et "
+                       "le modifier selon les termes de la GNU General Public License, version 3 "
                        "ou (à votre choix) toute version ultérieure. Il est fourni sans aucune "
-                       "garantie.</p>"
+                       "garantie. Le texte complet de cette licence accompagne le programme, "
+                       "dans share/doc/veldranox/copyright.</p>"
                        "<h3>Polices</h3>")
                        .arg(QStringLiteral(VELDRANOX_VERSION).toHtmlEscaped());
     for (const faces::FaceLicence& face : faces::kFaceLicences) {
@@ -222,18 +253,38 @@ void ShowAbout(QWidget* sheet) {
                          ToQString(face.copyright).toHtmlEscaped(),
                          ToQString(face.licence).toHtmlEscaped());
     }
-    // The fonts' notice and licence word for word, as the program carries them.
-    html += QStringLiteral("<pre>%1</pre>").arg(faces::BuiltInFacesLicence().toHtmlEscaped());
-    html += QStringLiteral("<p>Le texte complet de la licence du programme l'accompagne, dans "
-                           "share/doc/veldranox/copyright.</p>");
-    auto* text = new QTextBrowser(dialog);
+    html += QStringLiteral("<p><a href=\"#polices\">Lire la licence des polices</a></p>");
+    auto* text = new QTextBrowser(tabs);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setAccessibleName(QStringLiteral("À propos de Veldranox"));
+    text->setOpenLinks(false);
     text->setHtml(html);
+    tabs->addTab(text, QStringLiteral("À &propos"));
+
+    // The fonts' notice and licence word for word, as the program carries them, after what
+    // they say in French: a licence's own words are the ones that bind.
+    auto* licence = new QTextBrowser(tabs);
+    licence->setObjectName(QStringLiteral("FontLicenceText"));
+    licence->setAccessibleName(QStringLiteral("Licence des polices"));
+    licence->setHtml(
+        QStringLiteral(
+            "<p>Les polices Veldranox Sans et Veldranox Mono, intégrées au programme pour "
+            "que ses fenêtres et sa page imprimée se ressemblent partout, sont les polices "
+            "Liberation Sans et Liberation Mono réduites aux caractères latins, et renommées "
+            "comme leur licence le demande d'une police modifiée. Elles sont sous la SIL Open "
+            "Font License, version 1.1. Elles peuvent accompagner tout logiciel et gardent leur "
+            "licence, qui n'est pas celle du programme. Voici leur avis de droit d'auteur et le "
+            "texte de leur licence, en anglais, la langue dans laquelle ils font foi\u00a0:</p>"
+            "<hr>") +
+        LicenceParagraphsHtml(faces::BuiltInFacesLicence()));
+    tabs->addTab(licence, QStringLiteral("&Licence des polices"));
+    QObject::connect(text, &QTextBrowser::anchorClicked, tabs,
+                     [tabs, licence](const QUrl&) { tabs->setCurrentWidget(licence); });
+
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(text);
+    layout->addWidget(tabs);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(520, 420);
+    dialog->resize(560, 460);
     dialog->show();
     text->setFocus();
 }

@@ -58,6 +58,53 @@ std::optional<std::string> PlayerQuestions::NotesToGive(QWidget* parent, const Q
     return Words(parent, WordsDialog::Kind::Notes, current);
 }
 
+namespace {
+
+// The filters of the export dialog, in the formats' order.
+QString ExportFilter(hero::ExportFormat format) {
+    switch (format) {
+        case hero::ExportFormat::Text: return QStringLiteral("Texte pour la discussion (*.txt *.md)");
+        case hero::ExportFormat::Json: return QStringLiteral("JSON ouvert (*.json)");
+        case hero::ExportFormat::Foundry:
+            return QStringLiteral("Acteur pour Foundry VTT, Simple Worldbuilding (*.json)");
+    }
+    return {};
+}
+
+constexpr hero::ExportFormat kExportFormats[] = {
+    hero::ExportFormat::Text, hero::ExportFormat::Json, hero::ExportFormat::Foundry};
+
+QString FirstSuffix(hero::ExportFormat format) {
+    return ToQString(hero::ExportSuffixes(format).front()).mid(1);
+}
+
+}  // namespace
+
+std::optional<ExportTarget> PlayerQuestions::ExportTo(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Exporter le héros"), StartFolder());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (hero::ExportFormat format : kExportFormats) filters << ExportFilter(format);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(FirstSuffix(kExportFormats[0]));
+    // The name offered follows the format chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        for (hero::ExportFormat format : kExportFormats) {
+            if (ExportFilter(format) == filter) dialog.setDefaultSuffix(FirstSuffix(format));
+        }
+    });
+    if (!suggested.isEmpty()) dialog.selectFile(suggested + QLatin1Char('.') + FirstSuffix(kExportFormats[0]));
+    const QString path = Chosen(dialog);
+    if (parent) parent->activateWindow();
+    if (path.isEmpty()) return std::nullopt;
+    for (hero::ExportFormat format : kExportFormats) {
+        if (ExportFilter(format) == dialog.selectedNameFilter()) return ExportTarget{format, path};
+    }
+    return std::nullopt;
+}
+
 QString StartFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists()) return documents;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "hero/HeroExport.h"
 #include "ui/CodeDialog.h"
 
 class QWidget;
@@ -13,6 +14,12 @@ namespace ui {
 
 // What the front end asks the player in a dialog: which file to write or to read, which code
 // to load. It asks through this, so that a test can answer in place of the player.
+// Where the player exports the hero, and in which format.
+struct ExportTarget {
+    hero::ExportFormat format = hero::ExportFormat::Text;
+    QString path;
+};
+
 class PlayerQuestions {
 public:
     virtual ~PlayerQuestions() = default;
@@ -29,6 +36,13 @@ public:
     // The hero's code to load, as typed, or empty when the player gives up. `check` says why a
     // code is refused, or takes it: the question stays open until it takes one.
     virtual QString CodeToLoad(QWidget* parent, const CodeCheck& check) = 0;
+    // Whether the game master confirms the Troll selected on the sheet, which the sheet
+    // refuses to a player (GameMasterTroll.cpp says what for).
+    virtual bool TrollToConfirm(QWidget* parent);
+    // The format and the file to export the hero to, in Qt's own save dialog, where each
+    // format is a filter; nothing when the player gives up. `suggested` is the file's name to
+    // offer, without folder and without ending.
+    virtual std::optional<ExportTarget> ExportTo(QWidget* parent, const QString& suggested);
 };
 
 // Qt's own dialogs rather than the desktop's, so that their texts come in French from Qt's

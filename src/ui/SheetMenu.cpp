@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QWidget>
+#include <string_view>
 
 namespace ui {
 
@@ -43,8 +44,14 @@ std::span<const SheetEntry> SheetEntries() {
          "Montre la page du héros et l'imprime", true},
         {C::ExportPdf, M::Hero, "Exporter en &PDF…", {Ctrl(Qt::Key_E)},
          "Écrit la page du héros dans un fichier PDF"},
+        {C::Export, M::Hero, "E&xporter…", {CtrlShift(Qt::Key_E)},
+         "Écrit le héros en texte pour la discussion, en JSON ou pour Foundry VTT"},
         {C::CopySheet, M::Edit, "Copier la &fiche", {Ctrl(Qt::Key_C)},
          "Met la fiche dans le presse-papiers, en texte"},
+        // Ctrl+Shift+C stays the code's, as players have learnt it; D as in discussion.
+        {C::CopyForChat, M::Edit, "Copier pour la dis&cussion", {CtrlShift(Qt::Key_D)},
+         "Met le héros dans le presse-papiers en quelques lignes, pour une discussion ou un "
+         "forum"},
         {C::CopyCode, M::Edit, "Copier le co&de du héros", {CtrlShift(Qt::Key_C)},
          "Met le code du héros dans le presse-papiers", true},
         {C::LoadCode, M::Edit, "Char&ger un code…", {CtrlShift(Qt::Key_O)},
@@ -55,6 +62,10 @@ std::span<const SheetEntry> SheetEntries() {
         {C::RollAttack, M::Edit, "&Lancer l'attaque", {Ctrl(Qt::Key_R)},
          "Lance les dés de l'attaque achetée", true},
         {C::Rolls, M::Edit, "Derniers &jets…", {}, "Les vingt derniers jets de la partie"},
+        // The game master's, out of a player's way: in a submenu of the bar alone.
+        {C::ConfirmTroll, M::Hero, "&Valider le Troll…", {},
+         "Réservé au maître du jeu : valide le Troll choisi, que la fiche refuse au joueur",
+         true, false, "&Maître du jeu"},
         {C::Quit, M::Hero, "&Quitter", {Ctrl(Qt::Key_Q)}, "Ferme le programme, comme QUITTER",
          true, false},
         {C::Guide, M::Help, "&Guide du joueur", {QKeySequence(Qt::Key_F1)},
@@ -120,8 +131,22 @@ SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)
         const auto index = static_cast<std::size_t>(entry.menu);
         QMenu* bar = barMenus_[index];
         const SheetEntry* last = lastIn[index];
+        const bool sameSubmenu = last && last->submenu && entry.submenu &&
+                                 std::string_view(last->submenu) == entry.submenu;
+        if (sameSubmenu) {
+            bar->actions().back()->menu()->addAction(action);
+            lastIn[index] = &entry;
+            previous = &entry;
+            continue;
+        }
         if (last && (entry.startsGroup || last != previous)) bar->addSeparator();
-        bar->addAction(action);
+        if (entry.submenu) {
+            QMenu* submenu = bar->addMenu(QString::fromUtf8(entry.submenu));
+            submenu->addAction(action);
+            connect(submenu, &QMenu::aboutToShow, this, [this] { Refresh(); });
+        } else {
+            bar->addAction(action);
+        }
         if (command == C::Open) bar->addMenu(recent_);
         lastIn[index] = &entry;
         previous = &entry;

@@ -20,8 +20,9 @@ namespace ui {
 
 // What the sheet's menus and their shortcuts can ask for.
 enum class SheetCommand {
-    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, CopySheet, CopyCode, LoadCode,
-    Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls
+    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, Export, CopySheet,
+    CopyForChat, CopyCode, LoadCode, Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls,
+    ConfirmTroll
 };
 
 // The menus of the sheet's menu bar, in its order.
@@ -37,6 +38,9 @@ struct SheetEntry {
     const char* tip;  // what the status bar says of the entry while the pointer is on it
     bool startsGroup = false;
     bool inContextMenu = true;
+    // The submenu of its menu that holds it ("&Maître du jeu"), or none; the entries of a
+    // submenu follow each other in the table.
+    const char* submenu = nullptr;
 };
 
 // In the context menu's order; each menu of the bar takes its own entries in the same order.

@@ -2,16 +2,57 @@
 #include "ui/WordsDialog.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "hero/PlayerWords.h"
 #include "ui/Text.h"
 
 namespace ui {
+
+namespace {
+
+constexpr int kMaxName = static_cast<int>(hero::kMaxNameCharacters);
+
+// Characters as the hero counts them: a letter outside the first plane of Unicode is one,
+// though Qt holds it in two halves.
+int Characters(const QString& text) {
+    int count = 0;
+    for (const QChar c : text) count += c.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+// The name field takes no character past the hero's limit: typed, it is not taken; pasted,
+// what goes past the limit is left out, from the end of what came in.
+class NameLength final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& cursor) const override {
+        int over = Characters(input) - kMaxName;
+        while (over > 0 && cursor > 0) {
+            const int width = cursor > 1 && input[cursor - 1].isLowSurrogate() ? 2 : 1;
+            input.remove(cursor - width, width);
+            cursor -= width;
+            --over;
+        }
+        return over > 0 ? Invalid : Acceptable;
+    }
+};
+
+}  // namespace
+
+QString RemainingText(int remaining) {
+    return remaining > 1 ? QStringLiteral("%1 caractères restants").arg(remaining)
+                         : QStringLiteral("%1 caractère restant").arg(remaining);
+}
 
 WordsDialog::WordsDialog(QWidget* parent, Kind kind, const QString& current)
     : QDialog(parent), kind_(kind), reason_(new QLabel(this)) {
@@ -24,11 +65,20 @@ WordsDialog::WordsDialog(QWidget* parent, Kind kind, const QString& current)
         label->setText(QStringLiteral("&Nom du héros, 60 caractères au plus\u00a0:"));
         line_ = new QLineEdit(current, this);
         line_->setObjectName(QStringLiteral("HeroName"));
+        line_->setValidator(new NameLength(line_));
         line_->selectAll();
         // Room for a long name, and for its label on one line.
         line_->setMinimumWidth(360);
         label->setBuddy(line_);
         layout->addWidget(line_);
+        remaining_ = new QLabel(this);
+        remaining_->setObjectName(QStringLiteral("Remaining"));
+        layout->addWidget(remaining_);
+        const auto count = [this] {
+            remaining_->setText(RemainingText(std::max(0, kMaxName - Characters(line_->text()))));
+        };
+        connect(line_, &QLineEdit::textChanged, remaining_, count);
+        count();
     } else {
         setWindowTitle(QStringLiteral("Notes"));
         label->setText(
@@ -52,7 +102,17 @@ WordsDialog::WordsDialog(QWidget* parent, Kind kind, const QString& current)
     connect(buttons, &QDialogButtonBox::accepted, this, &WordsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &WordsDialog::reject);
     layout->addWidget(buttons);
+    // Enter is a line of the notes: Ctrl+Enter gives them, in either dialog.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* give = new QShortcut(keys, this);
+        give->setContext(Qt::WindowShortcut);
+        connect(give, &QShortcut::activated, this, &WordsDialog::accept);
+    }
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(QStringLiteral("Ctrl+Entrée"));
 }
+
+QString WordsDialog::Remaining() const { return remaining_ ? remaining_->text() : QString(); }
 
 QString WordsDialog::Reason() const { return reason_->isVisible() ? reason_->text() : QString(); }
 

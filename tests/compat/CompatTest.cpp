@@ -107,6 +107,7 @@ std::string Expected(const Frozen& f, const std::string& what) {
 struct DriverSays {
     std::string summary;
     std::string code;
+    std::string chat;  // the text export
     std::string error;
 };
 
@@ -128,9 +129,10 @@ DriverSays AskTheDriver(const Frozen& f, const TempFolder& scratch) {
         WriteFile(copy, ReadFile(f.input));
         script = "open " + copy + "\n";
     }
-    const tool_test::ToolRun run =
-        tool_test::RunTool(VELDRANOX_SCRIPT_PATH, script + "summary\ncode\n");
-    DriverSays said{.summary = {}, .code = {}, .error = run.err};
+    const std::string chat = scratch.File("chat.txt");
+    const tool_test::ToolRun run = tool_test::RunTool(
+        VELDRANOX_SCRIPT_PATH, script + "summary\ncode\nexport texte " + chat + "\n");
+    DriverSays said{.summary = {}, .code = {}, .chat = ReadFile(chat), .error = run.err};
     for (const std::string& line : run.OutLines()) {
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         if (j.contains("summary")) said.summary = j["summary"].get<std::string>();
@@ -169,6 +171,10 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
                       << said.summary;
     }
     EXPECT_EQ(said.code, Expected(f, "code"));
+    // The text for a chat, for the heroes that have one beside them, whole.
+    if (fs::is_regular_file(f.base + ".chat.txt")) {
+        EXPECT_EQ(said.chat, Expected(f, "chat"));
+    }
 
 #ifdef VELDRANOX_PROGRAM_PATH
     const std::string file = scratch.File("page.veldranox");
@@ -225,6 +231,10 @@ TEST(FrozenHeroes, EveryKindIsThere) {
     EXPECT_GE(count("0_1_0_format1_"), 5);
     EXPECT_GE(count("0_1_0_heroes_"), 15);
     EXPECT_GE(count("0_1_0_codes_"), 5);
+    const auto chats = std::count_if(heroes.begin(), heroes.end(), [](const Frozen& f) {
+        return fs::is_regular_file(f.base + ".chat.txt");
+    });
+    EXPECT_GE(chats, 5);
 }
 
 // Every seed of the hero files' fuzzer opens with this version, or is one of the files kept

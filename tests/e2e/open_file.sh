@@ -12,9 +12,6 @@ driver=${2:?usage: open_file.sh PATH_TO_VELDRANOX PATH_TO_VELDRANOX_SCRIPT}
 source "$(dirname "$0")/../support/x11.sh"
 require_tools Xvfb xdotool
 
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME"
-
 hero="$work/Mon héros.veldranox"
 # The driver's paths are single words; the file then takes its name.
 printf 'click Command1\nclick Option6\nclick Command1\nclick Command5\nsave %s\ncode\n' "$work/hero" |

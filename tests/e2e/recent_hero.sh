@@ -15,9 +15,7 @@ driver=${2:?usage: recent_hero.sh PATH_TO_VELDRANOX PATH_TO_VELDRANOX_SCRIPT}
 source "$(dirname "$0")/../support/x11.sh"
 require_tools Xvfb xdotool
 
-# The program's own folders, away from the user's.
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
+mkdir -p "$HOME/Documents"
 echo "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 recent=$XDG_DATA_HOME/io.github.veldranox.Veldranox/heros-recents
 

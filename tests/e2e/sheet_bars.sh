@@ -12,9 +12,8 @@ source "$here/../support/atspi.sh"
 source "$here/../support/x11.sh"
 require_tools Xvfb xdotool xprop openbox
 
-# The file dialog of the first save opens in the documents folder of a home of the test's own.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
+# The file dialog of the first save opens in the documents folder of the test's own home.
+mkdir -p "$HOME/Documents"
 
 start_xvfb
 openbox --sm-disable >"$work/openbox.log" 2>&1 &

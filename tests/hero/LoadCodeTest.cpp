@@ -10,6 +10,7 @@
 #include "hero/CodeCheck.h"
 #include "ConfirmedHero.h"
 #include "hero/HeroCode.h"
+#include "rules/SheetInvariants.h"
 #include "session/HeroSheet.h"
 
 namespace {
@@ -144,6 +145,63 @@ TEST(LoadCode, BeforeTheSheetOpensItWithTheHero) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"show Form1", "show Form2", "unload Form1"}));
 }
 
+// A confirmed Troll's code gives the sheet that the game master's confirmation leaves, the
+// same flags as any race's confirmation, with every invariant kept; its history undoes, redoes
+// and is kept by its file. The sheet's own button still refuses a selected Troll with its
+// message, and a Troll selected but not confirmed loads as it always did.
+TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
+    HeroSheet loaded;
+    ASSERT_EQ(loaded.session.LoadCode("1000-0000-0B8"), "");
+    EXPECT_EQ(loaded.DoneNames(), (std::vector<std::string>{"race Troll", "valider-troll"}));
+    EXPECT_FALSE(rules::CheckSheet(loaded.Sheet()).has_value());
+
+    HeroSheet byHand;
+    byHand.Click("Option4");
+    EXPECT_FALSE(byHand.Click("Command1").recorded);
+    EXPECT_EQ(byHand.sheet.host.messages.size(), 1u);
+    ASSERT_TRUE(byHand.session.TakeStep(hero::TrollConfirmedAction()));
+    EXPECT_EQ(byHand.Records(), loaded.Records());
+
+    HeroSheet barbare;
+    barbare.Click("Option3");
+    barbare.Click("Command1");
+    for (const char* control : {"Frame1", "Frame2", "Frame5", "LabelM", "Label12", "Command13"}) {
+        const auto id = *loaded.Sheet().Find(control);
+        EXPECT_EQ(loaded.Sheet()[id].enabled, barbare.Sheet()[id].enabled) << control;
+        EXPECT_EQ(loaded.Sheet()[id].visible, barbare.Sheet()[id].visible) << control;
+        EXPECT_EQ(loaded.Sheet()[id].caption, barbare.Sheet()[id].caption) << control;
+    }
+
+    const auto confirmed = loaded.Records();
+    ASSERT_TRUE(loaded.session.Undo());
+    EXPECT_FALSE(loaded.Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_TRUE(loaded.Sheet().Enabled(forms::form2::Id("Frame1")));
+    ASSERT_TRUE(loaded.session.Redo());
+    EXPECT_EQ(loaded.Records(), confirmed);
+    HeroSheet opened;
+    ASSERT_EQ(opened.session.Open(loaded.session.FileText("Grok")), "");
+    EXPECT_EQ(opened.Records(), confirmed);
+
+    HeroSheet selected;
+    ASSERT_EQ(selected.session.LoadCode("1000-0000-03M"), "");
+    EXPECT_EQ(selected.DoneNames(), (std::vector<std::string>{"race Troll"}));
+    EXPECT_FALSE(selected.Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_FALSE(selected.session.Summary().raceConfirmed);
+}
+
+// The game master's step is offered only to a Troll selected and not yet confirmed.
+TEST(LoadCode, TheGameMastersStepOnlyForASelectedTroll) {
+    HeroSheet hero;
+    EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));
+    hero.Click("Option4");
+    ASSERT_TRUE(hero.session.TakeStep(hero::TrollConfirmedAction()));
+    const auto records = hero.Records();
+    EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));
+    EXPECT_EQ(hero.Records(), records);
+    EXPECT_FALSE(hero.session.TakeStep(*hero::ActionNamed("plus Force")));
+    EXPECT_EQ(hero.DoneNames(), (std::vector<std::string>{"race Troll", "valider-troll"}));
+}
+
 struct Refusal {
     const char* name;
     std::string code;
@@ -185,8 +243,6 @@ const std::string kImpossible = "héros impossible pour cette race : ";
 INSTANTIATE_TEST_SUITE_P(
     Codes, RefusedCode,
     ::testing::Values(
-        Refusal{"ConfirmedTroll", CodeOf(Confirmed(Race::Troll, {3, 2, 4, 0, 1, 0})),
-                kImpossible + "Troll validé, la fiche refuse cette race"},
         Refusal{"FeeWithAttack",
                 CodeOf(Confirmed(Race::Fee, {0, 0, 1, 0, 10, 72}, AttackDice{1, 4, '+', 0})),
                 kImpossible + "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"},
@@ -214,9 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MagicPastTheBalance",
                 CodeOf(Confirmed(Race::Voleur, {4, 7, 9, 54, 10, 16}, {}, {0, 0, 1, 0, 0})),
                 kImpossible + "Voleur/Voleuse avec Noir au niveau 1, plus aucun demi-point"},
-        Refusal{"Miscopied", "1B8D-1BG6-WX8",
-                "code mal recopié : le dernier caractère, qui contrôle les autres, ne leur "
-                "correspond pas"},
+        Refusal{"Miscopied", "1B8D-1BG6-WX8", "code mal recopié : le 11e signe semble faux : « 8 »"},
         Refusal{"NoCodeAtAll", "bonjour",
                 "code mal recopié : « u » ne peut pas figurer dans un code"}),
     [](const auto& info) { return std::string(info.param.name); });

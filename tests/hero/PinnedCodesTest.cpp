@@ -43,7 +43,7 @@ const std::vector<PinnedCode> kPinnedCodes{
     {"BarbareAttackAtMaximumCost", "17CZ-4F9M-RAS",
      Confirmed(Race::Barbare, {3, 2, 3, 0, 1, 30}, AttackDice{1, 20, '+', 4}), ""},
     {"TrollSelected", "1000-0000-03M", hero::UnconfirmedHero(Race::Troll), ""},
-    {"TrollConfirmed", "1000-0000-0B8", Confirmed(Race::Troll, {3, 2, 4, 0, 1, 0}), "Troll validé"},
+    {"TrollConfirmed", "1000-0000-0B8", Confirmed(Race::Troll, {3, 2, 4, 0, 1, 0}), ""},
     // 1D10+0 costs 11, the Nain's minimum; Initiative at 50 and Vitesse at 5, both maxima.
     {"NainAttackAtMinimumCost", "10QR-GVB1-8C4",
      Confirmed(Race::Nain, {3, 2, 2, 50, 5, 0}, AttackDice{1, 10, '+', 0}), ""},

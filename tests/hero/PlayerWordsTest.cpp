@@ -7,22 +7,25 @@
 
 namespace {
 
+// The name and the notes are checked alike: what is written is kept as the check makes it, or
+// refused with its reason and nothing kept.
+using Check = std::string (*)(std::string_view written, std::string& kept);
+
 struct WordsCase {
     std::string label;
+    Check check;
     std::string written;
     std::string kept;    // when taken
     std::string reason;  // a part of the refusal; empty when taken
 };
 void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.label; }
 
-class NameCheck : public testing::TestWithParam<WordsCase> {};
+class WordsCheck : public testing::TestWithParam<WordsCase> {};
 
-// A name is trimmed and kept up to 60 characters (not bytes); a control character, broken
-// UTF-8 or a 61st character is refused with its reason, and nothing is kept.
-TEST_P(NameCheck, KeepsOrSaysWhy) {
+TEST_P(WordsCheck, KeepsOrSaysWhy) {
     const WordsCase& c = GetParam();
     std::string kept = "unchanged";
-    const std::string reason = hero::CheckName(c.written, kept);
+    const std::string reason = c.check(c.written, kept);
     if (c.reason.empty()) {
         EXPECT_EQ(reason, "");
         EXPECT_EQ(kept, c.kept);
@@ -38,43 +41,35 @@ std::string Repeat(const std::string& unit, int times) {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameCheck,
-    testing::Values(WordsCase{"Trimmed", "  Aëlys la Sage  ", "Aëlys la Sage", ""},
-                    WordsCase{"EmptyTakesTheNameAway", "   ", "", ""},
-                    WordsCase{"SixtyAccentedCharacters", Repeat("é", 60), Repeat("é", 60), ""},
-                    WordsCase{"SixtyOne", Repeat("é", 61), "", "60 caractères"},
-                    WordsCase{"Tab", "Aë\tlys", "", "caractère de contrôle"},
-                    WordsCase{"LineEnd", "Aë\nlys", "", "caractère de contrôle"},
-                    WordsCase{"C1Control", "Aë\u0085lys", "", "caractère de contrôle"},
-                    WordsCase{"BrokenUtf8", "A\xC3", "", "UTF-8"}),
-    [](const auto& info) { return info.param.label; });
+constexpr Check kName = hero::CheckName;
+constexpr Check kNotes = hero::CheckNotes;
 
-class NotesCheck : public testing::TestWithParam<WordsCase> {};
+// A name is trimmed and kept up to 60 characters (not bytes); a control character, broken
+// UTF-8 or a 61st character is refused with its reason, and nothing is kept.
+INSTANTIATE_TEST_SUITE_P(
+    Names, WordsCheck,
+    testing::Values(WordsCase{"Trimmed", kName, "  Aëlys la Sage  ", "Aëlys la Sage", ""},
+                    WordsCase{"EmptyTakesTheNameAway", kName, "   ", "", ""},
+                    WordsCase{"SixtyAccentedCharacters", kName, Repeat("é", 60), Repeat("é", 60),
+                              ""},
+                    WordsCase{"SixtyOne", kName, Repeat("é", 61), "", "60 caractères"},
+                    WordsCase{"Tab", kName, "Aë\tlys", "", "caractère de contrôle"},
+                    WordsCase{"LineEnd", kName, "Aë\nlys", "", "caractère de contrôle"},
+                    WordsCase{"C1Control", kName, "Aë\u0085lys", "", "caractère de contrôle"},
+                    WordsCase{"BrokenUtf8", kName, "A\xC3", "", "UTF-8"}),
+    [](const auto& info) { return info.param.label; });
 
 // Notes keep their lines (any line end made "\n") and tabs, up to 10,000 characters; any other
 // control character or broken UTF-8 is refused.
-TEST_P(NotesCheck, KeepsOrSaysWhy) {
-    const WordsCase& c = GetParam();
-    std::string kept = "unchanged";
-    const std::string reason = hero::CheckNotes(c.written, kept);
-    if (c.reason.empty()) {
-        EXPECT_EQ(reason, "");
-        EXPECT_EQ(kept, c.kept);
-    } else {
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-        EXPECT_EQ(kept, "unchanged");
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Notes, NotesCheck,
-    testing::Values(WordsCase{"LinesAndTabs", "a\r\nb\rc\n\td", "a\nb\nc\n\td", ""},
-                    WordsCase{"TenThousand", Repeat("ê", 10'000), Repeat("ê", 10'000), ""},
-                    WordsCase{"OnePast", Repeat("ê", 10'001), "", "10\u202f000 caractères"},
-                    WordsCase{"Nul", std::string("a\0b", 3), "", "caractère de contrôle"},
-                    WordsCase{"Escape", "a\x1b[31m", "", "caractère de contrôle"},
-                    WordsCase{"Surrogate", "\xED\xA0\x80", "", "UTF-8"}),
+    Notes, WordsCheck,
+    testing::Values(
+        WordsCase{"LinesAndTabs", kNotes, "a\r\nb\rc\n\td", "a\nb\nc\n\td", ""},
+        WordsCase{"TenThousand", kNotes, Repeat("ê", 10'000), Repeat("ê", 10'000), ""},
+        WordsCase{"OnePast", kNotes, Repeat("ê", 10'001), "", "10\u202f000 caractères"},
+        WordsCase{"Nul", kNotes, std::string("a\0b", 3), "", "caractère de contrôle"},
+        WordsCase{"Escape", kNotes, "a\x1b[31m", "", "caractère de contrôle"},
+        WordsCase{"Surrogate", kNotes, "\xED\xA0\x80", "", "UTF-8"}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

@@ -8,12 +8,19 @@
 
 namespace {
 
-// Each action is found back by its name and by its control, so no two share either.
+// Each action is found back by its name, and each click by its control, so no two share
+// either; the program's own step leads to the click whose work it does, which is another.
 TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
     for (const hero::SheetAction& a : hero::SheetActions()) {
         EXPECT_EQ(hero::ActionNamed(a.name), &a) << a.name;
-        EXPECT_EQ(hero::ActionOf(a.control), &a) << a.name;
+        if (!a.step) {
+            EXPECT_EQ(hero::ActionOf(a.control), &a) << a.name;
+        }
     }
+    const hero::SheetAction& troll = hero::TrollConfirmedAction();
+    EXPECT_EQ(troll.name, "valider-troll");
+    ASSERT_NE(troll.step, nullptr);
+    EXPECT_EQ(hero::ActionOf(troll.control), hero::ActionNamed("valider-race"));
     EXPECT_EQ(hero::ActionNamed("plus Force")->control, forms::form2::Id("Command5"));
     EXPECT_EQ(hero::ActionNamed("magie Vert 5")->control, forms::form2::Id("Check25"));
     EXPECT_EQ(hero::ActionNamed("race Fee")->control, forms::form2::Id("Option8"));

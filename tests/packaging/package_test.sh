@@ -39,6 +39,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
 for file in usr/games/veldranox \
             usr/share/doc/veldranox/copyright usr/share/doc/veldranox/changelog.gz \
+            usr/share/doc/veldranox/hero-export.md.gz \
+            usr/share/doc/veldranox/hero-export.schema.json.gz \
             usr/share/man/man6/veldranox.6.gz usr/share/man/fr/man6/veldranox.6.gz \
             "usr/share/applications/$app_id.desktop" \
             "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \

@@ -168,23 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
                         args[2] = args[1];
                         return args;
                     },
-                    false, "c'est le fichier du héros lui-même"},
+                    false, "aucun PDF n'est écrit"},
         CommandCase{"OutputIsAHardLinkToTheHero",
                     [](const TempFolder& f) {
                         auto args = PdfOf(f, ElfeFile());
-                        ::link(args[1].c_str(), f.File("lien").c_str());
-                        args[2] = f.File("lien");
+                        ::link(args[1].c_str(), f.File("lien.pdf").c_str());
+                        args[2] = f.File("lien.pdf");
                         return args;
                     },
                     false, "c'est le fichier du héros lui-même"},
         CommandCase{"OutputIsAFifo",
                     [](const TempFolder& f) {
                         auto args = PdfOf(f, ElfeFile());
-                        ::mkfifo(f.File("tube").c_str(), 0600);
-                        args[2] = f.File("tube");
+                        ::mkfifo(f.File("tube.pdf").c_str(), 0600);
+                        args[2] = f.File("tube.pdf");
                         return args;
                     },
-                    false, "est un tube"},
+                    false, "existe et n'est pas un PDF"},
         CommandCase{"MissingOutput",
                     [](const TempFolder& f) {
                         auto args = PdfOf(f, ElfeFile());
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartyCase{"OneHero", {"FinishedNain"}},
         PartyCase{"PdfLastAfterHeroes", {"FinishedHomme", "FinishedVoleur"}, {}, true},
         PartyCase{"OneRefusedByTheRules",
-                  {"FinishedElfe", "1000-0000-0B8", "FinishedBarbare"}, {"1000-0000-0B8"}},
+                  {"FinishedElfe", "1000-00BC-GF4", "FinishedBarbare"}, {"1000-00BC-GF4"}},
         PartyCase{"EveryRefusedNamed",
                   {"1B8D-1BG6-WX8", "FinishedElfe", "absent.veldranox"},
                   {"1B8D-1BG6-WX8", "absent.veldranox"}}),
@@ -383,5 +383,81 @@ TEST(PartyPdfArguments, FileNotesOnThePageAndPartyOnStandardOutput) {
     EXPECT_EQ(pdf.Info("Pages"), "3");
     EXPECT_EQ(pdf.Info("Title"), "Fiche de groupe");
 }
+
+struct OutputCase {
+    std::string label;
+    // The arguments after "--pdf", with "@" for the scratch folder; before the run, the
+    // folder holds hero.veldranox, other.veldranox, notes.pdf (a text), old.pdf (a PDF),
+    // empty.pdf and saved.pdf (a hero saved under that name).
+    std::vector<std::string> args;
+    std::string written;  // the file that holds the PDF afterwards; empty: none does
+    std::string mention;  // what standard error says when none does
+};
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.label; }
+
+class PdfOutputRule : public testing::TestWithParam<OutputCase> {};
+
+// The PDF goes only to the argument that ends in ".pdf" (any case) or is "-", and only over
+// nothing, an empty file or a PDF: two heroes given without a PDF name, or a file of another
+// kind named .pdf, change nothing and say why.
+TEST_P(PdfOutputRule, NeverOverAFileThatIsNotAPdf) {
+    const OutputCase& c = GetParam();
+    TempFolder folder;
+    testing_support::WriteFile(folder.File("hero.veldranox"), ElfeFile());
+    testing_support::WriteFile(folder.File("other.veldranox"), ElfeFile() + " ");
+    testing_support::WriteFile(folder.File("notes.pdf"), "Mes notes de partie.\n");
+    testing_support::WriteFile(folder.File("empty.pdf"), "");
+    testing_support::WriteFile(folder.File("saved.pdf"), ElfeFile());
+    tool_test::ToolRun run;
+    {
+        NoDisplay noDisplay;
+        run = tool_test::RunTool(kProgram, "",
+                                 {.args = {"--pdf", folder.File("hero.veldranox"),
+                                           folder.File("old.pdf")}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::string> args{"--pdf"};
+        for (std::string arg : c.args) {
+            if (arg.starts_with('@')) arg = folder.Path() + arg.substr(1);
+            args.push_back(arg);
+        }
+        std::vector<std::pair<std::string, std::string>> before;
+        for (const std::string& name : folder.Names()) {
+            before.emplace_back(name, testing_support::ReadFile(folder.File(name)));
+        }
+        run = tool_test::RunTool(kProgram, "", {.args = args});
+        for (const auto& [name, bytes] : before) {
+            if (name == c.written) continue;
+            EXPECT_EQ(testing_support::ReadFile(folder.File(name)), bytes) << name << " changed";
+        }
+    }
+    if (c.written.empty()) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.ErrLines().size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.rfind("veldranox : ", 0), 0u) << run.err;
+    } else {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(print_test::ReadPdf(folder.File(c.written)).error, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, PdfOutputRule,
+    testing::Values(
+        OutputCase{"AnotherHeroLast", {"@/hero.veldranox", "@/other.veldranox"}, "",
+                   "aucun PDF n'est écrit"},
+        OutputCase{"CodeThenAHero", {"1B8D-1BG6-WX9", "@/other.veldranox"}, "",
+                   "aucun PDF n'est écrit"},
+        OutputCase{"ThreeHeroesNoPdf",
+                   {"@/hero.veldranox", "1B8D-1BG6-WX9", "@/other.veldranox"}, "",
+                   "aucun PDF n'est écrit"},
+        OutputCase{"TextNamedPdf", {"@/hero.veldranox", "@/notes.pdf"}, "",
+                   "existe et n'est pas un PDF"},
+        OutputCase{"HeroSavedAsPdf", {"@/saved.pdf", "@/other.veldranox"}, "",
+                   "existe et n'est pas un PDF"},
+        OutputCase{"EarlierPdf", {"@/hero.veldranox", "@/old.pdf"}, "old.pdf", ""},
+        OutputCase{"EmptyFile", {"@/empty.pdf", "@/hero.veldranox"}, "empty.pdf", ""},
+        OutputCase{"UpperCaseName", {"@/hero.veldranox", "@/Fiche.PDF"}, "Fiche.PDF", ""}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QGraphicsView>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -50,24 +56,101 @@ void WhenShown(std::function<void(W&)> act, bool& seen) {
     timer->start(20);
 }
 
-// Imprimer… shows Qt's print preview of one page, with no printer set up and off screen,
-// and returns once the preview is closed.
-TEST(PrintActions, PreviewShowsOnePageAndCloses) {
+// What the print preview shows as it opens: its pages, the dialog's place on the screen, and
+// how large a page is drawn, as a share of its size on paper and of the view.
+struct PreviewOpened {
     bool seen = false;
     int pages = -1;
+    QRect frame;
+    QRect area;
+    QPrintPreviewWidget::ZoomMode mode = QPrintPreviewWidget::CustomZoom;
+    double zoom = 0;
+    int viewHeight = 0;
+};
+
+// Waits for the preview to show, reads it and closes it.
+void ReadPreviewWhenShown(PreviewOpened& opened) {
     WhenShown<QPrintPreviewDialog>(
-        [&pages](QPrintPreviewDialog& dialog) {
+        [&opened](QPrintPreviewDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            // The dialog's own adjustments come once it is shown.
+            QTest::qWait(50);
             if (preview) {
                 preview->updatePreview();
-                pages = preview->pageCount();
+                opened.pages = preview->pageCount();
+                opened.mode = preview->zoomMode();
+                opened.zoom = preview->zoomFactor();
+                if (auto* view = preview->findChild<QGraphicsView*>()) {
+                    opened.viewHeight = view->viewport()->height();
+                }
             }
+            opened.frame = dialog.frameGeometry();
+            opened.area = dialog.screen()->availableGeometry();
             dialog.reject();
         },
-        seen);
+        opened.seen);
+}
+
+// Imprimer… shows Qt's print preview of one page, with no printer set up and off screen,
+// and returns once the preview is closed. It opens as tall as most of the screen, the whole
+// page in view and as large as the view allows: on a screen 1024 pixels high, at 70 % of its
+// size on paper or more (Qt's own preview opened at 38.8 %).
+TEST(PrintActions, PreviewShowsAWholePageAsLargeAsTheScreenAllows) {
+    PreviewOpened opened;
+    ReadPreviewWhenShown(opened);
     print::ShowPreview(nullptr, SampleSummary("FinishedElfe"), "Aëlys");
-    EXPECT_TRUE(seen) << "no preview was shown";
-    EXPECT_EQ(pages, 1);
+    ASSERT_TRUE(opened.seen) << "no preview was shown";
+    EXPECT_EQ(opened.pages, 1);
+    EXPECT_TRUE(opened.area.contains(opened.frame)) << opened.frame.height();
+    EXPECT_GE(opened.frame.height(), opened.area.height() * 85 / 100);
+    EXPECT_EQ(opened.mode, QPrintPreviewWidget::FitInView);
+    // A4 at 96 pixels to the inch: 297 mm.
+    const double pageHeight = 297 / 25.4 * 96 * opened.zoom;
+    EXPECT_LE(pageHeight, opened.viewHeight);
+    EXPECT_GE(pageHeight, opened.viewHeight * 0.85) << opened.zoom;
+    EXPECT_GE(opened.zoom, 0.7);
+}
+
+// Imprimer le groupe… shows the party in the same preview, from which it prints on a printer
+// or in a PDF file: the party's page, then each hero's.
+TEST(PrintActions, PartyPreviewShowsThePartysPageThenEachHero) {
+    const std::vector<hero::SheetContent> party{
+        hero::SheetContentOf(SampleSummary("FinishedElfe"), "Aëlys", ""),
+        hero::SheetContentOf(SampleSummary("FinishedNain"), "Gimli", "")};
+    PreviewOpened opened;
+    ReadPreviewWhenShown(opened);
+    print::ShowPartyPreview(nullptr, party);
+    ASSERT_TRUE(opened.seen) << "no preview was shown";
+    EXPECT_EQ(opened.pages, 3);
+    EXPECT_EQ(opened.mode, QPrintPreviewWidget::FitInView);
+
+    // Its "Imprimer" opens Qt's print dialog, whose printers end with a PDF file.
+    bool previewSeen = false;
+    bool printSeen = false;
+    QStringList printers;
+    WhenShown<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& preview) {
+            WhenShown<QPrintDialog>(
+                [&printers](QPrintDialog& dialog) {
+                    for (const QComboBox* box : dialog.findChildren<QComboBox*>()) {
+                        for (int i = 0; i < box->count(); ++i) printers << box->itemText(i);
+                    }
+                    dialog.reject();
+                },
+                printSeen);
+            for (QAction* action : preview.findChildren<QAction*>()) {
+                if (action->text() == QStringLiteral("Imprimer")) {
+                    action->trigger();
+                    break;
+                }
+            }
+            preview.reject();
+        },
+        previewSeen);
+    print::ShowPartyPreview(nullptr, party);
+    EXPECT_TRUE(previewSeen && printSeen);
+    EXPECT_TRUE(printers.contains(QStringLiteral("Imprimer dans un fichier (PDF)")))
+        << printers.join(QLatin1Char('|')).toStdString();
 }
 
 // Copier la fiche puts the same text on the clipboard as the driver's summary holds.
@@ -121,6 +204,34 @@ TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
     EXPECT_TRUE(dialogSeen && messageSeen);
     EXPECT_TRUE(message.contains(QStringLiteral("dossier"))) << message.toStdString();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Gimli.pdf", "plain"}));
+}
+
+// Over a file that is there, Qt's save dialog asks first, in French with its full stop and
+// its no-break spaces; "Oui" replaces the file.
+TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
+    testing_support::TempFolder folder;
+    testing_support::WriteFile(folder.File("Gimli.pdf"), "ancien");
+    bool dialogSeen = false;
+    bool questionSeen = false;
+    QString question;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            WhenShown<QMessageBox>(
+                [&question](QMessageBox& box) {
+                    question = box.text();
+                    box.button(QMessageBox::Yes)->click();
+                },
+                questionSeen);
+            dialog.selectFile(QString::fromStdString(folder.File("Gimli.pdf")));
+            static_cast<QDialog&>(dialog).accept();
+        },
+        dialogSeen);
+    EXPECT_TRUE(print::ExportPdfWithDialog(nullptr, SampleSummary("FinishedNain"), "Gimli",
+                                           QString::fromStdString(folder.File(""))));
+    EXPECT_TRUE(dialogSeen && questionSeen);
+    EXPECT_EQ(question, QStringLiteral("Le fichier «\u00a0Gimli.pdf\u00a0» existe déjà.\n"
+                                       "Voulez-vous le remplacer\u202f?"));
+    EXPECT_EQ(print_test::ReadPdf(folder.File("Gimli.pdf")).Info("Title"), "Gimli");
 }
 
 }  // namespace

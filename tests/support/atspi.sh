@@ -14,6 +14,10 @@ start_accessibility_bus() {
   local launcher=/usr/libexec/at-spi-bus-launcher
   [[ -x $launcher ]] || fail "$launcher is missing (at-spi2-core)"
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (python3-pyatspi)"
+  # The session bus started before x11.sh gave the scratch folders: the services that it starts
+  # on demand (dconf among them) get them too, or they write into the user's own.
+  dbus-update-activation-environment HOME XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME \
+    XDG_RUNTIME_DIR >"$work/activation.log" 2>&1 || fail "the session bus kept the user's folders"
   "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
   launcher_pid=$!
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

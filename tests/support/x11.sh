@@ -15,8 +15,17 @@ require_tools() {
 }
 
 work=$(mktemp -d)
-# The program keeps its heroes in the user's data folder: the tests' go to their own.
-export XDG_DATA_HOME=$work/data
+# Nothing of a run reaches the user's own folders: the program keeps its heroes in the data
+# folder, the window managers write their logs into the cache, Qt and fontconfig read and write
+# the configuration and the cache, the accessibility bus puts its socket in the runtime folder.
+# Each is a scratch folder of the test's own, and Python writes no bytecode beside the scripts.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+  XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime PYTHONDONTWRITEBYTECODE=1
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Under CTest the folders given from outside are a decoy, a folder that does not exist
+# (VELDRANOX_DECOY_HOME): a run that creates it wrote where the user's own would be, and fails.
+decoy=${VELDRANOX_DECOY_HOME:-}
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -24,6 +33,12 @@ cleanup() {
   # The server is waited for, so that none outlives its test.
   [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   rm -rf "$work"
+  if [[ -n $decoy && -e $decoy ]]; then
+    echo "FAIL: the run wrote outside its scratch folder:" >&2
+    find "$decoy" >&2
+    rm -rf "$decoy"
+    exit 1
+  fi
 }
 trap cleanup EXIT
 

@@ -53,16 +53,16 @@ TEST(CodeCommands, CodeOfOneRunLoadsInAnother) {
 // What the code commands cannot do is refused like any line, and the hero stays as it was.
 TEST(CodeCommands, RefusedLinesChangeNothing) {
     const ToolRun run = RunDriver("code\nload-code\nclick Command1\ncode now\nclick Option6\nclick Command1\n"
-                 "load-code 1000-0000-0B9\nload-code 1000-0000-0B8\nload-code 1000-0000-OB8-U\n"
+                 "load-code 1000-0000-0B9\nload-code 1000-00BC-GF4\nload-code 1000-0000-OB8-U\n"
                  "history\n");
     EXPECT_EQ(run.ErrLines(),
               (std::vector<std::string>{
                   Refused(1, "the hero sheet is not open"), Refused(2, "usage: load-code CODE"),
                   Refused(4, "usage: code"),
-                  Refused(7, "refused code '1000-0000-0B9': code mal recopié : le dernier "
-                             "caractère, qui contrôle les autres, ne leur correspond pas"),
-                  Refused(8, "refused code '1000-0000-0B8': héros impossible pour cette race : "
-                             "Troll validé, la fiche refuse cette race"),
+                  Refused(7, "refused code '1000-0000-0B9': code mal recopié : l'un des signes "
+                             "est faux, sans doute le 9e, le 10e ou le 11e"),
+                  Refused(8, "refused code '1000-00BC-GF4': héros impossible pour cette race : "
+                             "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"),
                   Refused(9, "refused code '1000-0000-OB8-U': code mal recopié : « U » ne peut "
                              "pas figurer dans un code")}));
     EXPECT_EQ(run.OutLines(),

@@ -55,14 +55,15 @@ TEST_F(HeroCommands, UndoRedoAndHistory) {
 TEST_F(HeroCommands, WhatCannotBeDoneIsRefused) {
     const ToolRun run = Run(
         "undo\nnew\nhistory\nsave @/a.veldranox\nclick Command1\nundo\nredo\nundo now\n"
-        "save\nopen a b\nnew\nclick Option1\nnew\nredo\nget Label12 Caption\n");
+        "save\nopen \"a b\nnew\nclick Option1\nnew\nredo\nget Label12 Caption\n");
     EXPECT_EQ(run.ErrLines(),
               (std::vector<std::string>{
                   Refused(1, "the hero sheet is not open"), Refused(2, "the hero sheet is not open"),
                   Refused(3, "the hero sheet is not open"), Refused(4, "the hero sheet is not open"),
                   Refused(6, "nothing to undo"), Refused(7, "nothing to redo"),
                   Refused(8, "usage: undo"), Refused(9, "usage: save PATH"),
-                  Refused(10, "usage: open PATH"), Refused(14, "nothing to redo")}));
+                  Refused(10, "usage: open PATH (a quoted path without its closing quote)"),
+                  Refused(14, "nothing to redo")}));
     EXPECT_EQ(run.OutLines(),
               (std::vector<std::string>{kShow1, kShow2, kUnload1, Got("Label12", "Caption", "\"80\"")}));
     EXPECT_FALSE(fs::exists(Path("a.veldranox")));

@@ -218,8 +218,8 @@ const std::vector<ScriptCase> kScripts = {
          "#\xff" + std::string(10000, '\0') + "\nclick Command2\n",
      {kShow1, kEnd}},
     {"LongLinesThatAreNoCommentsAreStillRefused",
-     "get" + std::string(5000, 'x') + "\nclick Command2 #" + std::string(5000, 'c') + "\n",
-     {kShow1}, {{1, "4096"}, {2, "4096"}}, 1},
+     "get" + std::string(70000, 'x') + "\nclick Command2 #" + std::string(70000, 'c') + "\n",
+     {kShow1}, {{1, "65536"}, {2, "65536"}}, 1},
     {"BlankPaddingOfAnyLengthSeparatesWords",
      std::string(6000, ' ') + "get" + std::string(6000, '\t') + "Form1" + std::string(6000, ' ') +
          "Caption" + std::string(6000, ' ') + "\r\n",

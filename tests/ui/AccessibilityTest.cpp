@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include "WindowsFixture.h"
 #include "rules/ControlHelp.h"
 #include "session/RandomClicker.h"
+#include "ui/QtTextsInFrench.h"
 
 namespace ui_test {
 namespace {
@@ -179,6 +181,50 @@ TEST(QtTexts, AreInFrench) {
     for (const QAction* action : menu->actions()) entries << action->text();
     EXPECT_TRUE(entries.join('|').contains(QStringLiteral("|Tout sélectionner")))
         << entries.join('|').toStdString();
+}
+
+// `before`, an ordinary space and `sign`: what Qt's translators write.
+QString PlainSpaceBefore(char sign, const char* before) {
+    return QString::fromUtf8(before) + QLatin1Char(' ') + QLatin1Char(sign);
+}
+
+// Qt's French is mended where it breaks the program's: a no-break space before the two-part
+// signs, quotation marks « », and the program's own words for the sentences that lack their
+// full stop.
+TEST(QtTexts, KeepFrenchPunctuation) {
+    struct Case {
+        const char* context;
+        const char* source;
+        QString french;
+    };
+    for (const Case& c : {
+             Case{"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+                  QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le "
+                                 "remplacer\u202f?")},
+             Case{"QPrintDialog", "%1 already exists.\nDo you want to overwrite it?",
+                  QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà.\nVoulez-vous le "
+                                 "remplacer\u202f?")},
+             Case{"QFileDialog", "File &name:", QStringLiteral("&Nom de fichier\u00a0:")},
+             Case{"QFileDialog", "Look in:", QStringLiteral("Voir dans\u00a0:")},
+             Case{"QPageSetupWidget", "Page size:", QStringLiteral("Dimensions\u00a0:")},
+         }) {
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), c.french) << c.source;
+    }
+    EXPECT_TRUE(QCoreApplication::translate(
+                    "QPrintDialog",
+                    "Options 'Pages Per Sheet' and 'Page Set' cannot be used together.\nPlease "
+                    "turn one of those options off.")
+                    .contains(QStringLiteral("«\u00a0Pages par feuille\u00a0»")));
+    for (const auto& [text, french] : {
+             std::pair{PlainSpaceBefore(':', "Voir dans"), QStringLiteral("Voir dans\u00a0:")},
+             {PlainSpaceBefore('!', "Vraiment\u00a0? Oui"),
+              QStringLiteral("Vraiment\u202f? Oui\u202f!")},
+             {QStringLiteral("Déjà\u00a0: rien"), QStringLiteral("Déjà\u00a0: rien")},
+             {QStringLiteral("à 10:30, http://exemple"), QStringLiteral("à 10:30, http://exemple")},
+             {QStringLiteral("les \"deux\" mots"), QStringLiteral("les «\u00a0deux\u00a0» mots")},
+         }) {
+        EXPECT_EQ(ui::WithFrenchSpacing(text), french) << text.toStdString();
+    }
 }
 
 }  // namespace

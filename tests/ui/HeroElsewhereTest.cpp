@@ -10,6 +10,7 @@
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
 #include "hero/HeroCode.h"
+#include "hero/HeroExport.h"
 #include "hero/SheetText.h"
 
 namespace ui_test {
@@ -33,6 +34,57 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
                   hero::EncodeCode(front_->Session().Summary()).value_or("<none>"));
     }
+}
+
+// Ctrl+Maj+D puts the hero's few lines for a chat on the clipboard, unfinished heroes too;
+// Ctrl+Maj+C stays the code's.
+TEST_F(HeroElsewhereTest, CopiesTheHeroForAChat) {
+    OpenActiveSheet();
+    for (const char* control : {"Option6", "Command1", "Command5"}) {
+        SCOPED_TRACE(control);
+        MouseClick(control);
+        Type(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+        const hero::ExportedHero now{front_->Session().Summary(), front_->Session().Name(),
+                                     front_->Session().Notes(), std::nullopt};
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), hero::ExportText({&now, 1}));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("en cours")));
+    }
+}
+
+// "Exporter…" writes the hero in the format chosen; a file there that is not an earlier
+// export of that format (a hero saved under a .json name) is left as it was and the player
+// told why; given up, nothing is written.
+TEST_F(HeroElsewhereTest, ExportsInTheFormatChosenAndNeverOverAHero) {
+    OpenActiveSheet();
+    QString text;
+    MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+    BuildElfe();
+    const hero::ExportedHero now{front_->Session().Summary(), "", "", std::nullopt};
+    answers_->exports = {{hero::ExportFormat::Json, Path("aelys.json")},
+                         {hero::ExportFormat::Foundry, Path("aelys.json")},
+                         {hero::ExportFormat::Foundry, Path("acteur.json")}};
+    Run(SheetCommand::Export);
+    EXPECT_EQ(Contents(Path("aelys.json")).toStdString(), hero::ExportJson({&now, 1}));
+    EXPECT_EQ(front_->Status()->Told(),
+              QStringLiteral("Héros exporté dans «\u00a0aelys.json\u00a0»"));
+    // A JSON export is no actor: it stays.
+    Run(SheetCommand::Export);
+    EXPECT_EQ(user.Answered(), 1);
+    EXPECT_EQ(Contents(Path("aelys.json")).toStdString(), hero::ExportJson({&now, 1}));
+    Run(SheetCommand::Export);
+    EXPECT_EQ(Contents(Path("acteur.json")).toStdString(), hero::ExportFoundry(now));
+
+    answers_->savePaths << Path("kept.json");
+    Run(SheetCommand::SaveAs);
+    const QByteArray saved = Contents(Path("kept.json"));
+    answers_->exports = {{hero::ExportFormat::Json, Path("kept.json")}};
+    Run(SheetCommand::Export);
+    ASSERT_EQ(user.Answered(), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("n'est pas un export JSON"))) << text.toStdString();
+    EXPECT_EQ(Contents(Path("kept.json")), saved);
+
+    Run(SheetCommand::Export);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Aucun export écrit"));
 }
 
 // A code copied and loaded in place of another hero gives the same sheet; the code holds its

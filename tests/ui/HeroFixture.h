@@ -55,6 +55,17 @@ public:
     QString CodeToLoad(QWidget*, const ui::CodeCheck&) override {
         return codes.isEmpty() ? QString() : codes.takeFirst();
     }
+    bool TrollToConfirm(QWidget*) override {
+        ++trollAsked;
+        return trollConfirmed;
+    }
+    std::optional<ui::ExportTarget> ExportTo(QWidget*, const QString& suggested) override {
+        this->suggested << suggested;
+        if (exports.empty()) return std::nullopt;
+        const ui::ExportTarget target = exports.front();
+        exports.erase(exports.begin());
+        return target;
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override {
         return Next(names);
     }
@@ -65,12 +76,17 @@ public:
     QStringList savePaths;
     QStringList openPaths;
     QStringList codes;
+    // What the export dialog gives; none left: the player gives up.
+    std::vector<ui::ExportTarget> exports;
     // What the name and notes dialogs give, as the hero keeps it; nothing: the player gives up.
     std::vector<std::optional<std::string>> names;
     std::vector<std::optional<std::string>> notes;
     QStringList suggested;
     int saveAsked = 0;
     int openAsked = 0;
+    // What the game master answers when asked to confirm the Troll.
+    bool trollConfirmed = true;
+    int trollAsked = 0;
 
 private:
     static std::optional<std::string> Next(std::vector<std::optional<std::string>>& answers) {

@@ -12,6 +12,7 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "ui/SheetCommandTable.h"
 
 namespace ui_test {
 namespace {
@@ -31,13 +32,22 @@ QStringList Shown(const QMenu& menu) {
 
 using HeroMenuTest = HeroTest;
 
+// A command added to the menus without a row in the commands' table would be greyed for ever,
+// its shortcut dead.
+TEST(SheetCommandTableTest, EveryEntryHasARow) {
+    for (const ui::SheetEntry& entry : ui::SheetEntries()) {
+        EXPECT_TRUE(ui::SheetCommandTable::Carries(entry.command)) << entry.text;
+    }
+}
+
 // The entries come in this order, each with its shortcuts, shown in the menu in French.
 TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
     OpenActiveSheet();
     EXPECT_EQ(Shown(Menu().Menu()),
               (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
                            "Tous les héros…", "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
-                           "Exporter en PDF…", "Copier la fiche", "-", "Copier le code du héros",
+                           "Exporter en PDF…", "Exporter…", "Copier la fiche",
+                           "Copier pour la discussion", "-", "Copier le code du héros",
                            "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
                            "Lancer l'attaque", "Derniers jets…"}));
     const struct {
@@ -54,7 +64,9 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
         {SheetCommand::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}},
         {SheetCommand::ExportPdf, {QKeySequence(QStringLiteral("Ctrl+E"))}},
+        {SheetCommand::Export, {QKeySequence(QStringLiteral("Ctrl+Shift+E"))}},
         {SheetCommand::CopySheet, {QKeySequence(QStringLiteral("Ctrl+C"))}},
+        {SheetCommand::CopyForChat, {QKeySequence(QStringLiteral("Ctrl+Shift+D"))}},
         {SheetCommand::CopyCode, {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}},
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
         {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
@@ -94,7 +106,8 @@ TEST_P(MenuStatesTest, GreyedWhenItCannotApply) {
     EXPECT_EQ(Menu().Action(SheetCommand::Save).isEnabled(), GetParam().save);
     // These work on the hero at any point, finished or not.
     for (SheetCommand always : {SheetCommand::Open, SheetCommand::SaveAs, SheetCommand::Print,
-                                SheetCommand::ExportPdf, SheetCommand::CopySheet,
+                                SheetCommand::ExportPdf, SheetCommand::Export,
+                                SheetCommand::CopySheet, SheetCommand::CopyForChat,
                                 SheetCommand::CopyCode, SheetCommand::LoadCode}) {
         EXPECT_TRUE(Menu().Action(always).isEnabled()) << Menu().Action(always).text().toStdString();
     }

@@ -121,14 +121,16 @@ protected:
     }
 };
 
-// The start-up dialog is a fixed tool window at its place, without any button in its title.
-TEST_F(LayoutTest, DialogIsAFixedTitledToolWindow) {
+// The start-up dialog is a fixed window at its place, without any button in its title; a plain
+// window for Qt, which would make a dialog or a tool window transient for a window that no
+// window manager manages (what it is on the desktop, the desktop test reads).
+TEST_F(LayoutTest, DialogIsAFixedTitledWindow) {
     ui::FormWindow* w = Form1();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("VELDRANOX"));
     EXPECT_EQ(w->geometry(), QRect(400, 314, 221, 130));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     const Qt::WindowFlags flags = w->windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     for (Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                   Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {

@@ -15,7 +15,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QImage>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextFormat>
+#include <QUrl>
 #include <ostream>
 #include <set>
 #include <string>
@@ -69,10 +74,11 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
-                           "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…", "-",
-                           "Quitter"}));
+                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
+                            "Exporter…", "-", "Maître du jeu", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
-              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "-",
+              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
+                           "Copier pour la discussion", "-",
                            "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
                            "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
@@ -117,12 +123,13 @@ TEST_F(SheetBarsTest, EveryEntryHasItsOwnLetterAndATip) {
 TEST_F(SheetBarsTest, F10AndAltOpenTheMenuBar) {
     OpenActiveSheet();
     QTest::keyClick(Form2()->focusWidget(), Qt::Key_F10);
-    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    const auto shown = [&](SheetMenuTitle title) { return Menu().BarMenu(title).isVisible(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(SheetMenuTitle::Hero); }));
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Hero), Qt::Key_Escape);
-    QTRY_VERIFY(!Menu().BarMenu(SheetMenuTitle::Hero).isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(SheetMenuTitle::Hero); }));
     QTest::keyClick(Form2()->focusWidget(), Qt::Key_D, Qt::AltModifier);
-    QTRY_VERIFY(Menu().BarMenu(SheetMenuTitle::Edit).isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(SheetMenuTitle::Edit); }));
     QTest::keyClick(&Menu().BarMenu(SheetMenuTitle::Edit), Qt::Key_Escape);
 }
 
@@ -286,7 +293,7 @@ TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
     contents->setCurrentRow(static_cast<int>(headings.indexOf(QStringLiteral("Le code du héros"))));
     EXPECT_EQ(text->textCursor().block().text(), QStringLiteral("Le code du héros"));
     QTest::keyClick(text, Qt::Key_Escape);
-    QTRY_COMPARE(Open<QDialog>("Guide"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Open<QDialog>("Guide") == nullptr; }));
 }
 
 // "Raccourcis clavier" lists every entry of the menus' table that has keys, with those keys,
@@ -313,21 +320,89 @@ TEST_F(SheetBarsTest, TheShortcutsListIsTheMenusTable) {
     }
     EXPECT_EQ(row, table->rowCount());
     QTest::keyClick(table, Qt::Key_Escape);
-    QTRY_COMPARE(Open<QDialog>("Shortcuts"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Open<QDialog>("Shortcuts") == nullptr; }));
 }
 
-// The about box gives the version, the program's licence and its fonts'.
-TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicences) {
+// The about box gives the version, the program's licence and its fonts', in French; the fonts'
+// licence is a tab away, and its link leads there: French words, then the licence's own text,
+// wrapped to the window in the face of the text around it.
+TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicencesInFrench) {
     OpenActiveSheet();
     Run(SheetCommand::About);
     auto* about = Open<QDialog>("About");
     ASSERT_NE(about, nullptr);
-    const QString text = about->findChild<QTextBrowser*>()->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Veldranox Sans")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
-    EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    auto* tabs = about->findChild<QTabWidget*>(QStringLiteral("AboutTabs"));
+    auto* text = about->findChild<QTextBrowser*>(QStringLiteral("AboutText"));
+    auto* licence = about->findChild<QTextBrowser*>(QStringLiteral("FontLicenceText"));
+    ASSERT_TRUE(tabs && text && licence);
+    const QString said = text->toPlainText();
+    EXPECT_TRUE(said.contains(QStringLiteral("GNU General Public License, version 3")));
+    EXPECT_TRUE(said.contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(said.contains(QStringLiteral("logiciel libre")));
+    // Nothing of the note for developers that opens the font folder's licence file.
+    for (const QTextBrowser* shown : {text, licence}) {
+        EXPECT_FALSE(shown->toPlainText().contains(QStringLiteral("The font files in this folder")));
+        EXPECT_FALSE(shown->toHtml().contains(QStringLiteral("<pre")));
+    }
+    EXPECT_EQ(tabs->currentWidget(), text);
+    emit text->anchorClicked(QUrl(QStringLiteral("#polices")));
+    EXPECT_EQ(tabs->currentWidget(), licence);
+    const QString own = licence->toPlainText();
+    EXPECT_TRUE(own.startsWith(QStringLiteral("Les polices Veldranox Sans et Veldranox Mono")));
+    EXPECT_TRUE(own.contains(QStringLiteral("Liberation Sans et Liberation Mono")));
+    EXPECT_TRUE(own.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    EXPECT_TRUE(own.contains(QStringLiteral("Copyright (c) 2012 Red Hat, Inc.")));
+    // A paragraph of the licence is one line of text, which wraps: no scrolling sideways.
+    EXPECT_TRUE(own.contains(QStringLiteral(
+        "PREAMBLE The goals of the Open Font License (OFL) are to stimulate worldwide")));
+    EXPECT_EQ(licence->lineWrapMode(), QTextEdit::WidgetWidth);
+    QApplication::processEvents();
+    EXPECT_EQ(licence->horizontalScrollBar()->maximum(), 0);
     about->close();
+}
+
+// The guide is for players: none of the commands that build or install the program, which
+// are the developers' part of the README; its pictures are shown at their own size, as large
+// as the window they show, and the guide opens wide enough for the sheet's.
+TEST_F(SheetBarsTest, TheGuideHoldsNoBuildCommandAndShowsPicturesAtTheirSize) {
+    const QString guide = ui::GuideMarkdown();
+    for (const char* command : {"cmake", "cpack", "scripts/", "install-deps", "sudo",
+                                "apt install", "build/", ".deb"}) {
+        EXPECT_FALSE(guide.contains(QLatin1String(command))) << command;
+    }
+    OpenActiveSheet();
+    Type(QKeySequence(Qt::Key_F1));
+    auto* window = Open<QDialog>("Guide");
+    ASSERT_NE(window, nullptr);
+    auto* text = window->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    ASSERT_NE(text, nullptr);
+    int pictures = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            ++pictures;
+            const QTextImageFormat image = format.toImageFormat();
+            const QImage drawn = text->document()
+                                     ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                     .value<QImage>();
+            ASSERT_FALSE(drawn.isNull()) << image.name().toStdString();
+            // No size of its own set, or its picture's: never scaled.
+            EXPECT_TRUE(image.width() == 0 || image.width() == drawn.width())
+                << image.name().toStdString() << " at " << image.width();
+            EXPECT_TRUE(image.height() == 0 || image.height() == drawn.height());
+        }
+    }
+    EXPECT_GE(pictures, 2);
+    // The sheet's picture is as wide as the sheet: the text has the room to show it whole.
+    const QImage sheet = text->document()
+                             ->resource(QTextDocument::ImageResource,
+                                        QUrl(QStringLiteral("docs/images/form2-hero.png")))
+                             .value<QImage>();
+    EXPECT_GE(text->viewport()->width(), sheet.width());
+    // Wider pictures scroll; the guide opens on the start of its lines all the same.
+    EXPECT_EQ(text->horizontalScrollBar()->value(), 0);
+    window->close();
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
 
 #include "ui/WordsDialog.h"
 
@@ -44,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, WordsDialogOk,
     testing::Values(
         DialogCase{"NameTrimmed", WordsDialog::Kind::Name, QStringLiteral("  Aëlys  "), "Aëlys", {}},
-        DialogCase{"NameTooLong", WordsDialog::Kind::Name, QString(61, QLatin1Char('W')), {},
-                   QStringLiteral("60 caractères")},
+        DialogCase{"NameOfSixtyBlanksAround", WordsDialog::Kind::Name,
+                   QStringLiteral(" ") + QString(58, QLatin1Char('W')) + QStringLiteral(" "),
+                   std::string(58, 'W'), {}},
         DialogCase{"NameWithControl", WordsDialog::Kind::Name, QStringLiteral("A\u0007b"), {},
                    QStringLiteral("Le nom contient un caractère de contrôle")},
         DialogCase{"NotesOfLines", WordsDialog::Kind::Notes, QStringLiteral("Arc\nÉpée"),
@@ -53,6 +58,90 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"NotesWithControl", WordsDialog::Kind::Notes, QStringLiteral("a\u001bb"), {},
                    QStringLiteral("Les notes contiennent")}),
     [](const auto& info) { return info.param.label; });
+
+// A letter outside Unicode's first plane, which Qt holds in two halves, is one character.
+const QString kDragon = QString::fromUcs4(U"\U0001F409");
+
+QString Times(int n, const QString& text) {
+    QString all;
+    for (int i = 0; i < n; ++i) all += text;
+    return all;
+}
+
+// The name field stops at the hero's 60 characters, as the player types or pastes, wherever
+// the cursor stands, and counts down what is left; "OK" then takes the whole name.
+TEST(WordsDialogName, StopsAtSixtyCharactersAndCountsDown) {
+    WordsDialog dialog(nullptr, WordsDialog::Kind::Name, QString());
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("HeroName"));
+    auto* counter = dialog.findChild<QLabel*>(QStringLiteral("Remaining"));
+    ASSERT_TRUE(field && counter);
+    EXPECT_TRUE(counter->isVisible());
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("60 caractères restants"));
+
+    QTest::keyClicks(field, Times(48, QStringLiteral("a")));
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("12 caractères restants"));
+    EXPECT_EQ(counter->text(), dialog.Remaining());
+    QTest::keyClicks(field, Times(11, QStringLiteral("b")));
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("1 caractère restant"));
+    QTest::keyClicks(field, Times(15, QStringLiteral("c")));  // 74 typed in all
+    EXPECT_EQ(field->text(), Times(48, QStringLiteral("a")) + Times(11, QStringLiteral("b")) +
+                                 QStringLiteral("c"));
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("0 caractère restant"));
+    // Typed in the middle of a full name, a letter is not taken, and nothing else is lost.
+    field->setCursorPosition(10);
+    QTest::keyClicks(field, QStringLiteral("Z"));
+    EXPECT_FALSE(field->text().contains(QLatin1Char('Z')));
+    EXPECT_EQ(field->text().size(), 60);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Kept().size(), 60u);
+    EXPECT_EQ(dialog.Reason(), QString());
+}
+
+TEST(WordsDialogName, PastedTextIsCutAtTheLimitAndLettersOfTwoHalvesCountOnce) {
+    WordsDialog dialog(nullptr, WordsDialog::Kind::Name, QStringLiteral("Aëlys"));
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("HeroName"));
+    ASSERT_NE(field, nullptr);
+    // What comes past the limit is left out from the end of the paste, not from the name.
+    field->setCursorPosition(2);
+    field->insert(Times(80, QStringLiteral("x")));
+    EXPECT_EQ(field->text(), QStringLiteral("Aë") + Times(55, QStringLiteral("x")) +
+                                 QStringLiteral("lys"));
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("0 caractère restant"));
+
+    field->clear();
+    field->insert(Times(59, kDragon));
+    EXPECT_EQ(dialog.Remaining(), QStringLiteral("1 caractère restant"));
+    field->insert(Times(3, kDragon));
+    EXPECT_EQ(field->text(), Times(60, kDragon));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Kept(), Times(60, kDragon).toStdString());
+}
+
+// Enter is a new line of the notes; Ctrl+Enter, on either key, gives them, as "OK" does.
+TEST(WordsDialogNotes, CtrlEnterGivesTheNotes) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        WordsDialog dialog(nullptr, WordsDialog::Kind::Notes, QString());
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("HeroNotes"));
+        ASSERT_NE(text, nullptr);
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("Arc"));
+        QTest::keyClick(text, Qt::Key_Return);
+        text->insertPlainText(QStringLiteral("Épée"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        QTest::keyClick(text, key, Qt::ControlModifier);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << key;
+        EXPECT_EQ(dialog.Kept(), "Arc\nÉpée");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
 
 }  // namespace
 

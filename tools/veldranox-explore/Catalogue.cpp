@@ -65,7 +65,10 @@ std::set<int> PanelBalances(const RaceProfile& p, bool every) {
 
 std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
     const RaceProfile& p = kRaceProfiles[option];
-    std::vector<std::string> clicks{Option(option), NameOf(sheet::kConfirmRace)};
+    // The sheet's button refuses the Troll: the game master confirms it.
+    std::vector<std::string> clicks{
+        Option(option), p.race == Race::Troll ? std::string(kGameMasterTroll)
+                                              : NameOf(sheet::kConfirmRace)};
     int left = p.StartingBalance();
     std::vector<const rules::attributes::AttributeRow*> rows;
     for (const auto& row : rules::attributes::kAttributeRows) rows.push_back(&row);
@@ -91,7 +94,6 @@ std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
 
     for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
         const RaceProfile& p = kRaceProfiles[r];
-        if (p.race == Race::Troll) continue;
         const std::set<int> balances =
             p.race == Race::Fee ? std::set<int>{p.StartingBalance()}
                                 : PanelBalances(p, options.everyBalance);
@@ -116,9 +118,8 @@ std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
 
     if (options.attributes) {
         for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
-            if (kRaceProfiles[r].race == Race::Troll) continue;
             plans.push_back({.name = "attributes, " + Option(r),
-                             .setup = {Option(r), NameOf(sheet::kConfirmRace)},
+                             .setup = ConfirmAndSpendTo(r, kRaceProfiles[r].StartingBalance()),
                              .actions = AttributeButtons()});
         }
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "StateCodec.h"
+#include "rules/race/TrollByTheGameMaster.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
@@ -38,7 +39,11 @@ public:
     ExploreResult Run() {
         std::vector<std::string> done;
         for (const std::string& name : plan_.setup) {
-            session_.Click(name);
+            if (name != kGameMasterTroll) {
+                session_.Click(name);
+            } else if (rules::race::TrollAwaitsTheGameMaster(session_.Model())) {
+                rules::race::ConfirmTrollForTheGameMaster(session_.Model());
+            }
             done.push_back(name);
             if (auto broken = plan_.check(session_.Model())) {
                 result_.broken = BrokenState{*broken, done};

@@ -6,12 +6,17 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/FormModel.h"
 #include "rules/SheetInvariants.h"
 
 namespace explore {
+
+// In a plan's setup, the game master's confirmation of the Troll, which no click makes; the
+// driver's command of the same name takes it again when the path is replayed.
+inline constexpr std::string_view kGameMasterTroll = "confirm-troll";
 
 // What is checked in every state: the sheet's invariants, unless a test plants its own.
 using SheetCheck = std::function<std::optional<rules::Violation>(const model::FormModel&)>;
@@ -20,7 +25,7 @@ using SheetCheck = std::function<std::optional<rules::Violation>(const model::Fo
 // on `actions` reach, each checked once.
 struct ExplorePlan {
     std::string name;
-    std::vector<std::string> setup;    // clicks on the sheet once it is open
+    std::vector<std::string> setup;    // clicks on the sheet once it is open, or kGameMasterTroll
     std::vector<std::string> actions;  // empty: every control the player can click
     std::size_t maxDepth = std::numeric_limits<std::size_t>::max();
     std::size_t maxStates = std::numeric_limits<std::size_t>::max();

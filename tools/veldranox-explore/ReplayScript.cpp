@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplayScript.h"
 
+#include "Explorer.h"
+
 #include <algorithm>
 
 namespace explore {
@@ -14,7 +16,9 @@ std::string ReplayScript(const std::vector<std::string>& clicks, const std::stri
         start = end + 1;
     }
     script += "click Command1\n";  // the start-up dialog's "OK"
-    for (const std::string& name : clicks) script += "click " + name + "\n";
+    for (const std::string& name : clicks) {
+        script += (name == kGameMasterTroll ? name : "click " + name) + "\n";
+    }
     script += "state\n";
     return script;
 }

@@ -4,12 +4,17 @@
 #include <istream>
 #include <ostream>
 
+#include "PathArgument.h"
 #include "StateJson.h"
+#include "forms/SheetControls.h"
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
+#include "hero/HeroExport.h"
 #include "hero/HeroFile.h"
+#include "hero/OutputRule.h"
 #include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
+#include "rules/race/RaceRules.h"
 
 namespace script {
 
@@ -22,10 +27,12 @@ bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
 // Reads up to the next newline onto what `line` holds already, keeping at most `limit`
 // characters: a line of any length, binary or not, costs bounded memory. A run of blanks is
 // kept as its first blank, since it separates words just the same; so a command padded with
-// any number of blanks still fits.
+// any number of blanks still fits. Between double quotes every blank is kept: a quoted path
+// holds its own.
 LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
     bool tooLong = false;
     bool any = !line.empty();
+    bool quoted = false;
     for (;;) {
         const auto ch = in.sbumpc();
         if (ch == std::char_traits<char>::eof()) {
@@ -34,7 +41,8 @@ LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t limit) {
         }
         any = true;
         if (ch == '\n') break;
-        if (IsBlank(ch) && !line.empty() && IsBlank(line.back())) continue;
+        if (ch == '"' && (line.empty() || line.back() != '\\')) quoted = !quoted;
+        if (!quoted && IsBlank(ch) && !line.empty() && IsBlank(line.back())) continue;
         if (line.size() < limit) {
             line.push_back(static_cast<char>(ch));
         } else {
@@ -55,6 +63,18 @@ void SkipByteOrderMark(std::streambuf& in, std::string& line) {
     }
     line.clear();
 }
+
+// The words from `first` on, one blank apart, as the line gave them.
+std::string Joined(const std::vector<std::string_view>& words, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        if (i > first) text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
+std::string Rest(const std::vector<std::string_view>& words) { return Joined(words, 1); }
 
 std::vector<std::string_view> Words(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -111,10 +131,16 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   new                start a new hero on the sheet
   save PATH          write the hero to the file PATH, atomically
   open PATH          replace the hero by the one in the file PATH
+                     (PATH: the rest of the line, or "in quotes", with \" and \\)
   history            print the hero's actions, and those that redo would take again
+  ACTION             one of the actions that history prints, as its control's click
+                     would do it: plus Force, race Elfe, magie Blanc 3, valider-race
+  confirm-troll      the game master confirms the Troll selected (valider-troll)
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
+  export FORMAT PATH write the hero to PATH as texte, json or foundry (PATH ending in .txt or
+                     .md, .json, .json)
   name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
   notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
   roll               throw the hero's attack: each die, and the total with the bonus
@@ -157,7 +183,7 @@ int ScriptDriver::Run(std::istream& in) {
         if (read == LineRead::TooLong) {
             reason = "line longer than " + std::to_string(kMaxLine) + " characters";
         } else {
-            reason = Execute(words);
+            reason = Execute(line, words);
         }
         line.clear();
         if (!reason.empty()) {
@@ -170,7 +196,7 @@ int ScriptDriver::Run(std::istream& in) {
     return refused ? 1 : 0;
 }
 
-std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
+std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::string_view>& words) {
     const std::string_view command = words.front();
     const std::size_t args = words.size() - 1;
     if (command == "click") {
@@ -215,9 +241,26 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         return Hero(command);
     }
     if (command == "save" || command == "open") {
-        if (args != 1) return "usage: " + std::string(command) + " PATH";
+        const std::string usage = "usage: " + std::string(command) + " PATH";
+        if (args == 0) return usage;
+        // The rest of the line, as it came: a path may hold blanks.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t from = static_cast<std::size_t>(words[1].data() - line.data());
+        std::string path;
+        if (std::string why = PathArgument(line.substr(from), path); !why.empty()) {
+            return usage + " (" + why + ")";
+        }
         if (!filesAllowed_) return "files are off";
-        return command == "save" ? Save(words[1]) : Open(words[1]);
+        return command == "save" ? Save(path) : Open(path);
+    }
+    if (command == "confirm-troll") {
+        if (args != 0) return "usage: confirm-troll";
+        return TakeAction(hero::TrollConfirmedAction());
+    }
+    if (command == "export") {
+        if (args != 2) return "usage: export FORMAT PATH";
+        if (!filesAllowed_) return "files are off";
+        return Export(words[1], words[2]);
     }
     if (command == "code") {
         if (args != 0) return "usage: code";
@@ -241,7 +284,28 @@ std::string ScriptDriver::Execute(const std::vector<std::string_view>& words) {
         quit_ = true;
         return {};
     }
+    // The words of the hero's actions, as `history` prints them and a hero file holds them.
+    if (const hero::SheetAction* action = hero::ActionNamed(Joined(words, 0))) {
+        return TakeAction(*action);
+    }
     return "unknown command " + Quoted(command);
+}
+
+// An action by its name does what a click on its control does; the program's own steps,
+// which no click makes, say why when the sheet does not offer them.
+std::string ScriptDriver::TakeAction(const hero::SheetAction& action) {
+    model::FormModel* sheet = session_.Sheet();
+    if (!sheet || program_.Front() != sheet) return "the hero sheet is not open";
+    if (!action.step) {
+        session_.Click(action.control);  // as `click`: a click refused prints nothing
+        return {};
+    }
+    if (session_.TakeStep(action)) return {};
+    if (!sheet->Enabled(forms::form2::controls::kRaceFrame)) return "the race is already confirmed";
+    if (rules::race::SelectedRace(*sheet) != rules::race::Race::Troll) {
+        return "the Troll is not selected (race Troll first)";
+    }
+    return "the sheet does not offer " + Quoted(action.name) + " now";
 }
 
 std::string ScriptDriver::Click(std::string_view name) {
@@ -283,6 +347,31 @@ std::string ScriptDriver::Save(std::string_view path) {
     return {};
 }
 
+// Under the command line's rule: a path with the format's ending, and never over a file that
+// is not an earlier export of the format.
+std::string ScriptDriver::Export(std::string_view format, std::string_view path) {
+    if (!session_.Sheet()) return "the hero sheet is not open";
+    const auto chosen = hero::ExportFormatOf(format);
+    if (!chosen) return "unknown export format " + Quoted(format) + " (texte, json or foundry)";
+    const std::string file(path);
+    if (file == hero::kStandardOutput) return "the driver exports to a file, not to '-'";
+    if (std::string reason = hero::WhyNotExportTo(*chosen, file); !reason.empty()) {
+        return "cannot export to " + QuotedPath(path) + ": " + reason;
+    }
+    const hero::ExportedHero hero{.summary = session_.Summary(),
+                                  .name = session_.Name(),
+                                  .notes = session_.Notes(),
+                                  .play = std::nullopt};
+    std::string bytes;
+    if (std::string reason = hero::Export(*chosen, {&hero, 1}, bytes); !reason.empty()) {
+        return "cannot export: " + reason;
+    }
+    if (std::string reason = hero::WriteFileAtomically(file, bytes); !reason.empty()) {
+        return "cannot export to " + QuotedPath(path) + ": " + reason;
+    }
+    return {};
+}
+
 // Before "OK" a file opens the sheet straight away, as the program does when the desktop
 // hands it a hero.
 std::string ScriptDriver::Open(std::string_view path) {
@@ -314,16 +403,6 @@ std::string ScriptDriver::LoadCode(std::string_view code) {
 }
 
 namespace {
-
-// The words after the command, one blank apart, as the line gave them.
-std::string Rest(const std::vector<std::string_view>& words) {
-    std::string text;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        if (i > 1) text += ' ';
-        text += words[i];
-    }
-    return text;
-}
 
 }  // namespace
 

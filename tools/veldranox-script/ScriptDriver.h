@@ -10,6 +10,7 @@
 
 #include "hero/AttackRoll.h"
 #include "hero/HeroSession.h"
+#include "hero/PlayerWords.h"
 #include "model/HandlerObserver.h"
 #include "rules/shell/Program.h"
 
@@ -20,7 +21,9 @@ namespace script {
 class ScriptDriver final : public rules::shell::Host, public model::HandlerObserver {
 public:
     // Lines longer than this are refused whole; the rest of such a line is skipped unread.
-    static constexpr std::size_t kMaxLine = 4096;
+    // The longest notes fit, escaped: every character four bytes of UTF-8.
+    static constexpr std::size_t kMaxLine = 64 * 1024;
+    static_assert(kMaxLine >= sizeof("notes ") + 4 * hero::kMaxNotesCharacters);
 
     ScriptDriver(std::ostream& out, std::ostream& err);
 
@@ -45,13 +48,16 @@ public:
 
 private:
     // Runs one line; returns an empty text when it was taken, else the reason it was refused.
-    std::string Execute(const std::vector<std::string_view>& words);
+    std::string Execute(std::string_view line, const std::vector<std::string_view>& words);
+    // One of the hero's actions by its name (`plus Force`), or the game master's step.
+    std::string TakeAction(const hero::SheetAction& action);
     std::string Click(std::string_view name);
     std::string Get(std::string_view name, std::string_view property);
     // The hero's commands: its history, a new hero, and its file.
     std::string Hero(std::string_view command);
     std::string Save(std::string_view path);
     std::string Open(std::string_view path);
+    std::string Export(std::string_view format, std::string_view path);
     void PrintHistory();
     // The hero's code, and a hero from its code.
     std::string PrintCode();

@@ -31,6 +31,12 @@ void ConfirmRace(FormModel& m, std::size_t) {
         m.Host().ShowMessage(kTrollRefusalTitle, kTrollRefusalText);
         return;
     }
+    AcceptRace(m, race);
+}
+
+}  // namespace
+
+void AcceptRace(FormModel& m, Race race) {
     m.SetEnabled(kMagicFrame, true);
     m.SetCaptionValue(kMagicPoints, ProfileOf(race).magicPoints);
     if (race == Race::Fee) {
@@ -39,8 +45,6 @@ void ConfirmRace(FormModel& m, std::size_t) {
     m.SetEnabled(kRaceFrame, false);
     m.SetVisible(kSheetFrame, true);
 }
-
-}  // namespace
 
 void ApplyRaceProfile(FormModel& m, const RaceProfile& profile) {
     // The nudge: each minimum goes down by one and back, so its Change handler puts the value

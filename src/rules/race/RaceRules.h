@@ -10,6 +10,10 @@ namespace rules::race {
 // and every attribute value back to the new minimum.
 void ApplyRaceProfile(model::FormModel& form2, const RaceProfile& profile);
 
+// What the confirmation does for a race it accepts: the magic points, the Fee's restrictions,
+// the race locked and the attribute sheet shown.
+void AcceptRace(model::FormModel& form2, Race race);
+
 // The race options that the player sees, in the order of kRaceProfiles.
 Race SelectedRace(const model::FormModel& form2);
 
