@@ -232,7 +232,11 @@ void RegisterLongHistory() {
     benchmark::RegisterBenchmark("windows/redo at 200,000 actions", TimedStep, false)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    Register("windows/first undo after opening 200,000 actions", FirstUndo);
+    // Each undo needs an opening of its own, a tenth of a second untimed: a fixed count.
+    benchmark::RegisterBenchmark("windows/first undo after opening 200,000 actions", FirstUndo)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     Register("windows/save of 200,000 actions", Save);
     Register("windows/open a file of 200,000 actions", Open);
 }
