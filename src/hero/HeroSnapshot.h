@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayPart.h"
 #include "hero/SheetActions.h"
 
 namespace hero {
@@ -19,6 +20,7 @@ struct HeroSnapshot {
     std::string notes;
     std::vector<const SheetAction*> actions;
     HeroSummary summary;
+    PlayPart play;
 };
 
 // The file's text for that hero. Past the longest history a file may hold, or with a name and
@@ -26,9 +28,10 @@ struct HeroSnapshot {
 // same race, attributes, attack and magic, without the way there, so that a file always opens
 // again.
 std::string FileTextOf(std::string_view name, std::string_view notes,
-                       std::span<const SheetAction* const> actions, const HeroSummary& summary);
+                       std::span<const SheetAction* const> actions, const HeroSummary& summary,
+                       const PlayPart& play);
 inline std::string FileTextOf(const HeroSnapshot& hero) {
-    return FileTextOf(hero.name, hero.notes, hero.actions, hero.summary);
+    return FileTextOf(hero.name, hero.notes, hero.actions, hero.summary, hero.play);
 }
 
 }  // namespace hero

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <unordered_set>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "hero/FileIo.h"
@@ -24,6 +24,7 @@
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
+#include "ui/HeroTrash.h"
 #include "ui/KeptIndex.h"
 #include "ui/Text.h"
 
@@ -94,11 +95,46 @@ std::unique_ptr<QLockFile> LockBeside(const QString& path) {
     return lock;
 }
 
-std::string MarkedAsKept(std::string_view text) {
+// Whether a file of the folder, named `fileName`, whose JSON is `json`, is one the program
+// kept: it bears the mark. Before the mark, the program kept its heroes in format 1 under the
+// same names; such a file is one of them, since only the program names files so, and a
+// player's file of format 1 would have had to be copied there under that name.
+bool BearsKeptMark(const QString& fileName, const nlohmann::json& json) {
+    if (!json.is_object()) return false;
+    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
+    if (mark != json.end() && *mark == true) return true;
+    const auto version = json.find("version");
+    return IsKeptName(fileName) && version != json.end() && version->is_number_integer() &&
+           *version == 1;
+}
+
+std::string MarkedAsKept(std::string_view text, const QString& heroFile) {
     // The file's text is one JSON object: the mark goes first in it.
     if (text.empty() || text.front() != '{') return std::string(text);
-    return "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true," +
-           std::string(text.substr(1));
+    std::string fields = "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true,";
+    const QByteArray path = heroFile.toUtf8();
+    if (!path.isEmpty() && static_cast<std::size_t>(path.size()) <= RecentHeroes::kMaxHeroFileBytes) {
+        fields += "\n  \"" + std::string(RecentHeroes::kHeroFileField) + "\": " +
+                  nlohmann::json(path.toStdString())
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                  ",";
+    }
+    return fields + std::string(text.substr(1));
+}
+
+// A kept hero's name, notes and actions, each compared whole: what makes two files one hero.
+std::optional<KeptContent> ContentOf(const QString& path) {
+    std::string bytes;
+    nlohmann::json json;
+    if (!ReadWhole(path, bytes).isEmpty() ||
+        !hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() ||
+        !BearsKeptMark(QFileInfo(path).fileName(), json)) {
+        return std::nullopt;
+    }
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    if (!hero::ReadHeroFile(bytes, replay, read).empty()) return std::nullopt;
+    return KeptContent{read.name, read.notes, read.actions};
 }
 
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
@@ -157,16 +193,31 @@ QString RecentHeroes::Place() {
     return {};
 }
 
-QString RecentHeroes::Keep(std::string_view text) {
+QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
+    nlohmann::json json;
+    if (!hero::ParseJsonBounded(keptBytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
+        return {};
+    }
+    const auto field = json.find(std::string(kHeroFileField));
+    if (field == json.end() || !field->is_string()) return {};
+    const std::string& path = field->get_ref<const std::string&>();
+    if (path.empty() || path.size() > kMaxHeroFileBytes || path.front() != '/' ||
+        path.find('\0') != std::string::npos) {
+        return {};
+    }
+    return QString::fromStdString(path);
+}
+
+QString RecentHeroes::Keep(std::string_view text, const QString& heroFile) {
     if (QString reason = Place(); !reason.isEmpty()) return reason;
-    writer_.Write(current_, MarkedAsKept(text));
+    writer_.Write(current_, MarkedAsKept(text, heroFile));
     return writer_.TakeError();
 }
 
-QString RecentHeroes::Keep(hero::HeroSnapshot hero) {
+QString RecentHeroes::Keep(hero::HeroSnapshot hero, const QString& heroFile) {
     if (QString reason = Place(); !reason.isEmpty()) return reason;
-    writer_.WriteMade(current_, [kept = std::move(hero)] {
-        return MarkedAsKept(hero::FileTextOf(kept));
+    writer_.WriteMade(current_, [kept = std::move(hero), heroFile] {
+        return MarkedAsKept(hero::FileTextOf(kept), heroFile);
     });
     return writer_.TakeError();
 }
@@ -216,8 +267,17 @@ void RecentHeroes::RemoveStaleTemporaries() const {
 bool RecentHeroes::IsKeptFile(const QString& path) const {
     const QFileInfo file(path);
     const QString folder = QFileInfo(folder_).canonicalFilePath();
-    return IsKeptName(file.fileName()) && !folder.isEmpty() &&
-           QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+    // A link or a folder is never the program's, wherever it leads: writing the hero through
+    // a link would change a file outside the folder.
+    if (!IsKeptName(file.fileName()) || folder.isEmpty() || file.isSymLink() || !file.isFile() ||
+        QFileInfo(file.absolutePath()).canonicalFilePath() != folder) {
+        return false;
+    }
+    std::string bytes;
+    nlohmann::json json;
+    return ReadWhole(path, bytes).isEmpty() &&
+           hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() &&
+           BearsKeptMark(file.fileName(), json);
 }
 
 void RecentHeroes::Scan() {
@@ -318,17 +378,23 @@ std::vector<RecentHero> RecentHeroes::All() {
     ReadAgain();
     std::vector<RecentHero> heroes;
     heroes.reserve(scanned.size());
-    std::unordered_set<std::uint64_t> newer;
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
+    std::unordered_map<std::uint64_t, QString> newest;  // the newest file of each fingerprint
     if (!current.isEmpty()) {
         for (const auto& [hero, content, written] : scanned) {
-            if (hero.path == current) newer.insert(content);
+            if (hero.path == current) newest.emplace(content, hero.path);
         }
     }
     for (const auto& [hero, content, written] : scanned) {
         if (hero.path == current) continue;
-        // A copy of a newer kept hero, the hero in progress included, is of no more use.
-        if (!newer.insert(content).second && MoveToTrash(hero.path)) continue;
+        // A copy of a newer kept hero, the hero in progress included, is of no more use. The
+        // fingerprints only point at the copies: the two heroes' contents, compared whole,
+        // decide, as two heroes that share a fingerprint are not one.
+        const auto [same, first] = newest.emplace(content, hero.path);
+        if (!first) {
+            const std::optional<KeptContent> older = ContentOf(hero.path);
+            if (older && older == ContentOf(same->second) && MoveToTrash(hero.path)) continue;
+        }
         heroes.push_back(hero);
     }
     return heroes;
@@ -342,26 +408,42 @@ std::vector<RecentHero> RecentHeroes::List() {
     return heroes;
 }
 
-bool RecentHeroes::MoveToTrash(const QString& path) {
+std::optional<Trashed> RecentHeroes::MoveToTrash(const QString& path) {
     if (!IsKeptFile(path) || QFileInfo(path).isSymLink() ||
         QFileInfo(path).absoluteFilePath() == QFileInfo(current_).absoluteFilePath()) {
-        return false;
+        return std::nullopt;
     }
     // Held while it moves: a program that opens it meanwhile waits, then finds it gone.
     const std::unique_ptr<QLockFile> lock = LockBeside(path);
-    if (!lock->tryLock(0)) return false;
-    // Qt takes the trash to be the current folder when the data folder that holds the home
-    // trash is missing, and moves the file there; with the folder made first, the trash is
-    // always the desktop's, and a folder that cannot be made keeps the hero where it is.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    if (!QFile::moveToTrash(path)) return false;
+    if (!lock->tryLock(0)) return std::nullopt;
+    // Named after the hero in the trash, as the lists show it.
+    RecentHero hero = HeroOf(path);
+    std::optional<Trashed> trashed = ui::MoveToTrash(path, TrashNameOf(hero));
+    if (!trashed) return std::nullopt;
+    trashed->who = WhoOf(hero);
+    trashed_.push_back(*trashed);
     const QString gone = QFileInfo(path).absoluteFilePath();
     const std::lock_guard<std::mutex> hold(latest_);
     if (listed_) {
         std::erase_if(*listed_, [&gone](const Entry& entry) { return entry.hero.path == gone; });
     }
-    return true;
+    return trashed;
+}
+
+std::vector<Trashed> RecentHeroes::TakeTrashed() { return std::exchange(trashed_, {}); }
+
+RecentHero RecentHeroes::HeroOf(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    {
+        const std::lock_guard<std::mutex> hold(latest_);
+        if (listed_) {
+            for (const Entry& entry : *listed_) {
+                if (entry.hero.path == absolute) return entry.hero;
+            }
+        }
+    }
+    std::unique_ptr<hero::ReplaySheet> replay;
+    return ReadKeptFile(QFileInfo(absolute), replay).hero;
 }
 
 namespace {
@@ -382,14 +464,7 @@ KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>&
     if (!hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
         return out;
     }
-    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
-    // Before the mark, the program kept its heroes in format 1 under the same names; such a
-    // file is one of them, since only the program names files so, and a player's file of
-    // format 1 would have had to be copied there under that name.
-    const auto version = json.find("version");
-    const bool keptBeforeTheMark = IsKeptName(file.fileName()) && version != json.end() &&
-                                   version->is_number_integer() && *version == 1;
-    if ((mark == json.end() || *mark != true) && !keptBeforeTheMark) return out;
+    if (!BearsKeptMark(file.fileName(), json)) return out;
     if (!replay) replay = std::make_unique<hero::ReplaySheet>();
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
@@ -402,11 +477,15 @@ KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>&
     out.hero.values = AttributeValues(summary);
     out.hero.finished = summary.finished;
     out.hero.when = file.lastModified();
-    std::uint64_t print = Fingerprint(read.name);
-    print = Fingerprint("\n", print);
-    print = Fingerprint(read.notes, print);
+    // Each part with its length first, so that no two heroes' parts run into one another.
+    std::uint64_t print = Fingerprint({});
+    for (const std::string* part : {&read.name, &read.notes}) {
+        print = Fingerprint(std::to_string(part->size()) + ':', print);
+        print = Fingerprint(*part, print);
+    }
+    print = Fingerprint(std::to_string(read.actions.size()) + ':', print);
     for (const hero::SheetAction* a : read.actions) {
-        print = Fingerprint("\n", print);
+        print = Fingerprint(std::to_string(a->name.size()) + ':', print);
         print = Fingerprint(a->name, print);
     }
     out.fingerprint = print;
