@@ -57,6 +57,11 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons; the arrows move within it. Empty, it has no cell
+    // to show the focus on: the table shows it by its own frame in the highlight colour.
+    table_->setTabKeyNavigation(false);
+    table_->setStyleSheet(
+        QStringLiteral("QTableWidget:focus { border: 2px solid palette(highlight); }"));
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumSize(640, 320);

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -431,6 +432,32 @@ TEST_F(RecentHeroesTest, AllHeroesWindowPrintsTheSelectedAsAParty) {
     window->Table().selectAll();
     EXPECT_EQ(window->SelectedPaths().size(), 2);
     EXPECT_TRUE(window->PartyButton().isEnabled());
+}
+
+// With one hero, Tab leaves the table for the next control, both ways; the arrows stay inside
+// it.
+TEST_F(RecentHeroesTest, AllHeroesWindowLetsTabOutOfItsTable) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    OpenActiveSheet();
+    BuildElfe();
+    Run(SheetCommand::NewHero);
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    QTableView& table = window->Table();
+    ASSERT_EQ(table.model()->rowCount(), 1);
+    window->activateWindow();
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.hasFocus(); }));
+    QTest::keyClick(&table, Qt::Key_Right);
+    EXPECT_TRUE(table.hasFocus());
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_FALSE(table.hasFocus()) << "Tab stays in the table";
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(table.hasFocus()) << "Shift+Tab stays in the table";
 }
 
 TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
