@@ -147,7 +147,8 @@ void KeepOnScreen(QPrintPreviewDialog& preview, QSize size) {
 
 // The window manager draws its frame round the dialog some time after it is shown: until then
 // the frame is the dialog itself, and a dialog moved to the screen's top would have its title
-// bar above it. The dialog is kept on the screen again once its frame is known.
+// bar above it. The dialog is kept on the screen again once its frame is known, which no event
+// of its own tells: the first of its moves, resizes, paints or activations after it has one.
 class KeptOnScreen final : public QObject {
 public:
     explicit KeptOnScreen(QPrintPreviewDialog& preview) : QObject(&preview), preview_(preview) {
@@ -162,9 +163,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &preview_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            fitted_ && FrameMargins(preview_) != margins_) {
-            Keep();
+        if (watched != &preview_ || !fitted_) return false;
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                if (FrameMargins(preview_) != margins_) Keep();
+                break;
+            default: break;
         }
         return false;
     }
