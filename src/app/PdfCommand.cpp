@@ -2,7 +2,10 @@
 #include "app/PdfCommand.h"
 
 #include <QGuiApplication>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <cerrno>
@@ -77,6 +80,11 @@ int WriteToStandardOutput(const QByteArray& pdf) {
     while (!rest.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
+        // SIGPIPE is ignored for this command: a reader that went away is a reason, not a death.
+        if (n < 0 && errno == EPIPE) {
+            return Refuse("-", "le programme qui lisait la sortie standard l'a fermée avant la "
+                               "fin du PDF");
+        }
         if (n <= 0) return Refuse("-", "la sortie standard refuse le PDF : " + hero::SystemReason(errno));
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -103,6 +111,13 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
                    "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
                    stderr);
         return 1;
+    }
+    if (request->output == "-") {
+        // Closed, standard output's number would be the first that Qt opens for itself.
+        if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+            return Refuse("-", "la sortie standard est fermée : le PDF n'a nulle part où aller");
+        }
+        std::signal(SIGPIPE, SIG_IGN);
     }
     // Checked before anything is read: the page would take a hero's place.
     for (const std::string& heroArg : request->heroes) {

@@ -10,6 +10,7 @@
 #include "app/WindowsDestroyedFromOutside.h"
 #include "ui/Application.h"
 #include "ui/FrontEnd.h"
+#include "ui/HeroFileIo.h"
 
 // The program reads its own arguments: Qt is handed the program's name alone, so that no
 // option of Qt's own is read from them. The exports need no display and come first.
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     app::WindowsDestroyedFromOutside destroyed(front);
     app->installNativeEventFilter(&destroyed);
     if (!request.heroFile.empty()) {
-        front.StartWith(QFile::decodeName(request.heroFile.c_str()));
+        // The name's own bytes, whatever they are: a file named in Latin-1 opens too.
+        front.StartWith(ui::PathFromNative(request.heroFile));
     } else if (!request.code.empty()) {
         front.StartWithCode(QString::fromLocal8Bit(request.code.c_str()));
     } else if (request.place == app::StartPlace::NewHero) {
@@ -45,5 +47,6 @@ int main(int argc, char** argv) {
     } else {
         front.Start();
     }
+    if (request.play) front.AskToPlay();
     return QApplication::exec();
 }

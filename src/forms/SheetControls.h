@@ -31,6 +31,7 @@ inline constexpr ControlId kConfirmRace = Id("Command1");  // "Valider la race d
 inline constexpr ControlId kRaceDescription = Id("Label1");
 inline constexpr ControlId kRaceCapacity = Id("Label2");
 inline constexpr ControlId kRaceVice = Id("Label3");
+inline constexpr ControlId kDescriptionFrame = Id("Frame3");
 
 // In the order of kRaceProfiles.
 inline constexpr auto kRaceOptions = [] {
@@ -40,6 +41,8 @@ inline constexpr auto kRaceOptions = [] {
     }
     return options;
 }();
+
+constexpr ControlId RaceOption(Race race) { return kRaceOptions[static_cast<std::size_t>(race)]; }
 
 // --- FICHE ------------------------------------------------------------------------------------
 inline constexpr ControlId kSheetFrame = Id("Frame2");
@@ -154,5 +157,7 @@ inline constexpr ControlId kQuit = Id("Command15");
 inline constexpr ControlId kEnableRaceFrame = Id("Command14");  // "RACE ENABLED"
 inline constexpr ControlId kShowSheetFrame = Id("Command26");   // "Fiche visible"
 inline constexpr ControlId kShowLimits = Id("Command28");       // "Label visible"
+// Outside the client area, never shown, and read by no rule.
+inline constexpr std::array<ControlId, 3> kUnreadLabels{Id("VitCh"), Id("LblV"), Id("LblA")};
 
 }  // namespace forms::form2::controls

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string_view>
+
 #include "forms/Form1.h"
 #include "model/ControlDef.h"
 
@@ -9,6 +11,8 @@
 namespace forms::form1::controls {
 
 using model::ControlId;
+
+constexpr std::string_view NameOf(ControlId id) { return kControls[id.index].name; }
 
 inline constexpr ControlId kRandomHero = Id("Option1");  // never offered
 inline constexpr ControlId kRandomRace = Id("Option2");  // never offered

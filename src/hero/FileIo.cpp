@@ -79,10 +79,19 @@ std::string FollowedLink(const std::string& path) {
     return target ? std::string(target.get()) : path;
 }
 
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 8;
+
+// Whether a name is one the writer gives its temporary files, and nothing else.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return false;
+    name.remove_prefix(kTemporaryPrefix.size());
+    return name.size() == kSuffixLength && name.find_first_not_of(kLetters) == std::string_view::npos;
+}
+
 std::string RandomSuffix() {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::string suffix(8, ' ');
+    std::string suffix(kSuffixLength, ' ');
     for (char& c : suffix) c = kLetters[random() % kLetters.size()];
     return suffix;
 }
@@ -111,6 +120,8 @@ std::string WhyNotReplaced(const std::string& path, const struct stat& info) {
     return {};
 }
 
+constexpr std::string_view kNulInPath = "le nom du fichier contient un caractère nul";
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -126,6 +137,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::string ReadFileBounded(const std::string& path, std::size_t limit, std::string& bytes) {
+    if (path.find('\0') != std::string::npos) return std::string(kNulInPath);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) return "impossible d'ouvrir le fichier : " + Why(errno);
@@ -161,6 +173,8 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
 }
 
 std::string WriteFileAtomically(const std::string& requested, std::string_view bytes) {
+    // The system would read the path up to the NUL and write another file than the one named.
+    if (requested.find('\0') != std::string::npos) return std::string(kNulInPath);
     const std::string path = FollowedLink(requested);
     const std::string folder = FolderOf(path);
     const std::string name = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0
@@ -198,6 +212,9 @@ std::string WriteFileAtomically(const std::string& requested, std::string_view b
     if (Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; dir.fd >= 0) {
         ::fsync(dir.fd);
     }
+    // What a killed save left in this folder goes now: the writer's own files, never the
+    // player's, so deleted rather than trashed; a younger one may be another save's, under way.
+    RemoveStaleTemporaries(folder, kStaleTemporary);
     return {};
 }
 
@@ -221,7 +238,7 @@ int RemoveStaleTemporaries(const std::string& folder, std::chrono::seconds age) 
     int removed = 0;
     while (const dirent* entry = ::readdir(dir.handle)) {
         const std::string_view name(entry->d_name);
-        if (!name.starts_with(kTemporaryPrefix)) continue;
+        if (!IsTemporaryName(name)) continue;
         const std::string path = folder + "/" + std::string(name);
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;

@@ -19,11 +19,16 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
 // to the file it names. Only a regular file that may be written is replaced: a folder, a
 // device, a pipe or a socket at the path (or at the end of its link), or a file without write
 // permission, is refused and left as it is. Returns an empty text when done, else the reason
-// in French; the temporary file is removed then. Safe to call from several threads at once.
+// in French; the temporary file is removed then. Once done, the writer's temporary files that
+// a killed save left in the folder, older than kStaleTemporary, are removed. Safe to call
+// from several threads at once.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// How the writer's temporary files begin: hidden, and the program's own.
+// How the writer's temporary files begin: hidden, and the program's own; eight letters or
+// digits follow.
 inline constexpr std::string_view kTemporaryPrefix = ".veldranox-ecriture-";
+// How old a temporary file must be to have been left by a killed save.
+inline constexpr std::chrono::seconds kStaleTemporary{60};
 
 // The system's reason for a failure (an errno), in French.
 std::string SystemReason(int error);
@@ -32,7 +37,8 @@ std::string SystemReason(int error);
 bool SameFile(const std::string& a, const std::string& b);
 
 // Removes the writer's temporary files in `folder` that are at least `age` old: a program
-// killed in the middle of a write leaves its own behind. Nothing else is touched. Returns how
+// killed in the middle of a write leaves its own behind. Nothing else is touched, not even a
+// name that begins as theirs without being one of theirs. Returns how
 // many went.
 int RemoveStaleTemporaries(const std::string& folder, std::chrono::seconds age);
 

@@ -54,6 +54,8 @@ struct Subject {
 };
 constexpr Subject kName{"le nom", "contient", "dépasse", "n'est pas"};
 constexpr Subject kNotes{"les notes", "contiennent", "dépassent", "ne sont pas"};
+constexpr Subject kGearLine{"la ligne d'équipement", "contient", "dépasse", "n'est pas"};
+constexpr Subject kJournalText{"l'entrée du journal", "contient", "dépasse", "n'est pas"};
 
 // Checks `text` character by character, keeping what `keep` lets through.
 template <class Allowed>
@@ -79,11 +81,149 @@ std::string Check(std::string_view text, std::size_t limit, const Subject& what,
     return {};
 }
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string CheckLine(std::string_view line, const Subject& what, std::string& kept) {
+    line = Trimmed(line);
+    if (line.empty()) return std::string(what.name) + " est vide";
+    if (std::string reason =
+            Check(line, kMaxPlayLineCharacters, what, [](char32_t) { return false; });
+        !reason.empty()) {
+        return reason;
+    }
+    kept = line;
+    return {};
+}
+
+// Walks `text` a character at a time, handing `each` every character with its bytes; a byte
+// that breaks UTF-8 comes as U+FFFD, and `broken` is set.
+template <class Each>
+void ForEachCharacter(std::string_view text, bool& broken, Each each) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        char32_t c = 0;
+        if (!NextCharacter(text, at, c)) {
+            broken = true;
+            at = start + 1;
+            each(char32_t{0xFFFD}, std::string_view("\xEF\xBF\xBD"));
+            continue;
+        }
+        each(c, text.substr(start, at - start));
+    }
+}
+
+// Keeps at most `limit` characters of `text`, which is UTF-8; true when it cut.
+bool CutAt(std::string& text, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (++count > limit) {
+            text.resize(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TrimBlanks(std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(0, first);
+    text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// Characters that print nothing of their own, or break a line, or turn the text's direction:
+// none belongs in a file's name.
+bool PrintsNothing(char32_t c) {
+    return IsControl(c) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 }  // namespace
 
+void CleanName(std::string& name, WordsCleaned& cleaned) {
+    std::string out;
+    out.reserve(name.size());
+    bool broken = false;
+    ForEachCharacter(name, broken, [&](char32_t c, std::string_view bytes) {
+        if (IsControl(c)) {
+            cleaned.nameControls = true;
+            out.push_back(' ');
+        } else {
+            out += bytes;
+        }
+    });
+    if (broken) cleaned.nameControls = true;
+    TrimBlanks(out);
+    if (CutAt(out, kMaxNameCharacters)) {
+        cleaned.nameCut = true;
+        TrimBlanks(out);
+    }
+    name = std::move(out);
+}
+
+void CleanNotes(std::string& notes, WordsCleaned& cleaned) {
+    std::string out;
+    out.reserve(notes.size());
+    bool broken = false;
+    bool afterReturn = false;
+    ForEachCharacter(notes, broken, [&](char32_t c, std::string_view bytes) {
+        const bool wasReturn = afterReturn;
+        afterReturn = c == '\r';
+        // Line ends made "\n", as the notes' dialog makes them.
+        if (c == '\r') {
+            out.push_back('\n');
+        } else if (c == '\n') {
+            if (!wasReturn) out.push_back('\n');
+        } else if (IsControl(c) && c != '\t') {
+            cleaned.notesControls = true;
+            out.push_back(' ');
+        } else {
+            out += bytes;
+        }
+    });
+    if (broken) cleaned.notesControls = true;
+    if (CutAt(out, kMaxNotesCharacters)) cleaned.notesCut = true;
+    notes = std::move(out);
+}
+
+std::string CleanedSaid(const WordsCleaned& cleaned) {
+    std::string said;
+    const auto add = [&said](bool done, std::string_view what) {
+        if (!done) return;
+        if (!said.empty()) said += ", ";
+        said += what;
+    };
+    add(cleaned.nameControls, "caractères de contrôle du nom remplacés par des blancs");
+    add(cleaned.nameCut, "nom coupé à " + French(kMaxNameCharacters) + " caractères");
+    add(cleaned.notesControls, "caractères de contrôle des notes remplacés par des blancs");
+    add(cleaned.notesCut, "notes coupées à " + French(kMaxNotesCharacters) + " caractères");
+    return said;
+}
+
+std::string FileStemOf(std::string_view name) {
+    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) {
+        name.remove_prefix(slash + 1);
+    }
+    std::string out;
+    bool broken = false;
+    ForEachCharacter(name, broken, [&out](char32_t c, std::string_view bytes) {
+        if (!PrintsNothing(c) && c != 0xFFFD) out += bytes;
+    });
+    TrimBlanks(out);
+    return out;
+}
+
 std::string CheckName(std::string_view name, std::string& kept) {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    name = Trimmed(name);
     if (std::string reason =
             Check(name, kMaxNameCharacters, kName, [](char32_t) { return false; });
         !reason.empty()) {
@@ -111,6 +251,14 @@ std::string CheckNotes(std::string_view notes, std::string& kept) {
     }
     kept = std::move(lines);
     return {};
+}
+
+std::string CheckGearLine(std::string_view line, std::string& kept) {
+    return CheckLine(line, kGearLine, kept);
+}
+
+std::string CheckJournalText(std::string_view text, std::string& kept) {
+    return CheckLine(text, kJournalText, kept);
 }
 
 }  // namespace hero

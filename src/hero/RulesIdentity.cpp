@@ -16,4 +16,9 @@ std::string WhyRulesRefused(std::string_view subject, long long rules) {
            " ne sait pas rejouer";
 }
 
+std::string WhyNewerRulesRefused(std::string_view subject) {
+    return std::string(subject) + " suit des règles plus récentes que celles de ce programme (règles " +
+           std::to_string(kRules) + ") : il faut une version plus récente de Veldranox";
+}
+
 }  // namespace hero

@@ -16,5 +16,7 @@ inline constexpr int kRules = 1;
 // Empty when this program replays heroes built with `rules`, else why not, in French, naming
 // both rules: `subject` starts the sentence ("ce code", "le héros").
 std::string WhyRulesRefused(std::string_view subject, long long rules);
+// The same for rules whose number is past what the program can even hold: newer ones.
+std::string WhyNewerRulesRefused(std::string_view subject);
 
 }  // namespace hero

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "faces/Text.h"
+#include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "print/PartyPage.h"
 #include "print/PdfExport.h"
@@ -28,8 +29,12 @@ namespace {
 
 // A file name to offer for the hero: its name, without what a file name cannot hold.
 QString SuggestedFileName(std::string_view name) {
-    QString base = name.empty() ? QStringLiteral("héros") : faces::ToQString(name);
-    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // Only what prints of the name: a NUL in it would cut the name that the dialog checks
+    // before replacing a file from the one written.
+    std::string stem(name);
+    std::replace(stem.begin(), stem.end(), '/', '-');
+    stem = hero::FileStemOf(stem);
+    QString base = stem.empty() ? QStringLiteral("héros") : faces::ToQString(stem);
     base = base.simplified();
     if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base.prepend(QStringLiteral("héros"));
     return base + QStringLiteral(".pdf");
@@ -217,8 +222,8 @@ void Preview(QWidget* parent, const QString& title, Paint paint) {
 }  // namespace
 
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
-                 std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                 std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     Preview(parent, faces::ToQString(content.title),
             [&content](QPrinter& target) { PaintSheet(target, content); });
 }
@@ -260,8 +265,8 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder,
-                         std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                         std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
@@ -269,8 +274,9 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,
-               std::string_view notes) {
-    QGuiApplication::clipboard()->setText(faces::ToQString(hero::SheetText(summary, name, notes)));
+               std::string_view notes, const hero::PlayPart& play) {
+    QGuiApplication::clipboard()->setText(
+        faces::ToQString(hero::SheetText(summary, name, notes, play)));
 }
 
 }  // namespace print

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +62,10 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     export_ = buttons->addButton(QStringLiteral("&Exporter en PDF…"), QDialogButtonBox::ActionRole);
     party_ = buttons->addButton(QStringLiteral("Imprimer le &groupe…"), QDialogButtonBox::ActionRole);
     trash_ = buttons->addButton(QStringLiteral("Mettre à la &corbeille"), QDialogButtonBox::ActionRole);
+    restore_ = buttons->addButton(QStringLiteral("&Rétablir"), QDialogButtonBox::ActionRole);
+    restore_->setToolTip(QStringLiteral("Remet les héros mis à la corbeille en dernier (Ctrl+Z)"));
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, restore_, &QPushButton::click);
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
 
@@ -79,6 +84,11 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     });
     connect(party_, &QPushButton::clicked, this,
             [this] { actions_.PrintPartyKept(SelectedPaths()); });
+    connect(restore_, &QPushButton::clicked, this, [this] {
+        if (!actions_.CanRestoreKept()) return;
+        actions_.RestoreKept();
+        Reload();
+    });
     connect(trash_, &QPushButton::clicked, this, [this] {
         const QStringList kept = actions_.TrashKept(SelectedPaths());
         Reload();
@@ -144,6 +154,7 @@ void AllHeroesWindow::SelectionChanged() {
     export_->setEnabled(selected >= 1);
     party_->setEnabled(selected >= 1);
     trash_->setEnabled(selected >= 1);
+    restore_->setEnabled(actions_.CanRestoreKept());
 }
 
 }  // namespace ui

@@ -25,6 +25,10 @@ public:
     virtual void PrintPartyKept(const QStringList& paths) = 0;
     // Moves them to the desktop's trash; returns those that could not go.
     virtual QStringList TrashKept(const QStringList& paths) = 0;
+    // Puts back from the trash the heroes that the last TrashKept moved there; whether there
+    // are any to put back.
+    virtual void RestoreKept() = 0;
+    virtual bool CanRestoreKept() = 0;
 };
 
 // "Tous les héros" lists every kept hero, newest first, as a table (name, race, code, finished
@@ -42,6 +46,8 @@ public:
     QPushButton& ExportButton() { return *export_; }
     QPushButton& PartyButton() { return *party_; }
     QPushButton& TrashButton() { return *trash_; }
+    // "Rétablir" (Ctrl+Z in the window): the heroes last moved to the trash come back.
+    QPushButton& RestoreButton() { return *restore_; }
     // Reads the kept heroes again.
     void Reload();
 
@@ -56,6 +62,7 @@ private:
     QPushButton* export_;
     QPushButton* party_;
     QPushButton* trash_;
+    QPushButton* restore_;
 };
 
 }  // namespace ui

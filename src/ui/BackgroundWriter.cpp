@@ -38,6 +38,11 @@ QString BackgroundWriter::TakeError() {
     return std::exchange(error_, QString());
 }
 
+void BackgroundWriter::OnFailure(std::function<void()> call) {
+    std::lock_guard lock(mutex_);
+    onFailure_ = std::move(call);
+}
+
 void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -51,7 +56,13 @@ void BackgroundWriter::Run() {
         lock.lock();
         busy_ = false;
         if (error_.isEmpty()) error_ = error;
+        const std::function<void()> told = error.isEmpty() ? nullptr : onFailure_;
         changed_.notify_all();
+        if (told) {
+            lock.unlock();
+            told();
+            lock.lock();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,6 +29,9 @@ public:
     void Flush();
     // Why the first write that failed since the last call failed, in French; empty if none did.
     QString TakeError();
+    // Called on the writer's thread after every write that fails, so that whoever asked hears
+    // of it at once rather than at its next write.
+    void OnFailure(std::function<void()> call);
 
 private:
     struct Job {
@@ -42,6 +46,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     QString error_;
+    std::function<void()> onFailure_;
     std::thread thread_;  // last: it starts once everything it reads is there
 };
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "hero/HeroSession.h"
 #include "ui/AllHeroesWindow.h"
+#include "ui/FileHold.h"
 #include "ui/HeroPage.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetScreen.h"
@@ -29,8 +32,11 @@ public:
     // enregistré", or "fiche vierge".
     QString KeptWord() const;
 
-    // Keeps a copy of the hero in progress among the recent heroes, after every change.
+    // Keeps a copy of the hero in progress among the recent heroes, after every change: not a
+    // fresh sheet, nor a race picked alone, but the player's name and notes without an action.
     void Keep();
+    // The program ends: every copy is written, and a last one that failed is told.
+    void Ended();
     // "Enregistrer", or "Enregistrer sous…" when `askPath`.
     void Save(bool askPath);
     // "Ouvrir…": asks for a hero file and opens it.
@@ -45,13 +51,23 @@ public:
     // A new hero took the sheet: the one replaced stays among the recent heroes, in its own
     // file, and the new one gets its own at its first change.
     void StartNext();
+    // "Nouveau héros" is about to replace the hero: its kept file and its own file are kept in
+    // mind, for BroughtBack.
+    void RememberReplaced();
+    // Undo brought back the hero that "Nouveau héros" replaced: it goes on in its kept file,
+    // bound to its own file again.
+    void BroughtBack();
+    // The recent heroes for the menu; a copy of a newer one that went to the trash is told.
+    std::vector<RecentHero> RecentList();
 
     // KeptHeroActions
-    std::vector<RecentHero> KeptHeroes() override { return recent_.All(); }
+    std::vector<RecentHero> KeptHeroes() override;
     void OpenKept(const QString& path) override { Open(path, true); }
     void ExportKept(const QString& path) override { page_.ExportKept(path); }
     void PrintPartyKept(const QStringList& paths) override { page_.PrintParty(paths); }
     QStringList TrashKept(const QStringList& paths) override;
+    void RestoreKept() override;
+    bool CanRestoreKept() override { return !trashedLast_.empty(); }
 
 private:
     // The hero of that code is on the sheet: it is shown and kept.
@@ -62,13 +78,28 @@ private:
     // What the player is told of a hero that took the sheet from a file or a code.
     std::string SaidOfLoadedHero() const;
     void ShowProblem(const QString& title, const QString& text);
+    // Tells the player, once, that the hero in progress cannot be kept, and why.
+    void TellKeepProblem(const QString& reason);
+    // The hero's own file becomes `path` (empty: none), held for this program; false, and the
+    // hero has no file, a copy, when another program holds it.
+    bool BindTo(const QString& path);
+    // Tells what went to the trash; what the player sent there can be put back.
+    void TellTrashed(bool byThePlayer);
 
     hero::HeroSession& session_;
     SheetScreen& screen_;
     HeroPage& page_;
+    // Before recent_: the writer's thread, stopped with it, calls through it.
+    std::unique_ptr<QObject> keepWatch_ = std::make_unique<QObject>();
     RecentHeroes recent_;
+    FileHold hold_;  // on path_, while it is the hero's
     QString path_;
     bool keepFailed_ = false;
+    // The kept file and the own file of the hero that "Nouveau héros" replaced.
+    QString replacedKept_;
+    QString replacedPath_;
+    // What the player last sent to the trash, for "Rétablir".
+    std::vector<Trashed> trashedLast_;
 };
 
 }  // namespace ui

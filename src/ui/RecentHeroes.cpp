@@ -20,6 +20,7 @@
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
+#include "ui/HeroTrash.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ struct RecentHeroes::Read {
     QDateTime written;
     bool kept = false;  // a kept hero that opens
     RecentHero hero;
-    std::string content;  // the hero's name, notes and actions: alike, two files hold one hero
+    KeptContent content;  // alike, two files hold one hero
 };
 
 namespace {
@@ -49,11 +50,31 @@ std::unique_ptr<QLockFile> LockBeside(const QString& path) {
     return lock;
 }
 
-std::string MarkedAsKept(std::string_view text) {
+// Whether a file of the folder, named `fileName`, whose JSON is `json`, is one the program
+// kept: it bears the mark. Before the mark, the program kept its heroes in format 1 under the
+// same names; such a file is one of them, since only the program names files so, and a
+// player's file of format 1 would have had to be copied there under that name.
+bool BearsKeptMark(const QString& fileName, const nlohmann::json& json) {
+    if (!json.is_object()) return false;
+    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
+    if (mark != json.end() && *mark == true) return true;
+    const auto version = json.find("version");
+    return IsKeptName(fileName) && version != json.end() && version->is_number_integer() &&
+           *version == 1;
+}
+
+std::string MarkedAsKept(std::string_view text, const QString& heroFile) {
     // The file's text is one JSON object: the mark goes first in it.
     if (text.empty() || text.front() != '{') return std::string(text);
-    return "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true," +
-           std::string(text.substr(1));
+    std::string fields = "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true,";
+    const QByteArray path = heroFile.toUtf8();
+    if (!path.isEmpty() && static_cast<std::size_t>(path.size()) <= RecentHeroes::kMaxHeroFileBytes) {
+        fields += "\n  \"" + std::string(RecentHeroes::kHeroFileField) + "\": " +
+                  nlohmann::json(path.toStdString())
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                  ",";
+    }
+    return fields + std::string(text.substr(1));
 }
 
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
@@ -79,7 +100,22 @@ void RecentHeroes::Hold(const QString& path) {
     if (!lock_->tryLock(0)) lock_.reset();
 }
 
-QString RecentHeroes::Keep(std::string_view text) {
+QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
+    nlohmann::json json;
+    if (!hero::ParseJsonBounded(keptBytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
+        return {};
+    }
+    const auto field = json.find(std::string(kHeroFileField));
+    if (field == json.end() || !field->is_string()) return {};
+    const std::string& path = field->get_ref<const std::string&>();
+    if (path.empty() || path.size() > kMaxHeroFileBytes || path.front() != '/' ||
+        path.find('\0') != std::string::npos) {
+        return {};
+    }
+    return QString::fromStdString(path);
+}
+
+QString RecentHeroes::Keep(std::string_view text, const QString& heroFile) {
     if (current_.isEmpty()) {
         if (!QDir().mkpath(folder_)) {
             return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
@@ -95,7 +131,7 @@ QString RecentHeroes::Keep(std::string_view text) {
         current_ = folder_ + QLatin1Char('/') + name;
         Hold(current_);
     }
-    writer_.Write(current_, MarkedAsKept(text));
+    writer_.Write(current_, MarkedAsKept(text, heroFile));
     return writer_.TakeError();
 }
 
@@ -127,11 +163,20 @@ void RecentHeroes::RemoveStaleTemporaries() const {
 bool RecentHeroes::IsKeptFile(const QString& path) const {
     const QFileInfo file(path);
     const QString folder = QFileInfo(folder_).canonicalFilePath();
-    return IsKeptName(file.fileName()) && !folder.isEmpty() &&
-           QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
+    // A link or a folder is never the program's, wherever it leads: writing the hero through
+    // a link would change a file outside the folder.
+    if (!IsKeptName(file.fileName()) || folder.isEmpty() || file.isSymLink() || !file.isFile() ||
+        QFileInfo(file.absolutePath()).canonicalFilePath() != folder) {
+        return false;
+    }
+    std::string bytes;
+    nlohmann::json json;
+    return ReadWhole(path, bytes).isEmpty() &&
+           hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() &&
+           BearsKeptMark(file.fileName(), json);
 }
 
-std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
+std::vector<std::pair<RecentHero, std::shared_ptr<const RecentHeroes::Read>>> RecentHeroes::Scan() {
     writer_.Flush();
     const std::lock_guard<std::mutex> hold(scanning_);
     const QFileInfoList files = QDir(folder_).entryInfoList(
@@ -151,35 +196,38 @@ std::vector<std::pair<RecentHero, std::size_t>> RecentHeroes::Scan() {
         now.emplace(path, ReadKeptFile(file, replay));
     }
     read_ = std::move(now);
-    std::vector<const Read*> kept;
+    std::vector<std::shared_ptr<const Read>> kept;
     for (const auto& [path, read] : read_) {
-        if (read->kept) kept.push_back(read.get());
+        if (read->kept) kept.push_back(read);
     }
     // Newest first; files written at the same moment in the reverse order of their names,
     // which begin with the time their hero began.
-    std::sort(kept.begin(), kept.end(), [](const Read* a, const Read* b) {
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
         return a->written != b->written ? a->written > b->written : a->hero.path > b->hero.path;
     });
-    std::vector<std::pair<RecentHero, std::size_t>> heroes;
+    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> heroes;
     heroes.reserve(kept.size());
-    for (const Read* r : kept) heroes.emplace_back(r->hero, std::hash<std::string>{}(r->content));
+    for (const auto& r : kept) heroes.emplace_back(r->hero, r);
     return heroes;
 }
 
 std::vector<RecentHero> RecentHeroes::All() {
     const auto scanned = Scan();
     std::vector<RecentHero> heroes;
-    std::set<std::size_t> newer;
+    // The heroes met so far, compared part by part: a text that joined them would make notes
+    // that end with an action's words equal to a hero that has that action.
+    const auto less = [](const KeptContent* a, const KeptContent* b) { return *a < *b; };
+    std::set<const KeptContent*, decltype(less)> newer(less);
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
     if (!current.isEmpty()) {
-        for (const auto& [hero, content] : scanned) {
-            if (hero.path == current) newer.insert(content);
+        for (const auto& [hero, read] : scanned) {
+            if (hero.path == current) newer.insert(&read->content);
         }
     }
-    for (const auto& [hero, content] : scanned) {
+    for (const auto& [hero, read] : scanned) {
         if (hero.path == current) continue;
         // A copy of a newer kept hero, the hero in progress included, is of no more use.
-        if (!newer.insert(content).second && MoveToTrash(hero.path)) continue;
+        if (!newer.insert(&read->content).second && MoveToTrash(hero.path).has_value()) continue;
         heroes.push_back(hero);
     }
     return heroes;
@@ -191,20 +239,35 @@ std::vector<RecentHero> RecentHeroes::List() {
     return heroes;
 }
 
-bool RecentHeroes::MoveToTrash(const QString& path) {
+std::optional<Trashed> RecentHeroes::MoveToTrash(const QString& path) {
     if (!IsKeptFile(path) || QFileInfo(path).isSymLink() ||
         QFileInfo(path).absoluteFilePath() == QFileInfo(current_).absoluteFilePath()) {
-        return false;
+        return std::nullopt;
     }
     // Held while it moves: a program that opens it meanwhile waits, then finds it gone.
     const std::unique_ptr<QLockFile> lock = LockBeside(path);
-    if (!lock->tryLock(0)) return false;
-    // Qt takes the trash to be the current folder when the data folder that holds the home
-    // trash is missing, and moves the file there; with the folder made first, the trash is
-    // always the desktop's, and a folder that cannot be made keeps the hero where it is.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    return QFile::moveToTrash(path);
+    if (!lock->tryLock(0)) return std::nullopt;
+    // Named after the hero in the trash, as the lists show it.
+    RecentHero hero = HeroOf(path);
+    std::optional<Trashed> trashed = ui::MoveToTrash(path, TrashNameOf(hero));
+    if (!trashed) return std::nullopt;
+    trashed->who = WhoOf(hero);
+    trashed_.push_back(*trashed);
+    return trashed;
+}
+
+std::vector<Trashed> RecentHeroes::TakeTrashed() { return std::exchange(trashed_, {}); }
+
+RecentHero RecentHeroes::HeroOf(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    {
+        const std::lock_guard<std::mutex> hold(scanning_);
+        if (const auto found = read_.find(absolute); found != read_.end() && found->second->kept) {
+            return found->second->hero;
+        }
+    }
+    std::unique_ptr<hero::ReplaySheet> replay;
+    return ReadKeptFile(QFileInfo(absolute), replay)->hero;
 }
 
 namespace {
@@ -226,14 +289,7 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     if (!hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
         return out;
     }
-    const auto mark = json.find(std::string(RecentHeroes::kKeptField));
-    // Before the mark, the program kept its heroes in format 1 under the same names; such a
-    // file is one of them, since only the program names files so, and a player's file of
-    // format 1 would have had to be copied there under that name.
-    const auto version = json.find("version");
-    const bool keptBeforeTheMark = IsKeptName(file.fileName()) && version != json.end() &&
-                                   version->is_number_integer() && *version == 1;
-    if ((mark == json.end() || *mark != true) && !keptBeforeTheMark) return out;
+    if (!BearsKeptMark(file.fileName(), json)) return out;
     if (!replay) replay = std::make_unique<hero::ReplaySheet>();
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
@@ -247,8 +303,7 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     out->hero.finished = summary.finished;
     out->hero.when = out->written;
     out->hero.label = RecentLabel(out->hero);
-    out->content = read.name + "\n" + read.notes;
-    for (const hero::SheetAction* a : read.actions) out->content += "\n" + a->name;
+    out->content = KeptContent{read.name, read.notes, read.actions};
     return out;
 }
 

@@ -4,14 +4,19 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <compare>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "hero/SheetActions.h"
 #include "ui/BackgroundWriter.h"
+#include "ui/HeroTrash.h"
 
 namespace ui {
 
@@ -25,6 +30,14 @@ struct RecentHero {
     QString values;  // its six attributes in the sheet's order: "4-4-6-20-4-36"
     bool finished = false;
     QDateTime when;  // the file's last write
+};
+
+// What makes two kept heroes one: their name, notes and actions, each compared whole.
+struct KeptContent {
+    std::string name;
+    std::string notes;
+    std::vector<const hero::SheetAction*> actions;  // the program's own table: one pointer an action
+    auto operator<=>(const KeptContent&) const = default;
 };
 
 // The heroes kept in the user's data folder, one file each, so that none is ever lost: the hero
@@ -45,6 +58,13 @@ public:
     static constexpr int kShown = 20;
     // The top-level field that marks a kept hero's file; a saved file never holds it.
     static constexpr std::string_view kKeptField = "keptHero";
+    // The top-level field of a kept hero's file that names the file the hero was last saved to
+    // or opened from, so that it comes back bound to it; never longer than this.
+    static constexpr std::string_view kHeroFileField = "heroFile";
+    static constexpr std::size_t kMaxHeroFileBytes = 4096;
+    // The file that a kept hero's bytes name, when they name one that may be: an absolute
+    // path of at most kMaxHeroFileBytes, without NUL; empty otherwise.
+    static QString RememberedFile(std::string_view keptBytes);
 
     explicit RecentHeroes(QString folder);
     ~RecentHeroes();
@@ -55,11 +75,16 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Writes `text`, a hero file, as the hero in progress: into its own file, which it gets at
-    // its first write, with the kept mark. Returns why this write, or one asked before, could
-    // not be done, in French; empty when nothing failed so far.
-    QString Keep(std::string_view text);
+    // its first write, with the kept mark and `heroFile`, the hero's own file, if it has one.
+    // Returns why this write, or one asked before, could not be done, in French; empty when
+    // nothing failed so far.
+    QString Keep(std::string_view text, const QString& heroFile = {});
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
+    // Why a write failed since the last call, or since Keep returned; empty if none did.
+    QString TakeKeepError() { return writer_.TakeError(); }
+    // Called on the writer's thread as soon as a write of the hero in progress fails.
+    void OnKeepFailure(std::function<void()> call) { writer_.OnFailure(std::move(call)); }
     // The hero in progress is replaced: its file stays among the kept heroes, and the next
     // hero gets a file of its own.
     void StartNext();
@@ -76,11 +101,16 @@ public:
     std::vector<RecentHero> All();
     // The kShown newest of them.
     std::vector<RecentHero> List();
-    // Whether the file is one of this folder's kept heroes, by its place and its name.
+    // Whether the file is one of this folder's kept heroes: a regular file there, not a link,
+    // under a kept hero's name, that bears the mark (or is of format 1, kept before the mark).
     bool IsKeptFile(const QString& path) const;
-    // Moves a kept hero to the desktop's trash; false, and nothing moves, when it is not one,
-    // when another program holds it, or when the desktop has no trash.
-    bool MoveToTrash(const QString& path);
+    // Moves a kept hero to the desktop's trash, named there after the hero (HeroTrash.h); no
+    // value, and nothing moves, when it is not one, when another program holds it, or when the
+    // desktop has no trash.
+    std::optional<Trashed> MoveToTrash(const QString& path);
+    // Every hero moved to the trash since the last call, by the player or as a copy of a newer
+    // one, oldest first.
+    std::vector<Trashed> TakeTrashed();
     // The writer's temporary files that a killed program left in the folder are removed.
     void RemoveStaleTemporaries() const;
 
@@ -89,8 +119,10 @@ public:
 
 private:
     // The folder's kept heroes, newest first, each with its content's fingerprint.
-    std::vector<std::pair<RecentHero, std::size_t>> Scan();
+    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> Scan();
     void Hold(const QString& path);
+    // The kept hero at `path` as the lists show it.
+    RecentHero HeroOf(const QString& path);
 
     QString folder_;
     QString current_;
@@ -99,6 +131,7 @@ private:
     std::mutex scanning_;
     std::map<QString, std::shared_ptr<const Read>> read_;  // by path, under scanning_
     std::thread ahead_;
+    std::vector<Trashed> trashed_;
     mutable BackgroundWriter writer_;
 };
 

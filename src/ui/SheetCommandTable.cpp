@@ -49,12 +49,21 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         &hero::HeroSession::UndoSaid, &hero::SaidAfterRedo};
     static const Row kRows[] = {
         {SheetCommand::Undo, [](T& t) { return t.session_.CanUndo(); },
-         [](T& t) { t.TakeStep(kUndo); }},
+         [](T& t) {
+             if (t.session_.BringsBackReplaced()) {
+                 t.BringBack();
+             } else {
+                 t.TakeStep(kUndo);
+             }
+         }},
         {SheetCommand::Redo, [](T& t) { return t.session_.CanRedo(); },
          [](T& t) { t.TakeStep(kRedo); }},
         {SheetCommand::NewHero,
+         // Not on a fresh sheet, even one that Undo would take back to the hero replaced.
          [](T& t) {
-             return t.session_.CanUndo() || t.session_.CanRedo() || !t.session_.Name().empty();
+             return (t.session_.CanUndo() && !t.session_.BringsBackReplaced()) ||
+                    t.session_.CanRedo() || !t.session_.Name().empty() ||
+                    !t.session_.Notes().empty();
          },
          [](T& t) { t.NewHero(); }},
         {SheetCommand::Open, nullptr, [](T& t) { t.files_.AskToOpen(); }},
@@ -88,6 +97,8 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::RollAttack, [](T& t) { return t.session_.Summary().attack.has_value(); },
          [](T& t) { t.RollAttack(); }},
         {SheetCommand::Rolls, nullptr, [](T& t) { ShowRolls(t.screen_.SheetWindow(), t.rolls_); }},
+        {SheetCommand::Play, [](T& t) { return t.session_.WhyNoPlay().empty(); },
+         [](T& t) { t.screen_.ShowPlay(); }},
         {SheetCommand::ConfirmTroll,
          [](T& t) { return hero::Offered(*t.session_.Sheet(), hero::TrollConfirmedAction()); },
          [](T& t) { t.ConfirmTroll(); }},
@@ -108,6 +119,11 @@ bool SheetCommandTable::CanRun(SheetCommand command) {
     if (program_.Ended() || !session_.Sheet()) return false;
     const Row* row = RowOf(command);
     return row && (!row->can || row->can(*this));
+}
+
+QString SheetCommandTable::WhyNot(SheetCommand command) {
+    if (command != SheetCommand::Play || program_.Ended()) return {};
+    return ToQString(session_.WhyNoPlay());
 }
 
 void SheetCommandTable::Run(SheetCommand command) {
@@ -134,10 +150,20 @@ void SheetCommandTable::HeroChanged(const std::string& said) {
 }
 
 void SheetCommandTable::NewHero() {
+    // Ctrl+Z brings the hero replaced back, bound to its files, until the new one takes a step.
+    files_.RememberReplaced();
     if (!session_.New()) return;
     files_.StartNext();
     HeroChanged(hero::SaidAfterNew(*session_.Sheet()));
     screen_.Tell(QStringLiteral("Nouveau héros : la fiche est vierge"));
+}
+
+void SheetCommandTable::BringBack() {
+    if (!session_.Undo()) return;
+    files_.BroughtBack();
+    const std::string told = "Annulé : nouveau héros";
+    HeroChanged(told);
+    screen_.Tell(ToQString(told));
 }
 
 void SheetCommandTable::GiveName() {
@@ -173,6 +199,14 @@ void SheetCommandTable::CopyCode() {
         QGuiApplication::clipboard()->setText(ToQString(*code));
         screen_.Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
     }
+}
+
+std::optional<hero::AttackRoll> SheetCommandTable::RollForPlay() {
+    const auto dice = session_.Summary().attack;
+    if (!dice) return std::nullopt;
+    hero::AttackRoll roll = roller_.Roll(*dice);
+    rolls_.Add(roll, hero::RollLog::Clock::now());
+    return roll;
 }
 
 // The game master's step, asked first: the question says what it is for.

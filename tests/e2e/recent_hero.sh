@@ -48,8 +48,14 @@ start_program "$program"
 open_sheet
 # Frame1 (RACE) at (120, 120): "Elfe", Option6, at (2760, 600), clicked on its round box;
 # "Valider la race du héro", Command1, at (720, 1680), 2895 x 495.
-click_sheet $((120 + 2760 + 120)) $((120 + 600 + 127)) "race Elfe"
-click_sheet $((120 + 720 + 1447)) $((120 + 1680 + 247)) "valider-race"
+# A race picked alone is no hero yet and is not kept: both are clicked until the kept hero
+# holds the confirmation (once confirmed, the race frame takes no more clicks).
+for ((try = 0; try < 10; try++)); do
+  click_at $((sheet_x + $(px $((120 + 2760 + 120))))) $((sheet_y + $(px $((sheet_menu_twips + 120 + 600 + 127)))))
+  click_at $((sheet_x + $(px $((120 + 720 + 1447))))) $((sheet_y + $(px $((sheet_menu_twips + 120 + 1680 + 247)))))
+  wait_for 10 kept_holds "valider-race" && break
+done
+kept_holds "race Elfe" && kept_holds "valider-race" || fail "the kept hero is not the confirmed Elfe: $(kept)"
 # Frame2 (FICHE) at (120, 2520): the "+" of Force, Command5, at (2760, 720), 255 x 255.
 click_sheet $((120 + 2760 + 127)) $((2520 + 720 + 127)) "plus Force" 1
 click_sheet $((120 + 2760 + 127)) $((2520 + 720 + 127)) "plus Force" 2

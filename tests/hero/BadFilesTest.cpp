@@ -6,10 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "forms/SheetControls.h"
 #include "hero/HeroFile.h"
 #include "session/HeroSheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 
 using session::HeroSheet;
 using Json = nlohmann::ordered_json;
@@ -97,6 +102,11 @@ std::vector<BadFile> BadFiles() {
          "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
         {"RulesPastSixtyFourBits", Edited([](Json& f) { f["rules"] = 18446744073709551615u; }),
          "plus récentes que celles de ce programme (règles 1)"},
+        {"RulesPastSixtyFourBitsAsText",
+         Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 18446744073709551616"),
+         "plus récentes que celles de ce programme"},
+        {"RulesHuge", Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 1e300"),
+         "plus récentes que celles de ce programme"},
         {"NotesNotText", Edited([](Json& f) { f["notes"] = Json::array({"a"}); }),
          "les notes du héros ne sont pas un texte"},
         // The words of the windows are no longer those of the file.
@@ -191,10 +201,16 @@ class Refused : public ::testing::TestWithParam<BadFile> {};
 // and its saved state stay exactly as they were.
 TEST_P(Refused, SaysWhyAndChangesNothing) {
     HeroSheet hero;
-    for (const char* c : {"Option5", "Command1", "Command7", "Command7"}) hero.Click(c);
+    for (model::ControlId c : {controls::RaceOption(Race::Nain), controls::kConfirmRace,
+                               controls::ControlsOf(Attribute::Endurance).plus,
+                               controls::ControlsOf(Attribute::Endurance).plus})
+        hero.Click(c);
     hero.session.MarkSaved("Gimli");
-    hero.Click("Command9");
+    hero.Click(controls::ControlsOf(Attribute::Initiative).plus);
+    ASSERT_TRUE(hero.session.Unsaved());
     hero.session.Undo();
+    ASSERT_FALSE(hero.session.Unsaved()) << "undone back to the saved point";
+    hero.session.MarkUnsaved();  // as for a kept copy that its file no longer holds
     hero.Sheet().TakeChanged();
     const auto records = hero.Records();
     const auto done = hero.DoneNames();
@@ -229,7 +245,7 @@ TEST(HeroFile, KeyOrderAndProgramVersionDoNotMatter) {
     HeroSheet hero;
     ASSERT_EQ(hero.session.Open(reordered.dump()), "");
     EXPECT_EQ(hero.DoneNames(), kGoodActions);
-    EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "1D10+0");
+    EXPECT_EQ(hero.Sheet().Caption(controls::kAttack), "1D10+0");
 }
 
 // The file reads as the hero: its rules, name, notes, actions and the summary in stable words
@@ -302,6 +318,30 @@ TEST(HeroFile, Format1OpensAndIsSavedAsTheCurrentFormat) {
     EXPECT_EQ(again.Records(), hero.Records());
 }
 
+// A name or notes that their dialogs would refuse open cleaned, and the reader is told what
+// was mended; a file an earlier save wrote with a name taken whole from a 245-character file
+// name opens too.
+TEST(HeroFile, NameAndNotesOpenAsTheirDialogsMakeThem) {
+    const std::string longName(245, 'x');
+    const std::string file = Edited([&](Json& f) {
+        f["name"] = std::string("notes.txt\0\n", 11) + longName;
+        f["notes"] = "Née\u0007 à Lórien.\nCherche sa sœur.";
+    });
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    ASSERT_EQ(hero::ReadHeroFile(file, replay, read), "");
+    EXPECT_EQ(read.name, ("notes.txt  " + longName).substr(0, 60));
+    EXPECT_EQ(read.notes, "Née  à Lórien.\nCherche sa sœur.");
+    EXPECT_TRUE(read.cleaned.nameControls);
+    EXPECT_TRUE(read.cleaned.nameCut);
+    EXPECT_TRUE(read.cleaned.notesControls);
+    EXPECT_FALSE(read.cleaned.notesCut);
+
+    hero::HeroRead plain;
+    ASSERT_EQ(hero::ReadHeroFile(Text(FileOf(kGoodActions)), replay, plain), "");
+    EXPECT_FALSE(plain.cleaned.Any());
+}
+
 struct PathCase {
     const char* path;
     const char* name;
@@ -318,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, NameFromPath,
                          ::testing::Values(PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"},
                                            PathCase{"Gimli.veldranox", "Gimli"},
                                            PathCase{"notes.json", "notes.json"},
-                                           PathCase{"dir/.veldranox", ".veldranox"}));
+                                           PathCase{"dir/.veldranox", ".veldranox"},
+                                           // A name as its dialog allows: 60 characters.
+                                           PathCase{"/d/Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.veldranox",
+                                                    "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                                           PathCase{"/d/A\nb.veldranox", "A b"}));
 
 }  // namespace

@@ -227,17 +227,44 @@ TEST_F(Folder, SameFileComparesDeviceAndInode) {
     EXPECT_FALSE(hero::SameFile(hero, dir / "none"));
 }
 
+// A path with a NUL names another file to the system than to the player: neither written nor
+// read, and the file that the part before the NUL names keeps every byte.
+TEST_F(Folder, PathWithANulIsRefused) {
+    std::ofstream(dir / "notes.txt") << "mes notes";
+    const std::string path = (dir / "notes.txt").string() + std::string("\0.veldranox", 11);
+    EXPECT_NE(hero::WriteFileAtomically(path, "hero").find("caractère nul"), std::string::npos);
+    std::string bytes;
+    EXPECT_NE(hero::ReadFileBounded(path, 100, bytes).find("caractère nul"), std::string::npos);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"notes.txt"});
+    std::ifstream in(dir / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mes notes");
+}
+
 // The writer's temporary files that a killed program left are removed once a minute old;
 // younger ones (a save under way) and every other file stay.
 TEST_F(Folder, StaleTemporariesGoAndNothingElse) {
     const std::string prefix(hero::kTemporaryPrefix);
-    const std::vector<std::string> old{prefix + "old", "old.veldranox", ".hidden"};
+    const std::vector<std::string> old{prefix + "old12345", "old.veldranox", ".hidden",
+                                       prefix + "mine", prefix + "OLD12345"};
     for (const std::string& name : old) std::ofstream(dir / name) << "x";
-    std::ofstream(dir / (prefix + "young")) << "x";
+    std::ofstream(dir / (prefix + "young123")) << "x";
     const auto then = fs::last_write_time(dir / "old.veldranox") - std::chrono::minutes(2);
     for (const std::string& name : old) fs::last_write_time(dir / name, then);
     EXPECT_EQ(hero::RemoveStaleTemporaries(dir, std::chrono::minutes(1)), 1);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "young", "old.veldranox"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".hidden", prefix + "OLD12345", prefix + "mine",
+                                                   prefix + "young123", "old.veldranox"}));
+}
+
+// A save removes what a killed save left beside the file it writes, once a minute old; a
+// younger one, another save's perhaps, stays.
+TEST_F(Folder, ASaveRemovesTheTemporariesAKilledSaveLeft) {
+    const std::string prefix(hero::kTemporaryPrefix);
+    std::ofstream(dir / (prefix + "killed12")) << std::string(1000, 'x');
+    std::ofstream(dir / (prefix + "underway")) << "x";
+    fs::last_write_time(dir / (prefix + "killed12"),
+                        fs::last_write_time(dir / (prefix + "underway")) - std::chrono::minutes(2));
+    ASSERT_EQ(hero::WriteFileAtomically(dir / "hero.veldranox", "hero"), "");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{prefix + "underway", "hero.veldranox"}));
 }
 
 // The system's common reasons are worded by the program, in French, whatever language the C

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "forms/SheetControls.h"
 #include "hero/HeroExport.h"
 #include "hero/OutputRule.h"
 #include "session/HeroSheet.h"
@@ -17,6 +18,9 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 using Json = nlohmann::json;
 using testing_support::TempFolder;
@@ -86,7 +90,7 @@ TEST(FoundryActor, EveryHeroHasTheReferenceShape) {
 // the current hit points come from the play part when there is one.
 TEST(FoundryActor, InProgressNamelessAndInPlay) {
     session::HeroSheet sheet;
-    sheet.Click("Option6");
+    sheet.Click(controls::RaceOption(Race::Elfe));
     hero::ExportedHero hero{sheet.session.Summary(), "", "", std::nullopt};
     Json actor = Json::parse(hero::ExportFoundry(hero));
     EXPECT_EQ(actor["name"], "Elfe");
@@ -155,8 +159,8 @@ TEST(TextExport, MarkdownFriendlyAndInProgress) {
               std::string::npos);
 
     session::HeroSheet sheet;
-    sheet.Click("Option6");
-    sheet.Click("Command1");
+    sheet.Click(controls::RaceOption(Race::Elfe));
+    sheet.Click(controls::kConfirmRace);
     const std::vector<hero::ExportedHero> party{{sheet.session.Summary(), "", "", {}}, Aelys()};
     const std::string text = hero::ExportText(party);
     EXPECT_EQ(text.substr(0, text.find('\n')),

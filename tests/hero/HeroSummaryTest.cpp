@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "forms/SheetControls.h"
 #include "hero/HeroSummary.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using rules::magic::Box;
 
 using rules::attack::AttackDice;
 using rules::magic::MagicColour;
@@ -14,18 +19,20 @@ using session::Sheet;
 
 // The finished Elfe that the players' guide shows, built by clicks.
 void BuildFinishedElfe(Sheet& sheet) {
-    sheet.ConfirmRace("Option6");
-    sheet.ClickTimes("Command3", 3);   // Point De Vie 1 -> 4
-    sheet.ClickTimes("Command5", 3);   // Force 1 -> 4
-    sheet.ClickTimes("Command7", 5);   // Endurance 1 -> 6
-    sheet.ClickTimes("Command9", 10);  // Initiative 0 -> 20
-    sheet.ClickTimes("Command25", 2);  // Vitesse 2 -> 4
-    sheet.ClickTimes("Command11", 18); // Chance 0 -> 36
-    sheet.Click("Command13");
-    sheet.ClickTimes("Command19", 4);  // 1D4 -> 1D12
-    sheet.ClickTimes("Command21", 3);  // +0 -> +3
-    sheet.Click("Command23");
-    for (const char* box : {"Check1", "Check2", "Check21", "Check22", "Check23"}) {
+    sheet.ConfirmRace(controls::RaceOption(Race::Elfe));
+    sheet.ClickTimes(controls::ControlsOf(Attribute::PointDeVie).plus, 3);   // Point De Vie 1 -> 4
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Force).plus, 3);        // Force 1 -> 4
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Endurance).plus, 5);    // Endurance 1 -> 6
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Initiative).plus, 10);  // Initiative 0 -> 20
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Vitesse).plus, 2);      // Vitesse 2 -> 4
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Chance).plus, 18);      // Chance 0 -> 36
+    sheet.Click(controls::kAttack);
+    sheet.ClickTimes(controls::kFacesUp, 4);  // 1D4 -> 1D12
+    sheet.ClickTimes(controls::kBonusUp, 3);  // +0 -> +3
+    sheet.Click(controls::kConfirmAttack);
+    for (model::ControlId box :
+         {Box(MagicColour::Blanc, 1), Box(MagicColour::Blanc, 2), Box(MagicColour::Vert, 1),
+          Box(MagicColour::Vert, 2), Box(MagicColour::Vert, 3)}) {
         sheet.Click(box);
     }
 }
@@ -76,15 +83,15 @@ TEST(HeroSummary, FinishedElfeReadsBackWhole) {
 // although the sheet's button still shows the old dice.
 TEST(HeroSummary, ReopenedPanelHoldsNoAttack) {
     Sheet sheet;
-    sheet.ConfirmRace("Option3");
-    sheet.Click("Command13");
-    sheet.ClickTimes("Command22", 2);  // +0 -> -2
-    sheet.ClickTimes("Command17", 2);  // 3D4-2
-    sheet.Click("Command19");          // 3D6-2, within the Barbare's price
-    sheet.Click("Command23");
+    sheet.ConfirmRace(controls::RaceOption(Race::Barbare));
+    sheet.Click(controls::kAttack);
+    sheet.ClickTimes(controls::kBonusDown, 2);  // +0 -> -2
+    sheet.ClickTimes(controls::kCountUp, 2);    // 3D4-2
+    sheet.Click(controls::kFacesUp);            // 3D6-2, within the Barbare's price
+    sheet.Click(controls::kConfirmAttack);
     ASSERT_EQ(hero::Summarise(sheet.Model()).attack, (AttackDice{3, 6, '-', 2}));
-    sheet.Click("Command13");
-    EXPECT_EQ(sheet.Caption("Command13"), "3D6-2");
+    sheet.Click(controls::kAttack);
+    EXPECT_EQ(sheet.Caption(controls::kAttack), "3D6-2");
     EXPECT_FALSE(hero::Summarise(sheet.Model()).attack.has_value());
 }
 

@@ -3,13 +3,21 @@
 
 #include <random>
 
+#include "forms/SheetControls.h"
 #include "hero/ChangeSaid.h"
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/HeroSheet.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using session::HeroSheet;
 using session::RecordRandomActions;
@@ -127,8 +135,8 @@ TEST(History, TheLongestFileWrittenOpens) {
 
 struct NoTraceCase {
     const char* name;
-    std::vector<const char*> before;  // clicks that set the scene, recorded or not
-    const char* click;
+    std::vector<model::ControlId> before;  // clicks that set the scene, recorded or not
+    model::ControlId click;
 };
 
 class NoTrace : public ::testing::TestWithParam<NoTraceCase> {};
@@ -136,7 +144,7 @@ class NoTrace : public ::testing::TestWithParam<NoTraceCase> {};
 // A click that leaves every record as it was is not an action.
 TEST_P(NoTrace, ClickThatChangesNoRecordIsNotRecorded) {
     HeroSheet hero;
-    for (const char* c : GetParam().before) hero.Click(c);
+    for (model::ControlId c : GetParam().before) hero.Click(c);
     const auto done = hero.DoneNames();
     const auto revision = hero.session.Revision();
     const Records records = hero.Records();
@@ -148,11 +156,16 @@ TEST_P(NoTrace, ClickThatChangesNoRecordIsNotRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, NoTrace,
-    ::testing::Values(NoTraceCase{"TrollRefused", {"Option4"}, "Command1"},
-                      NoTraceCase{"RaceAlreadySelected", {}, "Option2"},
-                      NoTraceCase{"ElfeChosenTwice", {"Option6"}, "Option6"},
-                      NoTraceCase{"DisabledMinus", {"Option1", "Command1"}, "Command2"},
-                      NoTraceCase{"FrameStillLocked", {}, "Command3"}),
+    ::testing::Values(
+        NoTraceCase{"TrollRefused", {controls::RaceOption(Race::Troll)}, controls::kConfirmRace},
+        NoTraceCase{"RaceAlreadySelected", {}, controls::RaceOption(Race::Homme)},
+        NoTraceCase{"ElfeChosenTwice",
+                    {controls::RaceOption(Race::Elfe)},
+                    controls::RaceOption(Race::Elfe)},
+        NoTraceCase{"DisabledMinus",
+                    {controls::RaceOption(Race::Magicien), controls::kConfirmRace},
+                    controls::ControlsOf(Attribute::PointDeVie).minus},
+        NoTraceCase{"FrameStillLocked", {}, controls::ControlsOf(Attribute::PointDeVie).plus}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Undo goes back through the panel's "Annuler", the race's confirmation and everything else
@@ -162,12 +175,15 @@ TEST(History, UndoReachesBackToTheFreshSheet) {
     const Records fresh = hero.Records();
     // An Elfe, a Force step, an attack of 1D10 bought, the panel reopened and cancelled, two
     // boxes ticked and the second unticked.
-    for (const char* c : {"Option6", "Command1", "Command5", "Command13", "Command19",
-                          "Command19", "Command19", "Command23", "Command13", "Command27",
-                          "Check1", "Check2", "Check2"}) {
-        ASSERT_TRUE(hero.Click(c).recorded) << c;
+    for (model::ControlId c :
+         {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+          controls::ControlsOf(Attribute::Force).plus, controls::kAttack, controls::kFacesUp,
+          controls::kFacesUp, controls::kFacesUp, controls::kConfirmAttack, controls::kAttack,
+          controls::kCancelAttack, Box(MagicColour::Blanc, 1), Box(MagicColour::Blanc, 2),
+          Box(MagicColour::Blanc, 2)}) {
+        ASSERT_TRUE(hero.Click(c).recorded) << controls::NameOf(c);
     }
-    EXPECT_EQ(hero.Sheet().Caption(hero.sheet.Id("Command13")), "Attaque");
+    EXPECT_EQ(hero.Sheet().Caption(controls::kAttack), "Attaque");
     while (hero.session.CanUndo()) ASSERT_TRUE(hero.session.Undo());
     EXPECT_EQ(hero.Records(), fresh);
     EXPECT_FALSE(hero.session.Undo());
@@ -180,10 +196,10 @@ TEST(History, UndoReachesBackToTheFreshSheet) {
 // holding exactly the records that differ, for the front end to draw again.
 TEST(History, UndoIsSilentAndListsTheChangedRecords) {
     HeroSheet hero;
-    hero.Click("Option4");
-    hero.Click("Option5");
-    hero.Click("Command1");
-    hero.Click("Command7");
+    hero.Click(controls::RaceOption(Race::Troll));
+    hero.Click(controls::RaceOption(Race::Nain));
+    hero.Click(controls::kConfirmRace);
+    hero.Click(controls::ControlsOf(Attribute::Endurance).plus);
     hero.Sheet().TakeChanged();
     hero.sheet.host.events.clear();
     hero.sheet.TakeHandlers();
@@ -212,11 +228,11 @@ TEST(History, UndoIsSilentAndListsTheChangedRecords) {
 TEST(History, NewHeroStartsAgainFromTheOpenedSheet) {
     HeroSheet hero;
     const Records fresh = hero.Records();
-    hero.Click("Option1");
-    hero.Click("Command1");
-    hero.Click("Check1");
+    hero.Click(controls::RaceOption(Race::Magicien));
+    hero.Click(controls::kConfirmRace);
+    hero.Click(Box(MagicColour::Blanc, 1));
     hero.session.MarkSaved("Merlin");
-    hero.Click("Check6");
+    hero.Click(Box(MagicColour::Bleu, 1));
     ASSERT_TRUE(hero.session.Unsaved());
     ASSERT_TRUE(hero.session.New());
     EXPECT_EQ(hero.Records(), fresh);
@@ -231,9 +247,9 @@ TEST(History, NewHeroStartsAgainFromTheOpenedSheet) {
 // nothing.
 TEST(History, QuitEndsAtOnce) {
     HeroSheet hero;
-    hero.Click("Option6");
-    hero.Click("Command1");
-    const auto clicked = hero.Click("Command15");
+    hero.Click(controls::RaceOption(Race::Elfe));
+    hero.Click(controls::kConfirmRace);
+    const auto clicked = hero.Click(controls::kQuit);
     EXPECT_TRUE(clicked.taken);
     EXPECT_FALSE(clicked.recorded);
     EXPECT_TRUE(hero.sheet.program.Ended());
@@ -250,7 +266,10 @@ namespace {
 // start-up dialog; a refused one leaves the program as it was, ready to show the dialog.
 TEST(History, OpenBeforeAnyWindowShowsTheSheetAtOnce) {
     HeroSheet source;
-    for (const char* c : {"Option7", "Command1", "Command25", "Check11"}) source.Click(c);
+    for (model::ControlId c :
+         {controls::RaceOption(Race::Voleur), controls::kConfirmRace,
+          controls::ControlsOf(Attribute::Vitesse).plus, Box(MagicColour::Noir, 1)})
+        source.Click(c);
     const std::string text = source.session.FileText("Arsène");
 
     session::RecordingHost host;
@@ -277,9 +296,9 @@ namespace {
 // whole, in the order they came, each with what it says, and redo brings them again.
 TEST(WordsHistory, NameAndNotesAreUndoneInTheirPlace) {
     HeroSheet hero;
-    hero.Click("Option6");
+    hero.Click(controls::RaceOption(Race::Elfe));
     hero.session.SetName("Aëlys");
-    hero.Click("Command1");
+    hero.Click(controls::kConfirmRace);
     hero.session.SetNotes("Doit 3 pièces.\nArc court");
     hero.session.SetName("Aëlys la Sage");
     hero.session.SetName("Aëlys la Sage");  // the same name again is no step
@@ -320,8 +339,8 @@ TEST(WordsHistory, NameAndNotesAreUndoneInTheirPlace) {
 // undo goes back through the actions and never to a name it had before the file.
 TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
     HeroSheet source;
-    source.Click("Option6");
-    source.Click("Command1");
+    source.Click(controls::RaceOption(Race::Elfe));
+    source.Click(controls::kConfirmRace);
     source.session.SetName("Aëlys");
     const std::string file = source.session.FileText(source.session.Name());
 
@@ -335,15 +354,71 @@ TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
     EXPECT_EQ(target.session.Name(), "Aëlys");
     EXPECT_TRUE(target.session.New());
     EXPECT_EQ(target.session.Name(), "");
-    EXPECT_FALSE(target.session.CanUndo());
+    EXPECT_FALSE(target.session.CanRedo());
+}
+
+// Undo after a new hero brings back the hero it replaced, whole: its sheet, its history with
+// what could be redone, its name and notes, and whether it was saved; once the new hero takes
+// a step, the replaced one stays among the kept heroes only.
+TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
+    HeroSheet hero;
+    for (const char* c : {"Option6", "Command1", "Command5", "Command5"}) hero.Click(c);
+    hero.session.SetNotes("Née à Lórien.");
+    hero.session.MarkSaved("Aëlys");
+    hero.session.Undo();
+    hero.session.Undo();
+    const auto records = hero.Records();
+    const auto done = hero.DoneNames();
+    ASSERT_TRUE(hero.session.Unsaved());
+
+    ASSERT_TRUE(hero.session.New());
+    EXPECT_FALSE(hero.session.Unsaved());
+    ASSERT_TRUE(hero.session.CanUndo());
+    EXPECT_EQ(hero.session.UndoSaid(), "nouveau héros");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_EQ(hero.Records(), records);
+    EXPECT_EQ(hero.DoneNames(), done);
+    EXPECT_EQ(hero.session.Name(), "Aëlys");
+    EXPECT_EQ(hero.session.Notes(), "");
+    EXPECT_TRUE(hero.session.Unsaved());
+    ASSERT_TRUE(hero.session.Redo());
+    ASSERT_TRUE(hero.session.Redo());
+    EXPECT_EQ(hero.session.Notes(), "Née à Lórien.");
+    EXPECT_FALSE(hero.session.Unsaved()) << "redone back to the saved point";
+
+    ASSERT_TRUE(hero.session.New());
+    hero.Click("Option3");
+    ASSERT_TRUE(hero.session.Undo());
+    EXPECT_FALSE(hero.session.CanUndo()) << "the new hero's step drops the way back";
+}
+
+// Undo and redo back to the point last saved make the hero saved again; a step taken from
+// before that point drops it, and the hero stays unsaved whatever is undone.
+TEST(WordsHistory, SavedAgainAtTheSavedPoint) {
+    HeroSheet hero;
+    for (const char* c : {"Option6", "Command1", "Command5"}) hero.Click(c);
+    hero.session.MarkSaved("Aëlys");
+    hero.Click("Command5");
+    EXPECT_TRUE(hero.session.Unsaved());
+    hero.session.Undo();
+    EXPECT_FALSE(hero.session.Unsaved());
+    hero.session.Undo();
+    EXPECT_TRUE(hero.session.Unsaved());
+    hero.session.Redo();
+    EXPECT_FALSE(hero.session.Unsaved());
+    hero.session.Undo();
+    hero.session.SetName("Autre");  // from before the saved point: it leaves the history
+    hero.session.Undo();
+    EXPECT_TRUE(hero.session.Unsaved());
 }
 
 // Undo and redo are told by the action's own words and what now stands of what it changed; a
 // new hero by its race and balance.
 TEST(ChangeSaid, UndoAndRedoSayTheActionAndWhatNowStands) {
     HeroSheet hero;
-    for (const char* click : {"Option6", "Command1", "Command5"}) {
-        ASSERT_TRUE(hero.Click(click).recorded) << click;
+    for (model::ControlId click : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                                   controls::ControlsOf(Attribute::Force).plus}) {
+        ASSERT_TRUE(hero.Click(click).recorded) << controls::NameOf(click);
     }
     ASSERT_TRUE(hero.session.Undo());
     EXPECT_EQ(hero::SaidAfterUndo(hero.Sheet(), *hero.session.Undone().front()),

@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "ConfirmedHero.h"
+#include "forms/SheetControls.h"
 #include "hero/CodeAlphabet.h"
 #include "hero/CodeCheck.h"
-#include "ConfirmedHero.h"
 #include "hero/HeroCode.h"
 #include "rules/SheetInvariants.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/HeroSheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using hero::HeroContent;
 using hero_test::Confirmed;
@@ -156,26 +163,26 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
     EXPECT_FALSE(rules::CheckSheet(loaded.Sheet()).has_value());
 
     HeroSheet byHand;
-    byHand.Click("Option4");
-    EXPECT_FALSE(byHand.Click("Command1").recorded);
+    byHand.Click(controls::RaceOption(Race::Troll));
+    EXPECT_FALSE(byHand.Click(controls::kConfirmRace).recorded);
     EXPECT_EQ(byHand.sheet.host.messages.size(), 1u);
     ASSERT_TRUE(byHand.session.TakeStep(hero::TrollConfirmedAction()));
     EXPECT_EQ(byHand.Records(), loaded.Records());
 
     HeroSheet barbare;
-    barbare.Click("Option3");
-    barbare.Click("Command1");
-    for (const char* control : {"Frame1", "Frame2", "Frame5", "LabelM", "Label12", "Command13"}) {
-        const auto id = *loaded.Sheet().Find(control);
-        EXPECT_EQ(loaded.Sheet()[id].enabled, barbare.Sheet()[id].enabled) << control;
-        EXPECT_EQ(loaded.Sheet()[id].visible, barbare.Sheet()[id].visible) << control;
-        EXPECT_EQ(loaded.Sheet()[id].caption, barbare.Sheet()[id].caption) << control;
+    barbare.Click(controls::RaceOption(Race::Barbare));
+    barbare.Click(controls::kConfirmRace);
+    for (model::ControlId id : {controls::kRaceFrame, controls::kSheetFrame, controls::kMagicFrame,
+                                controls::kMagicPoints, controls::kBalance, controls::kAttack}) {
+        EXPECT_EQ(loaded.Sheet()[id].enabled, barbare.Sheet()[id].enabled) << controls::NameOf(id);
+        EXPECT_EQ(loaded.Sheet()[id].visible, barbare.Sheet()[id].visible) << controls::NameOf(id);
+        EXPECT_EQ(loaded.Sheet()[id].caption, barbare.Sheet()[id].caption) << controls::NameOf(id);
     }
 
     const auto confirmed = loaded.Records();
     ASSERT_TRUE(loaded.session.Undo());
-    EXPECT_FALSE(loaded.Sheet().Visible(forms::form2::Id("Frame2")));
-    EXPECT_TRUE(loaded.Sheet().Enabled(forms::form2::Id("Frame1")));
+    EXPECT_FALSE(loaded.Sheet().Visible(controls::kSheetFrame));
+    EXPECT_TRUE(loaded.Sheet().Enabled(controls::kRaceFrame));
     ASSERT_TRUE(loaded.session.Redo());
     EXPECT_EQ(loaded.Records(), confirmed);
     HeroSheet opened;
@@ -185,7 +192,7 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
     HeroSheet selected;
     ASSERT_EQ(selected.session.LoadCode("1000-0000-03M"), "");
     EXPECT_EQ(selected.DoneNames(), (std::vector<std::string>{"race Troll"}));
-    EXPECT_FALSE(selected.Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_FALSE(selected.Sheet().Visible(controls::kSheetFrame));
     EXPECT_FALSE(selected.session.Summary().raceConfirmed);
 }
 
@@ -193,7 +200,7 @@ TEST(LoadCode, TheConfirmedTrollLoadsAsTheGameMasterLeavesIt) {
 TEST(LoadCode, TheGameMastersStepOnlyForASelectedTroll) {
     HeroSheet hero;
     EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));
-    hero.Click("Option4");
+    hero.Click(controls::RaceOption(Race::Troll));
     ASSERT_TRUE(hero.session.TakeStep(hero::TrollConfirmedAction()));
     const auto records = hero.Records();
     EXPECT_FALSE(hero.session.TakeStep(hero::TrollConfirmedAction()));
@@ -217,7 +224,10 @@ class RefusedCode : public ::testing::TestWithParam<Refusal> {};
 // reason, and the hero on the sheet, its history and its name stay as they were.
 TEST_P(RefusedCode, IsRefusedAndChangesNothing) {
     HeroSheet hero;
-    for (const char* c : {"Option1", "Command1", "Command3", "Check1", "Command13", "Command2"}) {
+    for (model::ControlId c :
+         {controls::RaceOption(Race::Magicien), controls::kConfirmRace,
+          controls::ControlsOf(Attribute::PointDeVie).plus, Box(MagicColour::Blanc, 1),
+          controls::kAttack, controls::ControlsOf(Attribute::PointDeVie).minus}) {
         hero.Click(c);
     }
     hero.session.Undo();

@@ -3,10 +3,18 @@
 
 #include <set>
 
+#include "forms/SheetControls.h"
 #include "hero/SheetActions.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/HeroSheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 // Each action is found back by its name, and each click by its control, so no two share
 // either; the program's own step leads to the click whose work it does, which is another.
@@ -21,11 +29,12 @@ TEST(SheetActions, NamesAndControlsLeadBackToTheirAction) {
     EXPECT_EQ(troll.name, "valider-troll");
     ASSERT_NE(troll.step, nullptr);
     EXPECT_EQ(hero::ActionOf(troll.control), hero::ActionNamed("valider-race"));
-    EXPECT_EQ(hero::ActionNamed("plus Force")->control, forms::form2::Id("Command5"));
-    EXPECT_EQ(hero::ActionNamed("magie Vert 5")->control, forms::form2::Id("Check25"));
-    EXPECT_EQ(hero::ActionNamed("race Fee")->control, forms::form2::Id("Option8"));
+    EXPECT_EQ(hero::ActionNamed("plus Force")->control,
+              controls::ControlsOf(Attribute::Force).plus);
+    EXPECT_EQ(hero::ActionNamed("magie Vert 5")->control, Box(MagicColour::Vert, 5));
+    EXPECT_EQ(hero::ActionNamed("race Fee")->control, controls::RaceOption(Race::Fee));
     EXPECT_EQ(hero::ActionNamed("QUITTER"), nullptr);
-    EXPECT_EQ(hero::ActionOf(forms::form2::Id("Command15")), nullptr);
+    EXPECT_EQ(hero::ActionOf(controls::kQuit), nullptr);
 }
 
 // What the player is told of an action tells it apart from every other, in the sheet's words.

@@ -215,6 +215,33 @@ TEST(PdfCommandOutput, DashIsStandardOutput) {
     }
 }
 
+// Standard output closed, or a reader that goes away before the end (`| head -c 100`): the
+// command says why in French and ends with status 1, never killed by SIGPIPE.
+TEST(PdfCommandOutput, AnOutputThatFailsIsSaidInFrench) {
+    struct Case {
+        tool_test::Output output;
+        const char* reason;
+    };
+    for (const Case& c : {Case{tool_test::Output::Closed, "la sortie standard est fermée"},
+                          Case{tool_test::Output::ReaderGone, "l'a fermée avant la fin du PDF"}}) {
+        SCOPED_TRACE(c.reason);
+        TempFolder folder;
+        const std::vector<std::string> args{"--pdf", folder.File("hero.veldranox"), "-"};
+        testing_support::WriteFile(args[1], ElfeFile());
+        tool_test::ToolRun run;
+        {
+            NoDisplay noDisplay;
+            run = tool_test::RunTool(kProgram, "",
+                                     {.args = args, .stdoutIs = c.output, .defaultSigpipe = true});
+        }
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"hero.veldranox"});
+    }
+}
+
 // --- The party ---------------------------------------------------------------------------
 
 // The file that saving a sample hero under its label writes, and its content on paper.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PdfReader.h"
+#include "forms/SheetControls.h"
 #include "hero/SheetText.h"
 #include "print/PdfExport.h"
 #include "print/SheetPage.h"
@@ -15,6 +16,9 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 using print_test::Flatten;
 using print_test::PdfReading;
@@ -88,7 +92,7 @@ class PdfOfHero : public testing::TestWithParam<HeroRecipe> {};
 // whose text holds every value of the hero, set in embedded fonts.
 TEST_P(PdfOfHero, IsOneA4PageWithEveryValueAsText) {
     const HeroRecipe& recipe = GetParam();
-    const std::string name = recipe.raceOption.empty() ? "" : "Héros " + std::string(recipe.label);
+    const std::string name = !recipe.raceOption ? "" : "Héros " + std::string(recipe.label);
     const hero::SheetContent content = SheetContentOf(recipe, name);
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PdfOfHero, testing::ValuesIn(testing_support::S
 // all of the longest hero there is: the Troll's description under a name too long for a line.
 TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     session::Sheet sheet;
-    sheet.Click("Option4");
+    sheet.Click(controls::RaceOption(Race::Troll));
     const std::string name(120, 'W');
     const hero::SheetContent content = hero::SheetContentOf(hero::Summarise(sheet.Model()), name);
     TempFolder folder;

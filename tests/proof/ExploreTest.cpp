@@ -10,6 +10,7 @@
 #include "ReplayScript.h"
 #include "ScriptDriver.h"
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 
 namespace explore {
 void PrintTo(const ExplorePlan& plan, std::ostream* out) { *out << plan.name; }
@@ -17,6 +18,7 @@ void PrintTo(const ExplorePlan& plan, std::ostream* out) { *out << plan.name; }
 
 namespace {
 
+namespace controls = forms::form2::controls;
 using explore::ExplorePlan;
 
 // The parts of the sheet explored whole, one test case each, so that they run side by side.
@@ -95,7 +97,7 @@ TEST(Explore, SmallPartsHaveTheSizeTheRulesGive) {
 TEST(Explore, ReportsTheShortestPathAsAReplayableScript) {
     ExplorePlan plan{.name = "planted", .maxDepth = 4};
     plan.check = [](const model::FormModel& m) -> std::optional<rules::Violation> {
-        if (m.Caption(forms::form2::Id("Label12")) == "78") return rules::Violation{"planted", ""};
+        if (m.Caption(controls::kBalance) == "78") return rules::Violation{"planted", ""};
         return std::nullopt;
     };
     const explore::ExploreResult r = explore::Explore(plan);

@@ -4,8 +4,12 @@
 #include "RandomSessions.h"
 #include "ReplayScript.h"
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
 
 constexpr std::uint64_t kShards = 8;
 constexpr std::uint64_t kActionsPerShard = 125000;  // a million clicks in all
@@ -37,9 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Random, RandomShard, ::testing::Range<std::uint64_t>(1,
 // A planted rule ("Force never reaches 3") is found and shrunk to three clicks: a race
 // confirmed and two steps of Force, or a race whose Force starts at 2 and one step.
 TEST(RandomSessions, ShrinkAFailingSessionToAShortReproducer) {
-    const explore::SheetCheck planted = [](const model::FormModel& m)
-        -> std::optional<rules::Violation> {
-        if (m.Caption(forms::form2::Id("Label14")) == "3") return rules::Violation{"planted", ""};
+    const explore::SheetCheck planted =
+        [](const model::FormModel& m) -> std::optional<rules::Violation> {
+        if (m.Caption(controls::ControlsOf(Attribute::Force).value) == "3")
+            return rules::Violation{"planted", ""};
         return std::nullopt;
     };
     const explore::RandomResult r =

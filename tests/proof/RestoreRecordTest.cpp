@@ -4,32 +4,38 @@
 #include <stdexcept>
 
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 
 namespace {
 
-using forms::form2::Id;
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 // A record taken of one sheet and restored into another brings back every written field and
 // runs no handler: the balance's copy keeps its own text.
 TEST(RestoreRecord, CopiesTheWrittenFieldsAndRunsNothing) {
     session::Sheet spent;
-    spent.Click("Command1");
-    spent.Click("Command7");
-    spent.Click("Check1");
+    spent.Click(controls::kConfirmRace);
+    spent.Click(controls::ControlsOf(Attribute::Endurance).plus);
+    spent.Click(Box(MagicColour::Blanc, 1));
     session::Sheet fresh;
     fresh.Model().TakeChanged();
-    for (const char* name : {"Label12", "Command6", "Check1", "Check2", "Frame2"}) {
-        const model::ControlId id = fresh.Id(name);
+    for (model::ControlId id :
+         {controls::kBalance, controls::ControlsOf(Attribute::Endurance).minus,
+          Box(MagicColour::Blanc, 1), Box(MagicColour::Blanc, 2), controls::kSheetFrame}) {
         fresh.Model().RestoreRecord(id, spent.Model()[id]);
     }
     const model::FormModel& m = fresh.Model();
-    EXPECT_EQ(m.Caption(Id("Label12")), "78");
-    EXPECT_EQ(m.Caption(Id("Label55")), "80");  // no Change handler ran
-    EXPECT_TRUE(m.Enabled(Id("Command6")));
-    EXPECT_TRUE(m.Checked(Id("Check1")));
-    EXPECT_TRUE(m.Visible(Id("Check2")));
-    EXPECT_TRUE(m.Visible(Id("Frame2")));
+    EXPECT_EQ(m.Caption(controls::kBalance), "78");
+    EXPECT_EQ(m.Caption(controls::kDemiPointsAvailable), "80");  // no Change handler ran
+    EXPECT_TRUE(m.Enabled(controls::ControlsOf(Attribute::Endurance).minus));
+    EXPECT_TRUE(m.Checked(Box(MagicColour::Blanc, 1)));
+    EXPECT_TRUE(m.Visible(Box(MagicColour::Blanc, 2)));
+    EXPECT_TRUE(m.Visible(controls::kSheetFrame));
     EXPECT_EQ(fresh.Model().TakeChanged().size(), 5u);
 }
 
@@ -37,15 +43,16 @@ TEST(RestoreRecord, CopiesTheWrittenFieldsAndRunsNothing) {
 TEST(RestoreRecord, AnEqualRecordMarksNothing) {
     session::Sheet s;
     s.Model().TakeChanged();
-    s.Model().RestoreRecord(Id("Label12"), s.Model()[Id("Label12")]);
+    s.Model().RestoreRecord(controls::kBalance, s.Model()[controls::kBalance]);
     EXPECT_TRUE(s.Model().TakeChanged().empty());
 }
 
 // The record of one control cannot be put into another.
 TEST(RestoreRecord, RefusesTheRecordOfAnotherControl) {
     session::Sheet s;
-    EXPECT_THROW(s.Model().RestoreRecord(Id("Label12"), s.Model()[Id("Label55")]),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        s.Model().RestoreRecord(controls::kBalance, s.Model()[controls::kDemiPointsAvailable]),
+        std::invalid_argument);
 }
 
 }  // namespace

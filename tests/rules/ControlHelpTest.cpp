@@ -5,40 +5,49 @@
 #include <string>
 #include <vector>
 
+#include "forms/SheetControls.h"
 #include "rules/ControlHelp.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 
 namespace {
 
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
+
 using rules::HelpFor;
 using session::Sheet;
 
-std::string NameOf(Sheet& s, const char* control) {
-    return HelpFor(s.Model(), s.Id(control)).name;
+std::string HelpName(Sheet& s, model::ControlId control) {
+    return HelpFor(s.Model(), control).name;
 }
 
 // The names a screen reader says follow the records: a value, the balance and a box say their
 // figures as they are after each click.
 TEST(ControlHelp, NamesSayTheFiguresAsTheyAreNow) {
     Sheet s;
-    s.ConfirmRace("Option2");
-    EXPECT_EQ(NameOf(s, "Command5"), "Augmenter Force");
-    EXPECT_EQ(NameOf(s, "Command4"), "Diminuer Force");
-    EXPECT_EQ(NameOf(s, "Label14"), "Force : 1");
-    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 80");
-    s.ClickTimes("Command5", 2);
-    EXPECT_EQ(NameOf(s, "Label14"), "Force : 3");
-    EXPECT_EQ(NameOf(s, "Label12"), "Demi-points restants : 76");
-    EXPECT_EQ(NameOf(s, "Label5"), "Force") << "the heading without its padding";
-    EXPECT_EQ(NameOf(s, "Label4"), "Point De Vie");
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::Force).plus), "Augmenter Force");
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::Force).minus), "Diminuer Force");
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::Force).value), "Force : 1");
+    EXPECT_EQ(HelpName(s, controls::kBalance), "Demi-points restants : 80");
+    s.ClickTimes(controls::ControlsOf(Attribute::Force).plus, 2);
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::Force).value), "Force : 3");
+    EXPECT_EQ(HelpName(s, controls::kBalance), "Demi-points restants : 76");
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::Force).heading), "Force")
+        << "the heading without its padding";
+    EXPECT_EQ(HelpName(s, controls::ControlsOf(Attribute::PointDeVie).heading), "Point De Vie");
 
-    EXPECT_EQ(NameOf(s, "Check3"), "Blanc, niveau 3");
-    EXPECT_EQ(NameOf(s, "Check7"), "Bleu, niveau 2");
-    EXPECT_EQ(NameOf(s, "Check25"), "Vert, niveau 5");
-    EXPECT_EQ(NameOf(s, "Label33"), "Bleu");
-    ASSERT_TRUE(s.Click("Check1"));
-    EXPECT_EQ(NameOf(s, "LabelM"), "Points de magie restants : 4");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Check1")).description,
+    EXPECT_EQ(HelpName(s, Box(MagicColour::Blanc, 3)), "Blanc, niveau 3");
+    EXPECT_EQ(HelpName(s, Box(MagicColour::Bleu, 2)), "Bleu, niveau 2");
+    EXPECT_EQ(HelpName(s, Box(MagicColour::Vert, 5)), "Vert, niveau 5");
+    EXPECT_EQ(HelpName(s, controls::kColourLabels[1]), "Bleu");
+    ASSERT_TRUE(s.Click(Box(MagicColour::Blanc, 1)));
+    EXPECT_EQ(HelpName(s, controls::kMagicPoints), "Points de magie restants : 4");
+    EXPECT_EQ(HelpFor(s.Model(), Box(MagicColour::Blanc, 1)).description,
               "Décocher rend 1 point de magie et 1 demi-point");
 }
 
@@ -46,21 +55,21 @@ TEST(ControlHelp, NamesSayTheFiguresAsTheyAreNow) {
 // and the summary is read as one sentence with the dice as shown.
 TEST(ControlHelp, TheAttackPanelSaysWhatItsButtonsChange) {
     Sheet s;
-    s.ConfirmRace("Option2");
-    ASSERT_TRUE(s.Click("Command13"));
-    EXPECT_EQ(NameOf(s, "Command17"), "Augmenter le nombre de dés");
-    EXPECT_EQ(NameOf(s, "Command22"), "Diminuer le bonus");
-    EXPECT_EQ(NameOf(s, "Label52"), "Coût en demi-points : 5");
-    EXPECT_EQ(NameOf(s, "Label41"),
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    ASSERT_TRUE(s.Click(controls::kAttack));
+    EXPECT_EQ(HelpName(s, controls::kCountUp), "Augmenter le nombre de dés");
+    EXPECT_EQ(HelpName(s, controls::kBonusDown), "Diminuer le bonus");
+    EXPECT_EQ(HelpName(s, controls::kAttackCost), "Coût en demi-points : 5");
+    EXPECT_EQ(HelpName(s, controls::kSentenceStart),
               "Vous êtes sur le point d'attribuer 1D4 à l'attaque de votre homme.");
-    ASSERT_TRUE(s.Click("Command21"));
-    EXPECT_EQ(NameOf(s, "Label41"),
+    ASSERT_TRUE(s.Click(controls::kBonusUp));
+    EXPECT_EQ(HelpName(s, controls::kSentenceStart),
               "Vous êtes sur le point d'attribuer 1D4+1 à l'attaque de votre homme.");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command23")).toolTip,
+    EXPECT_EQ(HelpFor(s.Model(), controls::kConfirmAttack).toolTip,
               "Coût trop bas : 7 demi-points pour un minimum de 11");
-    s.ClickTimes("Command19", 3);  // 1D10+1 at 13
-    ASSERT_TRUE(s.Click("Command23"));
-    EXPECT_EQ(NameOf(s, "Command13"), "Attaque : 1D10+1");
+    s.ClickTimes(controls::kFacesUp, 3);  // 1D10+1 at 13
+    ASSERT_TRUE(s.Click(controls::kConfirmAttack));
+    EXPECT_EQ(HelpName(s, controls::kAttack), "Attaque : 1D10+1");
 }
 
 // Every control that takes input on the sheet has something to say, its caption or a name, and
@@ -80,12 +89,18 @@ TEST(ControlHelp, EveryInputControlOfTheSheetIsNamed) {
         EXPECT_NE(help.name, "+") << m[id].Name();
     }
     std::sort(withToolTips.begin(), withToolTips.end());
-    EXPECT_EQ(withToolTips,
-              (std::vector<std::string>{"Command10", "Command11", "Command12", "Command17",
-                                        "Command18", "Command19", "Command2", "Command20",
-                                        "Command21", "Command22", "Command23", "Command25",
-                                        "Command3", "Command4", "Command5", "Command6",
-                                        "Command7", "Command8", "Command9"}));
+    std::vector<std::string> expected;
+    for (const auto& row : controls::kAttributeControls) {
+        expected.emplace_back(controls::NameOf(row.minus));
+        expected.emplace_back(controls::NameOf(row.plus));
+    }
+    for (model::ControlId id :
+         {controls::kCountUp, controls::kCountDown, controls::kFacesUp, controls::kFacesDown,
+          controls::kBonusUp, controls::kBonusDown, controls::kConfirmAttack}) {
+        expected.emplace_back(controls::NameOf(id));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(withToolTips, expected);
 }
 
 // The start-up dialog's captions say everything; it gets no help of its own.
@@ -110,20 +125,20 @@ namespace {
 // button adds why on a line of its own.
 TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
     Sheet s;
-    s.ConfirmRace("Option2");
-    ASSERT_TRUE(s.Click("Command5"));
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command5")).description,
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    ASSERT_TRUE(s.Click(controls::ControlsOf(Attribute::Force).plus));
+    EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::Force).plus).description,
               "Force : 2, 78 demi-points restants");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command4")).description,
+    EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::Force).minus).description,
               "Force : 2, 78 demi-points restants");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command2")).description,
+    EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::PointDeVie).minus).description,
               "Point De Vie : 1, 78 demi-points restants\nMinimum de la race atteint : 1");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Frame2")).description, "78 demi-points restants");
-    ASSERT_TRUE(s.Click("Command13"));
-    ASSERT_TRUE(s.Click("Command17"));
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command17")).description,
+    EXPECT_EQ(HelpFor(s.Model(), controls::kSheetFrame).description, "78 demi-points restants");
+    ASSERT_TRUE(s.Click(controls::kAttack));
+    ASSERT_TRUE(s.Click(controls::kCountUp));
+    EXPECT_EQ(HelpFor(s.Model(), controls::kCountUp).description,
               "Attaque : 2D4+0, coût 10 demi-points");
-    EXPECT_EQ(HelpFor(s.Model(), s.Id("Command20")).description,
+    EXPECT_EQ(HelpFor(s.Model(), controls::kFacesDown).description,
               "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
 }
 
@@ -132,33 +147,34 @@ TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
 // reads whole, are passed over.
 TEST(ControlHelp, TheDiceAreReadAsOneText) {
     Sheet s;
-    s.ConfirmRace("Option2");
-    ASSERT_TRUE(s.Click("Command13"));
-    ASSERT_TRUE(s.Click("Command19"));
-    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6+0");
-    ASSERT_TRUE(s.Click("Command22"));
-    ASSERT_TRUE(s.Click("Command22"));
-    EXPECT_EQ(NameOf(s, "Label38"), "Attaque : 1D6-2");
-    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label38")).partOfAnother);
-    for (const char* piece : {"Label39", "Label40", "Label42", "Label43", "Label44", "Label45",
-                              "Label46", "Label49", "Label50", "Label47", "Label48"}) {
-        EXPECT_TRUE(HelpFor(s.Model(), s.Id(piece)).partOfAnother) << piece;
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    ASSERT_TRUE(s.Click(controls::kAttack));
+    ASSERT_TRUE(s.Click(controls::kFacesUp));
+    EXPECT_EQ(HelpName(s, controls::kCount), "Attaque : 1D6+0");
+    ASSERT_TRUE(s.Click(controls::kBonusDown));
+    ASSERT_TRUE(s.Click(controls::kBonusDown));
+    EXPECT_EQ(HelpName(s, controls::kCount), "Attaque : 1D6-2");
+    EXPECT_FALSE(HelpFor(s.Model(), controls::kCount).partOfAnother);
+    for (model::ControlId piece :
+         {controls::kDiceLetter, controls::kFaces, controls::kBonusSign, controls::kBonus,
+          controls::kCountCopy, controls::kLetterCopy, controls::kFacesCopy, controls::kSignCopy,
+          controls::kBonusCopy, controls::kSentenceMiddle, controls::kRaceWord}) {
+        EXPECT_TRUE(HelpFor(s.Model(), piece).partOfAnother) << controls::NameOf(piece);
     }
-    EXPECT_FALSE(HelpFor(s.Model(), s.Id("Label41")).partOfAnother);
+    EXPECT_FALSE(HelpFor(s.Model(), controls::kSentenceStart).partOfAnother);
 }
 
 // The confirmed Fee's attack button says that a fée cannot attack, as tooltip and description;
 // another race's says nothing of the kind.
 TEST(ControlHelp, TheFeesAttackSaysWhyItIsOff) {
     Sheet fee;
-    fee.ConfirmRace("Option8");
-    ASSERT_FALSE(fee.Enabled("Command13"));
-    EXPECT_EQ(HelpFor(fee.Model(), fee.Id("Command13")).toolTip, "Une fée ne peut pas attaquer");
-    EXPECT_EQ(HelpFor(fee.Model(), fee.Id("Command13")).description,
-              "Une fée ne peut pas attaquer");
+    fee.ConfirmRace(controls::RaceOption(Race::Fee));
+    ASSERT_FALSE(fee.Enabled(controls::kAttack));
+    EXPECT_EQ(HelpFor(fee.Model(), controls::kAttack).toolTip, "Une fée ne peut pas attaquer");
+    EXPECT_EQ(HelpFor(fee.Model(), controls::kAttack).description, "Une fée ne peut pas attaquer");
     Sheet homme;
-    homme.ConfirmRace("Option2");
-    EXPECT_EQ(HelpFor(homme.Model(), homme.Id("Command13")).toolTip, "");
+    homme.ConfirmRace(controls::RaceOption(Race::Homme));
+    EXPECT_EQ(HelpFor(homme.Model(), controls::kAttack).toolTip, "");
 }
 
 // The sheet is named for what it is, whatever its title; the dialog's title says it all.

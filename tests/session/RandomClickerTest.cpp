@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "forms/SheetControls.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 struct Player {
     const char* name;
@@ -37,7 +41,7 @@ TEST_P(EveryPlayer, OffersOnlyWhatItIsAskedTo) {
         ASSERT_TRUE(id) << "click " << i;
         const std::string name(sheet.Model()[*id].Name());
         ASSERT_NE(std::find(players.begin(), players.end(), *id), players.end()) << name;
-        ASSERT_NE(name, "Command15");
+        ASSERT_NE(*id, controls::kQuit) << name;
         for (const std::string& out : player.options.leaveOut) ASSERT_NE(name, out);
         const bool accepts = sheet.Model().AcceptsClick(*id);
         if (!player.offersRefused) {
@@ -74,16 +78,19 @@ TEST_P(EveryPlayer, ASeedClicksTheSameWayTwice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Players, EveryPlayer,
-    ::testing::Values(Player{"even", {}, false}, Player{"moods", {.moods = true}, false},
-                      Player{"refused", {.refusedOneIn = 8}, true},
-                      Player{"noTroll", {.leaveOut = {"Option4"}}, false}),
+    ::testing::Values(
+        Player{"even", {}, false}, Player{"moods", {.moods = true}, false},
+        Player{"refused", {.refusedOneIn = 8}, true},
+        Player{"noTroll",
+               {.leaveOut = {std::string(controls::NameOf(controls::RaceOption(Race::Troll)))}},
+               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fuzzer's choice picks among what is on offer, whatever its size: every control that takes a
 // click now is reached, and a choice and the same plus the number on offer pick the same one.
 TEST(RandomClickerPick, ReachesEveryControlOnOfferAndWrapsAround) {
     session::Sheet sheet(session::Recording::Off);
-    sheet.ConfirmRace("Option2");
+    sheet.ConfirmRace(controls::RaceOption(Race::Homme));
     session::RandomClicker clicker(0);
     std::set<std::uint16_t> accepting;
     for (model::ControlId id : session::PlayerControls(sheet.Model())) {

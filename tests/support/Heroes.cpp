@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/magic/MagicGrid.h"
 
@@ -12,24 +12,47 @@ namespace testing_support {
 
 namespace {
 
-using forms::form2::Id;
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 constexpr HeroRecipe kSampleHeroes[] = {
     {.label = "FreshSheet"},
-    {.label = "FinishedMagicienWithEveryBox", .raceOption = "Option1", .attack = true,
-     .magic = {5, 5, 5, 5, 5}, .finish = true},
-    {.label = "FinishedHomme", .raceOption = "Option2", .attack = true, .magic = {1, 0, 0, 0, 0},
+    {.label = "FinishedMagicienWithEveryBox",
+     .raceOption = controls::RaceOption(Race::Magicien),
+     .attack = true,
+     .magic = {5, 5, 5, 5, 5},
      .finish = true},
-    {.label = "FinishedBarbare", .raceOption = "Option3", .attack = true, .finish = true},
-    {.label = "FinishedNain", .raceOption = "Option5", .attack = true, .magic = {0, 0, 2, 0, 0},
+    {.label = "FinishedHomme",
+     .raceOption = controls::RaceOption(Race::Homme),
+     .attack = true,
+     .magic = {1, 0, 0, 0, 0},
      .finish = true},
-    {.label = "FinishedElfe", .raceOption = "Option6", .attack = true, .magic = {2, 0, 0, 0, 3},
+    {.label = "FinishedBarbare",
+     .raceOption = controls::RaceOption(Race::Barbare),
+     .attack = true,
      .finish = true},
-    {.label = "FinishedVoleur", .raceOption = "Option7", .attack = true,
-     .magic = {0, 1, 1, 1, 1}, .finish = true},
-    {.label = "FinishedFeeWithoutAttack", .raceOption = "Option8", .magic = {0, 0, 0, 5, 0},
+    {.label = "FinishedNain",
+     .raceOption = controls::RaceOption(Race::Nain),
+     .attack = true,
+     .magic = {0, 0, 2, 0, 0},
      .finish = true},
-    {.label = "UnfinishedBarbareWithAttack", .raceOption = "Option3", .attack = true,
+    {.label = "FinishedElfe",
+     .raceOption = controls::RaceOption(Race::Elfe),
+     .attack = true,
+     .magic = {2, 0, 0, 0, 3},
+     .finish = true},
+    {.label = "FinishedVoleur",
+     .raceOption = controls::RaceOption(Race::Voleur),
+     .attack = true,
+     .magic = {0, 1, 1, 1, 1},
+     .finish = true},
+    {.label = "FinishedFeeWithoutAttack",
+     .raceOption = controls::RaceOption(Race::Fee),
+     .magic = {0, 0, 0, 5, 0},
+     .finish = true},
+    {.label = "UnfinishedBarbareWithAttack",
+     .raceOption = controls::RaceOption(Race::Barbare),
+     .attack = true,
      .magic = {0, 0, 1, 0, 0}},
 };
 
@@ -41,15 +64,19 @@ constexpr int kMaxPresses = 100;
 void PrintTo(const HeroRecipe& recipe, std::ostream* out) { *out << recipe.label; }
 
 void Build(const HeroRecipe& r, Sheet& sheet, const ClickOn& click) {
-    if (r.raceOption.empty()) return;
-    click(sheet.Id(r.raceOption));
-    click(Id("Command1"));
+    if (!r.raceOption) return;
+    click(*r.raceOption);
+    click(controls::kConfirmRace);
     if (r.attack) {
-        click(Id("Command13"));
+        click(controls::kAttack);
         // One die, its faces raised until the price reaches the race's minimum.
-        for (int i = 0; i < 6 && !sheet.Enabled("Command23"); ++i) click(Id("Command19"));
-        if (!sheet.Enabled("Command23")) throw std::logic_error("no dice of one die fit the race");
-        click(Id("Command23"));
+        for (int i = 0; i < 6 && !sheet.Enabled(controls::kConfirmAttack); ++i) {
+            click(controls::kFacesUp);
+        }
+        if (!sheet.Enabled(controls::kConfirmAttack)) {
+            throw std::logic_error("no dice of one die fit the race");
+        }
+        click(controls::kConfirmAttack);
     }
     for (std::size_t row = 0; row < r.magic.size(); ++row) {
         for (int column = 1; column <= r.magic[row]; ++column) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -18,7 +19,7 @@ using session::Sheet;
 // click, so that one table covers every race.
 struct HeroRecipe {
     std::string_view label;           // names the case: "FinishedElfe"
-    std::string_view raceOption;      // empty: the sheet is left as "OK" opens it
+    std::optional<model::ControlId> raceOption;  // none: the sheet is left as "OK" opens it
     bool attack = false;              // buy the cheapest dice of one die that the race allows
     std::array<int, 5> magic{};       // the boxes to tick in each colour's row
     bool finish = false;              // then spend what is left on the attributes, in order

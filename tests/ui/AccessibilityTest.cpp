@@ -10,11 +10,19 @@
 #include <string>
 
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
 #include "rules/ControlHelp.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/RandomClicker.h"
 #include "ui/QtTextsInFrench.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 using AccessibilityTest = WindowsTest;
@@ -41,32 +49,37 @@ QAccessible::Role RoleOf(model::ControlKind kind) {
 // click.
 TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
     OpenSheet();
-    MouseClick("Command1");
-    MouseClick("Command5");
-    MouseClick("Command5");
-    EXPECT_EQ(Name(Widget("Command5")), QStringLiteral("Augmenter Force"));
-    EXPECT_EQ(Name(Widget("Command4")), QStringLiteral("Diminuer Force"));
-    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 3"));
-    EXPECT_EQ(Name(Widget("Check3")), QStringLiteral("Blanc, niveau 3"));
-    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 76"));
-    EXPECT_EQ(Spoken(Widget("Command5"), QAccessible::Description),
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    EXPECT_EQ(Name(Widget(controls::ControlsOf(Attribute::Force).plus)),
+              QStringLiteral("Augmenter Force"));
+    EXPECT_EQ(Name(Widget(controls::ControlsOf(Attribute::Force).minus)),
+              QStringLiteral("Diminuer Force"));
+    EXPECT_EQ(Name(Widget(controls::ControlsOf(Attribute::Force).value)),
+              QStringLiteral("Force : 3"));
+    EXPECT_EQ(Name(Widget(Box(MagicColour::Blanc, 3))), QStringLiteral("Blanc, niveau 3"));
+    EXPECT_EQ(Name(Widget(controls::kBalance)), QStringLiteral("Demi-points restants : 76"));
+    EXPECT_EQ(Spoken(Widget(controls::ControlsOf(Attribute::Force).plus), QAccessible::Description),
               QStringLiteral("Force : 3, 76 demi-points restants"));
-    EXPECT_EQ(Name(Widget("Option2")), QStringLiteral("Homme/Femme")) << "the caption speaks";
-    EXPECT_EQ(Spoken(Widget("Option2"), QAccessible::Description),
+    EXPECT_EQ(Name(Widget(controls::RaceOption(Race::Homme))), QStringLiteral("Homme/Femme"))
+        << "the caption speaks";
+    EXPECT_EQ(Spoken(Widget(controls::RaceOption(Race::Homme)), QAccessible::Description),
               QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));  // the captions' own spaces
 
-    MouseClick("Command5");
-    EXPECT_EQ(Name(Widget("Label14")), QStringLiteral("Force : 4"));
-    EXPECT_EQ(Name(Widget("Label12")), QStringLiteral("Demi-points restants : 74"));
-    MouseClick("Check1");
-    EXPECT_EQ(Name(Widget("LabelM")), QStringLiteral("Points de magie restants : 4"));
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    EXPECT_EQ(Name(Widget(controls::ControlsOf(Attribute::Force).value)),
+              QStringLiteral("Force : 4"));
+    EXPECT_EQ(Name(Widget(controls::kBalance)), QStringLiteral("Demi-points restants : 74"));
+    MouseClick(Box(MagicColour::Blanc, 1));
+    EXPECT_EQ(Name(Widget(controls::kMagicPoints)), QStringLiteral("Points de magie restants : 4"));
 }
 
 // Every control that Tab can reach has a name to be said and the role of what it is.
 TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
     OpenSheet();
-    MouseClick("Command1");
-    MouseClick("Command13");
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::kAttack);
     const model::FormModel& m = Sheet();
     for (std::size_t i = 0; i < m.Controls().size(); ++i) {
         QWidget* w = Form2()->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)});
@@ -86,7 +99,8 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputHasANameAndARole) {
 TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
     OpenSheet();
     // The Troll aside: its refusal's message box would wait for an answer.
-    session::RandomClicker player(7, {.leaveOut = {"Option4"}});
+    session::RandomClicker player(
+        7, {.leaveOut = {std::string(controls::NameOf(controls::RaceOption(Race::Troll)))}});
     const model::FormModel& m = Sheet();
     for (int click = 0; click < 400; ++click) {
         const std::optional<model::ControlId> next = player.Next(m);
@@ -125,17 +139,22 @@ TEST_F(AccessibilityTest, HelpStaysInStepWithTheRecordsThroughARandomSession) {
 // selects a race through the click, as the mouse does.
 TEST_F(AccessibilityTest, RacesAreOptionButtonsThatAScreenReaderCanPress) {
     OpenSheet();
-    QAccessibleInterface* elfe = QAccessible::queryAccessibleInterface(Widget("Option6"));
+    QAccessibleInterface* elfe =
+        QAccessible::queryAccessibleInterface(Widget(controls::RaceOption(Race::Elfe)));
     ASSERT_NE(elfe, nullptr);
     EXPECT_EQ(elfe->role(), QAccessible::RadioButton);
     EXPECT_EQ(elfe->text(QAccessible::Name), QStringLiteral("Elfe"));
     EXPECT_FALSE(elfe->state().checked);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget("Option2"))->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(controls::RaceOption(Race::Homme)))
+                    ->state()
+                    .checked);
     ASSERT_NE(elfe->actionInterface(), nullptr);
     elfe->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Sheet().Selected(Id("Option6")));
+    EXPECT_TRUE(Sheet().Selected(controls::RaceOption(Race::Elfe)));
     EXPECT_TRUE(elfe->state().checked);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget("Option2"))->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget(controls::RaceOption(Race::Homme)))
+                     ->state()
+                     .checked);
     EXPECT_TRUE(MirrorsRecords(*Form2()));
 }
 
@@ -143,31 +162,35 @@ TEST_F(AccessibilityTest, RacesAreOptionButtonsThatAScreenReaderCanPress) {
 // panel's "Valider" of an Homme at 1D4+0, and the dear plus buttons once 1 demi-point is left.
 TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     OpenSheet();
-    MouseClick("Command1");
-    MouseClick("Command13");
-    QWidget* valider = Widget("Command23");
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::kAttack);
+    QWidget* valider = Widget(controls::kConfirmAttack);
     ASSERT_FALSE(valider->isEnabled());
     EXPECT_EQ(valider->toolTip(),
               QStringLiteral("Coût trop bas : 5 demi-points pour un minimum de 11"));
     EXPECT_EQ(Spoken(valider, QAccessible::Description), valider->toolTip());
-    for (int i = 0; i < 3; ++i) MouseClick("Command19");  // 1D10, 11
+    for (int i = 0; i < 3; ++i) MouseClick(controls::kFacesUp);  // 1D10, 11
     EXPECT_EQ(valider->toolTip(), QStringLiteral("Acheter 1D10+0 pour 11 demi-points"));
-    MouseClick("Command27");
+    MouseClick(controls::kCancelAttack);
 
     // 80 down to 1: Chance, Initiative, Endurance and Point De Vie to their maxima, then Force.
-    for (const auto& [plus, times] : {std::pair{"Command11", 21}, {"Command9", 23},
-                                      {"Command7", 7}, {"Command3", 6}, {"Command5", 2}}) {
+    for (const auto& [plus, times] : {std::pair{controls::ControlsOf(Attribute::Chance).plus, 21},
+                                      {controls::ControlsOf(Attribute::Initiative).plus, 23},
+                                      {controls::ControlsOf(Attribute::Endurance).plus, 7},
+                                      {controls::ControlsOf(Attribute::PointDeVie).plus, 6},
+                                      {controls::ControlsOf(Attribute::Force).plus, 2}}) {
         for (int i = 0; i < times; ++i) MouseClick(plus);
     }
-    ASSERT_EQ(Sheet().Caption(Id("Label12")), "1");
-    EXPECT_EQ(Widget("Command5")->toolTip(),
+    ASSERT_EQ(Sheet().Caption(controls::kBalance), "1");
+    EXPECT_EQ(Widget(controls::ControlsOf(Attribute::Force).plus)->toolTip(),
               QStringLiteral("+1 Force pour 2 demi-points\nIl vous reste 1 demi-point"));
-    EXPECT_EQ(Widget("Command3")->toolTip(),
+    EXPECT_EQ(Widget(controls::ControlsOf(Attribute::PointDeVie).plus)->toolTip(),
               QStringLiteral("+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7"));
-    EXPECT_EQ(Widget("Command2")->toolTip(),
+    EXPECT_EQ(Widget(controls::ControlsOf(Attribute::PointDeVie).minus)->toolTip(),
               QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
-    EXPECT_EQ(Spoken(Widget("Command3"), QAccessible::Description),
-              QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
+    EXPECT_EQ(
+        Spoken(Widget(controls::ControlsOf(Attribute::PointDeVie).plus), QAccessible::Description),
+        QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and

@@ -9,12 +9,15 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroRoad.h"
 #include "ui/CodeDialog.h"
 #include "ui/Text.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
 namespace {
 
 // The check that the sheet makes: the reason, and the one code a slip away that holds a hero.
@@ -178,11 +181,11 @@ TEST_F(CodeDialogOnTheSheet, AConfirmedTrollsCodeLoads) {
     const hero::HeroSummary hero = front_->Session().Summary();
     EXPECT_EQ(hero.raceCaption, "Troll");
     EXPECT_TRUE(hero.raceConfirmed);
-    EXPECT_TRUE(Sheet().Visible(forms::form2::Id("Frame2")));
-    EXPECT_FALSE(Sheet().Enabled(forms::form2::Id("Frame1")));
-    EXPECT_TRUE(Sheet().Enabled(forms::form2::Id("Frame5")));
-    EXPECT_EQ(Sheet().Caption(forms::form2::Id("LabelM")), "5");
-    EXPECT_TRUE(Widget("Frame2")->isVisible());
+    EXPECT_TRUE(Sheet().Visible(controls::kSheetFrame));
+    EXPECT_FALSE(Sheet().Enabled(controls::kRaceFrame));
+    EXPECT_TRUE(Sheet().Enabled(controls::kMagicFrame));
+    EXPECT_EQ(Sheet().Caption(controls::kMagicPoints), "5");
+    EXPECT_TRUE(Widget(controls::kSheetFrame)->isVisible());
     EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Héros chargé du code 1000-0000-0B8"));
 }
 

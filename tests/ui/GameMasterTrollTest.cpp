@@ -4,10 +4,15 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 namespace {
 
 using ui::SheetCommand;
@@ -34,11 +39,11 @@ TEST_F(GameMasterTroll, TheEntryIsTheGameMastersOnly) {
     EXPECT_TRUE(entry.statusTip().contains(QStringLiteral("maître du jeu")));
     Menu().Refresh();
     EXPECT_FALSE(entry.isEnabled());
-    MouseClick("Option4");
+    MouseClick(controls::RaceOption(Race::Troll));
     Menu().Refresh();
     EXPECT_TRUE(entry.isEnabled());
-    MouseClick("Option6");
-    MouseClick("Command1");
+    MouseClick(controls::RaceOption(Race::Elfe));
+    MouseClick(controls::kConfirmRace);
     Menu().Refresh();
     EXPECT_FALSE(entry.isEnabled());
 }
@@ -49,34 +54,34 @@ TEST_F(GameMasterTroll, TheEntryIsTheGameMastersOnly) {
 TEST_F(GameMasterTroll, ConfirmsTheTrollAsAStepOfTheHistory) {
     OpenActiveSheet();
     MessageAnswerer user;
-    MouseClick("Option4");
-    MouseClick("Command1");
+    MouseClick(controls::RaceOption(Race::Troll));
+    MouseClick(controls::kConfirmRace);
     EXPECT_EQ(user.Answered(), 1);
-    EXPECT_FALSE(Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_FALSE(Sheet().Visible(controls::kSheetFrame));
 
     answers_->trollConfirmed = false;
     Run(SheetCommand::ConfirmTroll);
     EXPECT_EQ(answers_->trollAsked, 1);
-    EXPECT_FALSE(Sheet().Visible(forms::form2::Id("Frame2")));
+    EXPECT_FALSE(Sheet().Visible(controls::kSheetFrame));
     EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Troll non validé"));
 
     answers_->trollConfirmed = true;
     Run(SheetCommand::ConfirmTroll);
     EXPECT_EQ(DoneNames(), (std::vector<std::string>{"race Troll", "valider-troll"}));
-    EXPECT_TRUE(Widget("Frame2")->isVisible());
-    EXPECT_FALSE(Widget("Frame1")->isEnabled());
-    EXPECT_TRUE(Widget("Frame5")->isEnabled());
-    EXPECT_EQ(Sheet().Caption(forms::form2::Id("LabelM")), "5");
+    EXPECT_TRUE(Widget(controls::kSheetFrame)->isVisible());
+    EXPECT_FALSE(Widget(controls::kRaceFrame)->isEnabled());
+    EXPECT_TRUE(Widget(controls::kMagicFrame)->isEnabled());
+    EXPECT_EQ(Sheet().Caption(controls::kMagicPoints), "5");
     EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Troll validé par le maître du jeu"));
     EXPECT_EQ(hero::EncodeCode(front_->Session().Summary()), "1000-0000-0B8");
     EXPECT_EQ(user.Answered(), 1);
 
-    MouseClick("Command5");  // + Force
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);  // + Force
     const auto built = Records();
     Run(SheetCommand::Undo);
     Run(SheetCommand::Undo);
-    EXPECT_FALSE(Widget("Frame2")->isVisible());
-    EXPECT_TRUE(Widget("Frame1")->isEnabled());
+    EXPECT_FALSE(Widget(controls::kSheetFrame)->isVisible());
+    EXPECT_TRUE(Widget(controls::kRaceFrame)->isEnabled());
     Run(SheetCommand::Redo);
     Run(SheetCommand::Redo);
     EXPECT_EQ(Records(), built);

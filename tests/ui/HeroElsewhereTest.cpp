@@ -9,11 +9,19 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroExport.h"
 #include "hero/SheetText.h"
+#include "rules/magic/MagicGrid.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 using ui::SheetCommand;
@@ -24,8 +32,9 @@ using HeroElsewhereTest = HeroTest;
 // hero as it stands, finished or not.
 TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
     OpenActiveSheet();
-    for (const char* control : {"Option6", "Command1", "Check1"}) {
-        SCOPED_TRACE(control);
+    for (model::ControlId control :
+         {controls::RaceOption(Race::Elfe), controls::kConfirmRace, Box(MagicColour::Blanc, 1)}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         Type(QKeySequence(QStringLiteral("Ctrl+C")));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
@@ -40,8 +49,9 @@ TEST_F(HeroElsewhereTest, CopiesTheSheetAndTheCode) {
 // Ctrl+Maj+C stays the code's.
 TEST_F(HeroElsewhereTest, CopiesTheHeroForAChat) {
     OpenActiveSheet();
-    for (const char* control : {"Option6", "Command1", "Command5"}) {
-        SCOPED_TRACE(control);
+    for (model::ControlId control : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                                     controls::ControlsOf(Attribute::Force).plus}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         Type(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
         const hero::ExportedHero now{front_->Session().Summary(), front_->Session().Name(),
@@ -104,7 +114,7 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
     EXPECT_TRUE(front_->HeroPath().isEmpty());
     front_->Recent().Flush();
     EXPECT_TRUE(front_->Recent().Current().isEmpty());
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     front_->Recent().Flush();
     EXPECT_FALSE(front_->Recent().Current().isEmpty());
     EXPECT_TRUE(QFile::exists(front_->Recent().Current()));
@@ -113,7 +123,7 @@ TEST_F(HeroElsewhereTest, ACodeLoadsTheSameHero) {
 // A code mistyped is refused with a box that shows it and says why; nothing changes.
 TEST_F(HeroElsewhereTest, AMistypedCodeChangesNothing) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const auto before = Records();
     const auto history = DoneNames();
     answers_->codes << QStringLiteral("ZZZZ-ZZZZ-ZZZ");
@@ -176,7 +186,7 @@ TEST_F(HeroElsewhereTest, StartWithACode) {
 // Ctrl+P opens Qt's print preview of the hero, which closes without a printer.
 TEST_F(HeroElsewhereTest, PrintOpensThePreview) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     bool seen = false;
     QTimer timer;
     timer.setInterval(5);

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialogButtonBox>
+#include <QLockFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,9 +19,18 @@
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
 #include "app/CommandLine.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroFile.h"
+#include "ui/FileHold.h"
+#include "ui/HeroFileIo.h"
+#include "ui/FrontEnd.h"
+#include "ui/SheetStatus.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 namespace {
 
 using ui::SheetCommand;
@@ -52,11 +67,11 @@ TEST_F(HeroFilesTest, SaveThenOpenGivesTheSameHero) {
 // "Enregistrer sous…" always asks, offering the hero's name.
 TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const QString first = Path("Lirael.veldranox");
     answers_->savePaths << first;
     Run(SheetCommand::Save);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(Contents(first).contains("plus Force"));
@@ -75,7 +90,7 @@ TEST_F(HeroFilesTest, SaveAsksOnlyTheFirstTime) {
 // lead the dialog out of the folder it opens in.
 TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     const QString path = Path("hero.veldranox");
     Write(path, QByteArray::fromStdString(front_->Session().FileText("../w/escaped")));
     ASSERT_TRUE(front_->OpenFile(path));
@@ -84,10 +99,120 @@ TEST_F(HeroFilesTest, SuggestedNameHasNoFolder) {
     EXPECT_EQ(answers_->suggested.back(), QStringLiteral("escaped.veldranox"));
 }
 
+// Two programs on one saved hero file: the second to open it says so and works on a copy, whose
+// Ctrl+S asks for another name and refuses the first one's file, which keeps every byte.
+TEST_F(HeroFilesTest, TwoProgramsOnOneSavedFile) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    const QByteArray first = Contents(path);
+
+    ui::FrontEnd second(HeroFolder());
+    auto answers = std::make_unique<ScriptedAnswers>();
+    ScriptedAnswers& secondAnswers = *answers;
+    second.SetQuestions(std::move(answers));
+    second.StartWith(path);
+    ASSERT_NE(second.Status(), nullptr);
+    EXPECT_TRUE(second.Status()->Told().contains(QStringLiteral("copie")))
+        << second.Status()->Told().toStdString();
+    EXPECT_TRUE(second.HeroPath().isEmpty());
+    secondAnswers.savePaths << path;
+    {
+        QString text;
+        MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+        second.Menu()->Action(SheetCommand::Save).trigger();
+        EXPECT_EQ(user.Answered(), 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("ouvert dans un autre Veldranox"))) << text.toStdString();
+    }
+    EXPECT_EQ(secondAnswers.saveAsked, 1);
+    EXPECT_EQ(Contents(path), first);
+    EXPECT_TRUE(second.Session().Unsaved());
+    const QString copy = Path("copie.veldranox");
+    secondAnswers.savePaths << copy;
+    second.Menu()->Action(SheetCommand::Save).trigger();
+    EXPECT_EQ(second.HeroPath(), copy);
+    second.Program().CloseFront();
+
+    // The first program goes on in its file.
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1);
+    EXPECT_NE(Contents(path), first);
+}
+
+// A lock left by a program that was killed is stale: the next program takes the file over.
+TEST_F(HeroFilesTest, ALockOfAKilledProgramIsTakenOver) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText("Lirael")));
+    const QString lockPath =
+        ui::FileHold(QFileInfo(HeroFolder()).absolutePath() + QStringLiteral("/verrous")).LockPathOf(path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+    // The lock as a program writes it, under the number of one that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    QByteArray bytes;
+    {
+        QLockFile lock(lockPath);
+        ASSERT_TRUE(lock.tryLock(0));
+        bytes = Contents(lockPath);
+    }
+    bytes = QByteArray::number(gone) + bytes.mid(bytes.indexOf('\n'));
+    Write(lockPath, bytes);
+    ui::FileHold other(QFileInfo(lockPath).absolutePath());
+    ASSERT_FALSE(other.HeldElsewhere(path)) << "the lock names a program that is gone";
+
+    ASSERT_TRUE(front_->OpenFile(path));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_FALSE(front_->Status()->Told().contains(QStringLiteral("copie")));
+    EXPECT_TRUE(other.HeldElsewhere(path)) << "now held by the program that took it over";
+}
+
+// A file name need not be UTF-8: the command line's bytes name the file the windows open, and
+// the very bytes come back from the path the windows hold.
+TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
+    for (const std::string& bytes : {std::string("Aélys"), std::string("h\xE9ros"),
+                                    std::string("a\x80\xFF"), std::string("\xED\xB2\x80"),
+                                    std::string("\xF0\x9F\x90\x89 \xC3"), std::string()}) {
+        EXPECT_EQ(ui::NativePath(ui::PathFromNative(bytes)), bytes);
+    }
+    OpenActiveSheet();
+    BuildElfe();
+    const auto elfe = Records();
+    const std::string native = QFile::encodeName(scratch_.path()).toStdString() + "/h\xE9ros.veldranox";
+    {
+        std::ofstream file(native);
+        file << front_->Session().FileText("");
+    }
+    Run(SheetCommand::NewHero);
+    ASSERT_TRUE(front_->OpenFile(ui::PathFromNative(native)));
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 0) << "saved in the same file";
+    const auto saved = Records();
+
+    // Qt's file dialog names it with U+FFFD: "Ouvrir…" finds the file all the same.
+    Run(SheetCommand::NewHero);
+    answers_->openPaths << QFile::decodeName(QByteArray::fromStdString(native));
+    ASSERT_NE(answers_->openPaths.front(), ui::PathFromNative(native));
+    Run(SheetCommand::Open);
+    EXPECT_EQ(Records(), saved);
+    EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
+    std::ifstream again(native);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("plus Force"), std::string::npos);
+}
+
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
 TEST_F(HeroFilesTest, GivingUpSavesNothing) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_TRUE(front_->Session().Unsaved());
@@ -109,12 +234,12 @@ class FailedSaveTest : public HeroTest, public ::testing::WithParamInterface<Fai
 TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
     OpenActiveSheet();
     Write(Path("fichier"), "pas un dossier");
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     const QString good = Path("Lirael.veldranox");
     answers_->savePaths << good;
     Run(SheetCommand::Save);
     const QByteArray saved = Contents(good);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     const QStringList before = QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QString bad = Path(QString::fromUtf8(GetParam().path));
@@ -160,7 +285,7 @@ class RefusedFileTest : public HeroTest, public ::testing::WithParamInterface<Re
 // the sheet, its history and its file stay as they were.
 TEST_P(RefusedFileTest, SaysWhyAndChangesNothing) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1", "Command5"});
+    DoAll({"race Elfe", "valider-race", "plus Force"});
     const auto before = Records();
     const auto history = DoneNames();
     const QString path = Path("refuse.veldranox");
@@ -262,6 +387,40 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
     EXPECT_EQ(chooser.OpenPath(nullptr), documents + QStringLiteral("/Lirael.veldranox"));
 }
 
+// A hero file received from someone, with a NUL and a line end in its name and a control
+// character in its notes, opens with them made blanks and says so; the name suggested for a
+// save is what prints of it, so that the save dialog, accepted as it comes, replaces no file
+// of the player's: it writes beside them, under the hero's own name.
+TEST_F(HeroFilesTest, NameWithControlsOpensCleanedAndReplacesNothing) {
+    const QString documents = Path("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    Write(Path("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    const ScopedEnv config("XDG_CONFIG_HOME", scratch_.path().toUtf8());
+    const QString notes = documents + QStringLiteral("/notes.txt");
+    Write(notes, "mes notes");
+
+    OpenActiveSheet();
+    MouseClick("Option6");
+    const QString path = Path("hero.veldranox");
+    Write(path, QByteArray::fromStdString(front_->Session().FileText(std::string("notes.txt\0\n", 11))));
+    ASSERT_TRUE(front_->OpenFile(path));
+    EXPECT_EQ(front_->Session().Name(), "notes.txt");
+    EXPECT_TRUE(front_->Status()->Told().contains(
+        QStringLiteral("caractères de contrôle du nom remplacés par des blancs")))
+        << front_->Status()->Told().toStdString();
+
+    Run(SheetCommand::SaveAs);
+    ASSERT_EQ(answers_->suggested.size(), 1);
+    EXPECT_EQ(answers_->suggested.back(), QStringLiteral("notes.txt.veldranox"));
+
+    // The real dialog, accepted as it opens, on what it was offered.
+    ui::QtPlayerQuestions chooser(HeroFolder());
+    AnswerFileDialog([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+    const QString chosen = chooser.SavePath(nullptr, answers_->suggested.back());
+    EXPECT_EQ(chosen, documents + QStringLiteral("/notes.txt.veldranox"));
+    EXPECT_EQ(Contents(notes), QByteArray("mes notes"));
+}
+
 // A hero file given at start opens the sheet with the hero at once, without the start-up
 // dialog; a refused one says why, and then the start-up dialog comes as usual.
 TEST_F(HeroFilesTest, StartWithAFile) {
@@ -358,7 +517,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "ni fichier ni code"},
         ArgsCase{"OpenAndCode", {"--open", "--code", "1K3Q"}, "", "1K3Q", false,
                  "ni fichier ni code"},
-        ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"}),
+        ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"},
+        ArgsCase{"PlayFile", {"--play", "a.veldranox"}, "a.veldranox", "", false, ""},
+        ArgsCase{"PlayCode", {"--code", "1K3Q", "--play"}, "", "1K3Q", false, ""},
+        ArgsCase{"PlayNew", {"--play", "--new"}, "", "", false, "jamais une fiche vierge"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop entry's actions: a fresh sheet at once, or with the dialog that opens a hero.
@@ -373,6 +535,9 @@ TEST(StartPlace, NewAndOpenPickWhereTheProgramStarts) {
     EXPECT_EQ(place({}), app::StartPlace::Dialog);
     EXPECT_EQ(place({"--new"}), app::StartPlace::NewHero);
     EXPECT_EQ(place({"--open"}), app::StartPlace::OpenHero);
+    // "Jouer" from the desktop's menu, with no file: the hero to play is asked for first.
+    EXPECT_EQ(place({"--play"}), app::StartPlace::OpenHero);
+    EXPECT_EQ(place({"--play", "a.veldranox"}), app::StartPlace::Dialog);
 }
 
 // --new puts a fresh sheet on screen without the start-up dialog; --open asks for a file there.

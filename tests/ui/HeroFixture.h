@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WindowsFixture.h"
+#include "hero/SheetActions.h"
 #include "session/Sheet.h"
 #include "ui/PlayerQuestions.h"
 #include "ui/SheetMenu.h"
@@ -118,8 +119,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
     }
 
-    // One step of a scripted session: a control's name is a mouse click on it; "undo", "redo",
-    // "new", "save" (into hero.veldranox in the test's folder) run the menu's entries.
+    // One step of a scripted session: an action's word ("race Elfe", "plus Force") or a
+    // control's name is a mouse click on its control; "undo", "redo", "new", "save" (into
+    // hero.veldranox in the test's folder) run the menu's entries.
     void Do(std::string_view step) {
         if (step == "undo") return Run(ui::SheetCommand::Undo);
         if (step == "redo") return Run(ui::SheetCommand::Redo);
@@ -128,13 +130,18 @@ protected:
             answers_->savePaths << Path("hero.veldranox");
             return Run(ui::SheetCommand::Save);
         }
+        if (const hero::SheetAction* action = hero::ActionNamed(step)) {
+            return MouseClick(action->control);
+        }
         MouseClick(step);
     }
     void DoAll(const std::vector<std::string>& steps) {
         for (const std::string& step : steps) Do(step);
     }
     // An Elfe with her race confirmed, two steps of Force and a first level of Blanc.
-    void BuildElfe() { DoAll({"Option6", "Command1", "Command5", "Command5", "Check1"}); }
+    void BuildElfe() {
+        DoAll({"race Elfe", "valider-race", "plus Force", "plus Force", "magie Blanc 1"});
+    }
 
     void Run(ui::SheetCommand command) { Menu().Action(command).trigger(); }
     ui::SheetMenu& Menu() { return *front_->Menu(); }

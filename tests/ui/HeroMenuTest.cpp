@@ -6,15 +6,22 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
+#include "forms/StartupControls.h"
 #include "ui/SheetCommandTable.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
 namespace {
 
 using ui::SheetCommand;
@@ -49,7 +56,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
                            "Exporter en PDF…", "Exporter…", "Copier la fiche",
                            "Copier pour la discussion", "-", "Copier le code du héros",
                            "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
-                           "Lancer l'attaque", "Derniers jets…"}));
+                           "Lancer l'attaque", "Derniers jets…", "-", "Jouer…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -71,6 +78,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
         {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
         {SheetCommand::RollAttack, {QKeySequence(QStringLiteral("Ctrl+R"))}},
+        {SheetCommand::Play, {QKeySequence(QStringLiteral("F5"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);
@@ -118,15 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, MenuStatesTest,
     ::testing::Values(
         StatesCase{"FreshSheet", {}, false, false, false, true},
-        StatesCase{"OneAction", {"Option6"}, true, false, true, true},
-        StatesCase{"ClickThatChangesNothing", {"Option2"}, false, false, false, true},
-        StatesCase{"Undone", {"Option6", "undo"}, false, true, true, true},
-        StatesCase{"UndoneThenRedone", {"Option6", "undo", "redo"}, true, false, true, true},
-        StatesCase{"NewActionDropsTheRedo", {"Option6", "Option5", "undo", "Option3"}, true,
-                   false, true, true},
-        StatesCase{"Saved", {"Option6", "save"}, true, false, true, false},
-        StatesCase{"ChangedSinceSaved", {"Option6", "save", "Command1"}, true, false, true, true},
-        StatesCase{"NewHero", {"Option6", "Command1", "new"}, false, false, false, true}),
+        StatesCase{"OneAction", {"race Elfe"}, true, false, true, true},
+        StatesCase{"ClickThatChangesNothing", {"race Homme"}, false, false, false, true},
+        StatesCase{"Undone", {"race Elfe", "undo"}, false, true, true, true},
+        StatesCase{"UndoneThenRedone", {"race Elfe", "undo", "redo"}, true, false, true, true},
+        StatesCase{"NewActionDropsTheRedo",
+                   {"race Elfe", "race Nain", "undo", "race Barbare"},
+                   true,
+                   false,
+                   true,
+                   true},
+        StatesCase{"Saved", {"race Elfe", "save"}, true, false, true, false},
+        StatesCase{
+            "ChangedSinceSaved", {"race Elfe", "save", "valider-race"}, true, false, true, true},
+        // Undo brings back the hero replaced.
+        StatesCase{"NewHero", {"race Elfe", "valider-race", "new"}, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeysCase {
@@ -160,38 +174,44 @@ TEST_P(ShortcutsTest, KeysActOnTheSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutsTest,
     ::testing::Values(
-        KeysCase{"UndoLast", {"Option6", "Command1"}, "Ctrl+Z", {"race Elfe"}, 1},
-        KeysCase{"UndoBackToTheFreshSheet", {"Option6"}, "Ctrl+Z", {}, 1},
+        KeysCase{"UndoLast", {"race Elfe", "valider-race"}, "Ctrl+Z", {"race Elfe"}, 1},
+        KeysCase{"UndoBackToTheFreshSheet", {"race Elfe"}, "Ctrl+Z", {}, 1},
         KeysCase{"UndoWithNothingToUndo", {}, "Ctrl+Z", {}, 0},
-        KeysCase{"RedoByShiftZ", {"Option6", "Command1", "undo"}, "Ctrl+Shift+Z",
-                 {"race Elfe", "valider-race"}, 0},
-        KeysCase{"RedoByY", {"Option6", "Command1", "undo"}, "Ctrl+Y",
-                 {"race Elfe", "valider-race"}, 0},
-        KeysCase{"RedoWithNothingToRedo", {"Option6"}, "Ctrl+Y", {"race Elfe"}, 0},
-        KeysCase{"NewHero", {"Option6", "Command1", "Command5"}, "Ctrl+N", {}, 0}),
+        KeysCase{"RedoByShiftZ",
+                 {"race Elfe", "valider-race", "undo"},
+                 "Ctrl+Shift+Z",
+                 {"race Elfe", "valider-race"},
+                 0},
+        KeysCase{"RedoByY",
+                 {"race Elfe", "valider-race", "undo"},
+                 "Ctrl+Y",
+                 {"race Elfe", "valider-race"},
+                 0},
+        KeysCase{"RedoWithNothingToRedo", {"race Elfe"}, "Ctrl+Y", {"race Elfe"}, 0},
+        KeysCase{"NewHero", {"race Elfe", "valider-race", "plus Force"}, "Ctrl+N", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Undo reaches back through the attack panel's "Annuler", which left the hero without the
 // attack the panel refunded, and the windows show the panel's records again.
 TEST_F(HeroMenuTest, UndoGoesBackThroughThePanelsCancel) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1", "Command13"});
+    DoAll({"race Elfe", "valider-race", "attaque"});
     const auto panelOpen = Records();
-    ASSERT_TRUE(Widget("Frame6")->isVisible());
-    MouseClick("Command27");
-    ASSERT_FALSE(Widget("Frame6")->isVisible());
+    ASSERT_TRUE(Widget(controls::kAttackPanel)->isVisible());
+    MouseClick(controls::kCancelAttack);
+    ASSERT_FALSE(Widget(controls::kAttackPanel)->isVisible());
     Type(QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(Records(), panelOpen);
-    EXPECT_TRUE(Widget("Frame6")->isVisible());
+    EXPECT_TRUE(Widget(controls::kAttackPanel)->isVisible());
     EXPECT_TRUE(MirrorsRecords(*Form2()));
 }
 
 struct UndoFocusCase {
     const char* name;
     std::vector<std::string> steps;
-    const char* focused;  // where the player left the focus
+    model::ControlId focused;  // where the player left the focus
     const char* keys;
-    const char* focus;    // where it is after the keys
+    model::ControlId focus;  // where it is after the keys
 };
 void PrintTo(const UndoFocusCase& c, std::ostream* out) { *out << c.name; }
 
@@ -210,31 +230,39 @@ TEST_P(UndoFocusTest, FocusStaysInThePlay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, UndoFocusTest,
-    ::testing::Values(
-        UndoFocusCase{"ConfirmationUndoneFromAPlus", {"Option6", "Command1"}, "Command5",
-                      "Ctrl+Z", "Option6"},
-        UndoFocusCase{"PanelUndoneFromValider", {"Option6", "Command1", "Command13"},
-                      "Command23", "Ctrl+Z", "Frame2"},
-        UndoFocusCase{"PanelRedoneFromAPlus", {"Option6", "Command1", "Command13", "undo"},
-                      "Command5", "Ctrl+Y", "Frame6"}),
+    ::testing::Values(UndoFocusCase{"ConfirmationUndoneFromAPlus",
+                                    {"race Elfe", "valider-race"},
+                                    controls::ControlsOf(Attribute::Force).plus,
+                                    "Ctrl+Z",
+                                    controls::RaceOption(Race::Elfe)},
+                      UndoFocusCase{"PanelUndoneFromValider",
+                                    {"race Elfe", "valider-race", "attaque"},
+                                    controls::kConfirmAttack,
+                                    "Ctrl+Z",
+                                    controls::kSheetFrame},
+                      UndoFocusCase{"PanelRedoneFromAPlus",
+                                    {"race Elfe", "valider-race", "attaque", "undo"},
+                                    controls::ControlsOf(Attribute::Force).plus,
+                                    "Ctrl+Y",
+                                    controls::kAttackPanel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hero loaded from its code over one whose attributes had the focus keeps the focus in the
 // play too: on the race that the fresh hero has selected.
 TEST_F(HeroMenuTest, LoadedCodeKeepsTheFocusInThePlay) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
-    Widget("Command5")->setFocus(Qt::TabFocusReason);
+    DoAll({"race Elfe", "valider-race"});
+    Widget(controls::ControlsOf(Attribute::Force).plus)->setFocus(Qt::TabFocusReason);
     answers_->codes << QStringLiteral("1000-0000-01K");
     Run(SheetCommand::LoadCode);
-    EXPECT_EQ(QApplication::focusWidget(), Widget("Option2"));
+    EXPECT_EQ(QApplication::focusWidget(), Widget(controls::RaceOption(Race::Homme)));
 }
 
 struct OpeningCase {
     const char* name;
-    const char* focused;  // the control that has the focus
+    model::ControlId focused;  // the control that has the focus
     enum { RightClick, MenuKey, ShiftF10 } how;
-    const char* clicked;  // the control under the mouse, for a right click
+    std::optional<model::ControlId> clicked;  // the control under the mouse, for a right click
 };
 void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
 
@@ -249,7 +277,7 @@ TEST_P(MenuOpeningTest, OpensWhereAsked) {
     QPoint expected = focused->mapToGlobal(focused->rect().center());
     switch (GetParam().how) {
         case OpeningCase::RightClick: {
-            QWidget* under = Widget(GetParam().clicked);
+            QWidget* under = Widget(*GetParam().clicked);
             const QPoint local(4, 4);
             expected = under->mapToGlobal(local);
             QContextMenuEvent event(QContextMenuEvent::Mouse, local, expected);
@@ -273,19 +301,26 @@ TEST_P(MenuOpeningTest, OpensWhereAsked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuOpeningTest,
-    ::testing::Values(OpeningCase{"RightClickOnOption", "Option3", OpeningCase::RightClick, "Option1"},
-                      OpeningCase{"RightClickOnLabel", "Option3", OpeningCase::RightClick, "Label1"},
-                      OpeningCase{"RightClickOnFrame", "Option3", OpeningCase::RightClick, "Frame3"},
-                      OpeningCase{"RightClickOnButton", "Option3", OpeningCase::RightClick, "Command1"},
-                      OpeningCase{"MenuKeyOnOption", "Option2", OpeningCase::MenuKey, nullptr},
-                      OpeningCase{"ShiftF10OnOption", "Option1", OpeningCase::ShiftF10, nullptr},
-                      OpeningCase{"ShiftF10OnButton", "Command1", OpeningCase::ShiftF10, nullptr}),
+    ::testing::Values(OpeningCase{"RightClickOnOption", controls::RaceOption(Race::Barbare),
+                                  OpeningCase::RightClick, controls::RaceOption(Race::Magicien)},
+                      OpeningCase{"RightClickOnLabel", controls::RaceOption(Race::Barbare),
+                                  OpeningCase::RightClick, controls::kRaceDescription},
+                      OpeningCase{"RightClickOnFrame", controls::RaceOption(Race::Barbare),
+                                  OpeningCase::RightClick, controls::kDescriptionFrame},
+                      OpeningCase{"RightClickOnButton", controls::RaceOption(Race::Barbare),
+                                  OpeningCase::RightClick, controls::kConfirmRace},
+                      OpeningCase{"MenuKeyOnOption", controls::RaceOption(Race::Homme),
+                                  OpeningCase::MenuKey, std::nullopt},
+                      OpeningCase{"ShiftF10OnOption", controls::RaceOption(Race::Magicien),
+                                  OpeningCase::ShiftF10, std::nullopt},
+                      OpeningCase{"ShiftF10OnButton", controls::kConfirmRace, OpeningCase::ShiftF10,
+                                  std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The start-up dialog has no such menu, and the sheet's adds no control to the sheet: the
 // widgets of its window are its controls', the menus' and those of its two bars.
 TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
-    QWidget* ok = Widget("Command1");
+    QWidget* ok = Widget(forms::form1::controls::kOpenSheet);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), ok->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(ok, &event);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -314,7 +349,7 @@ TEST_F(HeroMenuTest, QuitEndsAtOnceWithAnUnsavedHero) {
     MessageAnswerer user;
     BuildElfe();
     ASSERT_TRUE(front_->Session().Unsaved());
-    MouseClick("Command15");
+    MouseClick(controls::kQuit);
     EXPECT_TRUE(front_->Program().Ended());
     EXPECT_EQ(user.Answered(), 0);
     EXPECT_EQ(answers_->saveAsked, 0);

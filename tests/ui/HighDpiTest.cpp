@@ -8,11 +8,14 @@
 #include "WindowsFixture.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "ui/Twips.h"
 
 // Run with QT_SCALE_FACTOR=2: the windows are drawn at twice their size on the device, and
 // nothing else changes.
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
 namespace {
 
 using HighDpiTest = WindowsTest;
@@ -75,8 +78,8 @@ TEST_F(HighDpiTest, TheDialogIsTwiceAsLarge) {
 TEST_F(HighDpiTest, TheSheetIsTwiceAsLargeInEveryFrame) {
     ASSERT_EQ(qgetenv("QT_SCALE_FACTOR"), "2") << "run this test with QT_SCALE_FACTOR=2";
     OpenSheet();
-    MouseClick("Command1");
-    MouseClick("Command13");
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::kAttack);
     EXPECT_TRUE(TwiceAsLarge(*Form2()));
     // The sheet's place fixes its outer rectangle, frame included; the frame is the window
     // manager's, at its own scale, and the client area takes what it leaves. The menu bar and
@@ -91,11 +94,14 @@ TEST_F(HighDpiTest, TheSheetIsTwiceAsLargeInEveryFrame) {
 // pixels hold an edge finer than the block.
 TEST_F(HighDpiTest, TextIsDrawnCrispAtTheLargerSize) {
     OpenSheet();
-    const QImage text = Widget("Label1")->grab().toImage();
+    const QImage text = Widget(controls::kRaceDescription)->grab().toImage();
     ASSERT_EQ(text.devicePixelRatio(), 2.0);
     EXPECT_GT(ShareOfBlocksWithFinerEdges(text), 0.3);
-    const QImage enlarged =
-        Widget("Label1")->grab().toImage().scaled(text.size() / 2).scaled(text.size());
+    const QImage enlarged = Widget(controls::kRaceDescription)
+                                ->grab()
+                                .toImage()
+                                .scaled(text.size() / 2)
+                                .scaled(text.size());
     EXPECT_LT(ShareOfBlocksWithFinerEdges(enlarged), 0.05) << "the measure tells them apart";
 }
 

@@ -13,10 +13,14 @@
 
 #include "WindowsFixture.h"
 #include "forms/Form2.h"
+#include "forms/SheetControls.h"
 #include "rules/race/RaceProfiles.h"
 #include "ui/ControlViews.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
 namespace {
 
 using model::ControlKind;
@@ -33,24 +37,28 @@ QRect Px(const model::Rect& r) {
 // Every text that a rule can write into the control, besides the one it starts with.
 std::map<std::string, std::vector<std::string>> RewrittenCaptions() {
     std::map<std::string, std::vector<std::string>> texts;
+    const auto of = [&](model::ControlId id) -> std::vector<std::string>& {
+        return texts[std::string(controls::NameOf(id))];
+    };
     for (const rules::race::RaceProfile& p : rules::race::kRaceProfiles) {
-        texts["Label1"].emplace_back(p.description);
-        texts["Label2"].emplace_back(p.capacity);
-        texts["Label3"].emplace_back(p.vice);
-        texts["Label48"].emplace_back(p.word);
+        of(controls::kRaceDescription).emplace_back(p.description);
+        of(controls::kRaceCapacity).emplace_back(p.capacity);
+        of(controls::kRaceVice).emplace_back(p.vice);
+        of(controls::kRaceWord).emplace_back(p.word);
     }
-    texts["Command13"] = {"4D20+5", "4D20-5", "4D12-5"};
-    for (const char* balance : {"Label12", "Label55"}) texts[balance] = {"100", "88"};
-    texts["LabelM"] = {"25", "20"};
-    for (const char* digit : {"Label38", "Label43", "Label44", "Label50"}) {
-        texts[digit] = {"4", "5", "8"};
+    of(controls::kAttack) = {"4D20+5", "4D20-5", "4D12-5"};
+    for (model::ControlId balance : {controls::kBalance, controls::kDemiPointsAvailable})
+        of(balance) = {"100", "88"};
+    of(controls::kMagicPoints) = {"25", "20"};
+    for (model::ControlId digit :
+         {controls::kCount, controls::kBonus, controls::kCountCopy, controls::kBonusCopy}) {
+        of(digit) = {"4", "5", "8"};
     }
-    for (const char* sign : {"Label42", "Label49"}) texts[sign] = {"-", "+"};
-    for (const char* faces : {"Label40", "Label46"}) texts[faces] = {"20", "12", "10"};
-    texts["Label52"] = {"48", "29"};
-    for (const char* value : {"Label13", "Label14", "Label15", "Label16", "Label53", "Label17"}) {
-        texts[value] = {"48", "10"};
-    }
+    for (model::ControlId sign : {controls::kBonusSign, controls::kSignCopy}) of(sign) = {"-", "+"};
+    for (model::ControlId faces : {controls::kFaces, controls::kFacesCopy})
+        of(faces) = {"20", "12", "10"};
+    of(controls::kAttackCost) = {"48", "29"};
+    for (const auto& row : controls::kAttributeControls) of(row.value) = {"48", "10"};
     return texts;
 }
 
@@ -206,17 +214,20 @@ TEST_F(LayoutTest, LabelsDrawTheirStyleAndColours) {
 TEST_F(LayoutTest, SheetColoursAreTheListedOnes) {
     OpenSheet();
     struct Case {
-        const char* name;
+        model::ControlId id;
         QColor text;
         QColor background;
     };
     const QColor window = QApplication::palette().color(QPalette::Window);
     for (const Case& c :
-         {Case{"Label12", Qt::green, Qt::black}, Case{"Label38", Qt::green, Qt::black},
-          Case{"Label43", Qt::green, Qt::black}, Case{"Label4", Qt::blue, window},
-          Case{"Label10", Qt::blue, window}, Case{"LabelM", Qt::blue, window}}) {
-        SCOPED_TRACE(c.name);
-        const QWidget* w = Widget(c.name);
+         {Case{controls::kBalance, Qt::green, Qt::black},
+          Case{controls::kCount, Qt::green, Qt::black},
+          Case{controls::kBonus, Qt::green, Qt::black},
+          Case{controls::ControlsOf(Attribute::PointDeVie).heading, Qt::blue, window},
+          Case{controls::kAttackHeading, Qt::blue, window},
+          Case{controls::kMagicPoints, Qt::blue, window}}) {
+        SCOPED_TRACE(controls::NameOf(c.id));
+        const QWidget* w = Widget(c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::WindowText), c.text);
         EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Window), c.background);

@@ -4,8 +4,12 @@
 
 #include "MessageAnswerer.h"
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 namespace {
 
 using MessageBoxTest = WindowsTest;
@@ -34,28 +38,29 @@ TEST_F(MessageBoxTest, ModalBoxWithOneOkAndNoIcon) {
 // whose tick by Qt is undone, nor "QUITTER"; once the box is closed, the race can be changed.
 TEST_F(MessageBoxTest, TrollRefusalWaitsAndTheWindowsTakeNoAction) {
     OpenSheet();
-    MouseClick("Option4");
-    ASSERT_TRUE(Sheet().Selected(Id("Option4")));
+    MouseClick(controls::RaceOption(Race::Troll));
+    ASSERT_TRUE(Sheet().Selected(controls::RaceOption(Race::Troll)));
     bool looked = false;
     MessageAnswerer user([&](QMessageBox& box) {
         looked = true;
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Troll"));
-        Button("Option1")->setChecked(true);  // as if Qt had moved the selection
-        Button("Option1")->click();
-        Button("Command15")->click();
-        EXPECT_FALSE(Sheet().Selected(Id("Option1")));
-        EXPECT_FALSE(Button("Option1")->isChecked());
-        EXPECT_TRUE(Button("Option4")->isChecked());
+        Button(controls::RaceOption(Race::Magicien))
+            ->setChecked(true);  // as if Qt had moved the selection
+        Button(controls::RaceOption(Race::Magicien))->click();
+        Button(controls::kQuit)->click();
+        EXPECT_FALSE(Sheet().Selected(controls::RaceOption(Race::Magicien)));
+        EXPECT_FALSE(Button(controls::RaceOption(Race::Magicien))->isChecked());
+        EXPECT_TRUE(Button(controls::RaceOption(Race::Troll))->isChecked());
         EXPECT_FALSE(front_->Program().Ended());
     });
-    MouseClick("Command1");
+    MouseClick(controls::kConfirmRace);
     EXPECT_TRUE(looked);
     EXPECT_EQ(user.Answered(), 1);
-    EXPECT_TRUE(Sheet().Selected(Id("Option4")));
-    EXPECT_FALSE(Widget("Frame2")->isVisible());
+    EXPECT_TRUE(Sheet().Selected(controls::RaceOption(Race::Troll)));
+    EXPECT_FALSE(Widget(controls::kSheetFrame)->isVisible());
     EXPECT_TRUE(MirrorsRecords(*Form2()));
-    MouseClick("Option1");
-    EXPECT_TRUE(Sheet().Selected(Id("Option1")));
+    MouseClick(controls::RaceOption(Race::Magicien));
+    EXPECT_TRUE(Sheet().Selected(controls::RaceOption(Race::Magicien)));
     EXPECT_TRUE(MirrorsRecords(*Form2()));
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QUrl>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -16,15 +18,24 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroSession.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/Sheet.h"
 #include "ui/AllHeroesWindow.h"
 #include "ui/FrontEnd.h"
+#include "ui/HeroTrash.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetStatus.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 using ui::SheetCommand;
@@ -50,14 +61,18 @@ protected:
 };
 
 // After every action that changes the hero, its file among the recent heroes holds it whole;
-// a click that changes nothing writes nothing, and a hero undone to the fresh sheet is not
-// written as an empty one.
+// a click that changes nothing writes nothing, a race picked alone is no hero yet, and a hero
+// undone to the fresh sheet is not written as an empty one.
 TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     OpenActiveSheet();
-    MouseClick("Option2");  // the race already selected
+    MouseClick(controls::RaceOption(Race::Homme));  // the race already selected
     EXPECT_TRUE(KeptFiles().isEmpty());
-    for (const char* control : {"Option6", "Command1", "Command5", "Check1"}) {
-        SCOPED_TRACE(control);
+    MouseClick(controls::RaceOption(Race::Elfe));
+    EXPECT_TRUE(KeptFiles().isEmpty());
+    for (model::ControlId control : {controls::kConfirmRace,
+                                     controls::ControlsOf(Attribute::Force).plus,
+                                     Box(MagicColour::Blanc, 1)}) {
+        SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         ASSERT_EQ(KeptFiles().size(), 1);
         EXPECT_EQ(Kept(), HeroText());
@@ -113,7 +128,7 @@ TEST_F(RecentHeroesTest, AnEarlierSessionsHeroOpensFromTheMenu) {
     EXPECT_EQ(KeptFiles().size(), 1);
     EXPECT_TRUE(front_->Recent().List().empty());
     EXPECT_TRUE(front_->HeroPath().isEmpty());
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(KeptFiles().size(), 1);
     EXPECT_EQ(Kept(), HeroText());
 }
@@ -132,7 +147,7 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
     EXPECT_FALSE(recentEnabled());
     Type(QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_TRUE(recentEnabled());
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     const auto barbare = Records();
     std::vector<ui::RecentHero> heroes = front_->Recent().List();
     ASSERT_EQ(heroes.size(), 1u);
@@ -150,7 +165,7 @@ TEST_F(RecentHeroesTest, NewHeroKeepsTheReplacedOne) {
 // A hero's name in the menu is shown as it is, an ampersand included.
 TEST_F(RecentHeroesTest, NamesAreShownLiterally) {
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     answers_->savePaths << Path("Tom & Jerry.veldranox");
     Run(SheetCommand::Save);
     Run(SheetCommand::NewHero);
@@ -183,7 +198,7 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     BuildElfe();
     const std::string code = *hero::EncodeCode(front_->Session().Summary());
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     front_->Recent().Flush();
     const QStringList real = KeptFiles();
     ASSERT_EQ(real.size(), 2);
@@ -194,7 +209,7 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     const QByteArray saved = QByteArray::fromStdString([] {
         session::Sheet sheet;
         hero::HeroSession session(sheet.program);
-        session.Click(sheet.Id("Option6"));
+        session.Click(controls::RaceOption(Race::Elfe));
         return session.FileText("Mon héros");
     }());
     std::map<QString, QByteArray> foreign{
@@ -219,7 +234,9 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
         AnswerDialogs();
         front_->StartWithCode(QString::fromStdString(code));
         ASSERT_NE(Form2(), nullptr);
-        if (start % 2 == 0) MouseClick("Command5");  // a step of Force more, the same each time
+        if (start % 2 == 0)
+            MouseClick(controls::ControlsOf(Attribute::Force)
+                           .plus);  // a step of Force more, the same each time
         front_->Recent().List();
         front_.reset();
         DeleteDiscarded();
@@ -247,6 +264,79 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     EXPECT_EQ(trashed.size(), 12) << trashed.join(QLatin1Char(' ')).toStdString();
 }
 
+// The hero file of these actions, with that name and those notes, as a save writes it.
+QByteArray HeroFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+                      const std::string& notes = {}) {
+    session::Sheet sheet;
+    hero::HeroSession session(sheet.program);
+    for (const std::string& c : controls) session.Click(sheet.Id(c));
+    if (!notes.empty()) session.SetNotes(notes);
+    return QByteArray::fromStdString(session.FileText(name));
+}
+
+// The same as the program keeps it.
+QByteArray KeptFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+                      const std::string& notes = {}) {
+    return "{\n  \"keptHero\": true," + HeroFileOf(controls, name, notes).mid(1);
+}
+
+// A file of the kept heroes' folder under a kept hero's name is the program's only by its
+// mark: the player's own file there, or a link to a file elsewhere, opened by "Ouvrir…" and
+// changed, is never written (the hero goes on in a file of its own), nor trashed.
+TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    const QString players = HeroFolder() + QLatin1Char('/') + KeptName(1);
+    const QByteArray unmarked = HeroFileOf({"Option6", "Command1"}, "Mon héros");
+    Write(players, unmarked);
+    const QString outside = Path("outside.veldranox");
+    const QByteArray marked = KeptFileOf({"Option6", "Command1"});
+    Write(outside, marked);
+    const QString link = HeroFolder() + QLatin1Char('/') + KeptName(2);
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString real = HeroFolder() + QLatin1Char('/') + KeptName(3);
+    Write(real, marked);
+
+    OpenActiveSheet();
+    EXPECT_FALSE(front_->Recent().IsKeptFile(players));
+    EXPECT_FALSE(front_->Recent().IsKeptFile(link));
+    EXPECT_FALSE(front_->Recent().IsKeptFile(HeroFolder()));
+    EXPECT_TRUE(front_->Recent().IsKeptFile(real));
+    for (const QString& path : {players, link}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(front_->OpenFile(path));
+        MouseClick("Command5");
+        front_->Recent().Flush();
+        EXPECT_NE(front_->Recent().Current(), path);
+        EXPECT_FALSE(front_->Recent().MoveToTrash(path));
+    }
+    EXPECT_EQ(Contents(players), unmarked);
+    EXPECT_EQ(Contents(outside), marked);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // Of the three, only the program's own is listed.
+    Run(SheetCommand::NewHero);
+    QStringList listed;
+    for (const ui::RecentHero& h : front_->Recent().All()) listed << QFileInfo(h.path).fileName();
+    EXPECT_TRUE(listed.contains(KeptName(3))) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(listed.contains(KeptName(1)));
+    EXPECT_FALSE(listed.contains(KeptName(2)));
+}
+
+// Two kept heroes are one only when their names, notes and actions are each the same: notes
+// that end with an action's words are not that action, and neither hero goes to the trash.
+TEST_F(RecentHeroesTest, DuplicatesAreComparedPartByPart) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(HeroFolder()));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(1), KeptFileOf({"Option6"}, "", "x"));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(2), KeptFileOf({}, "", "x\nrace Elfe"));
+    front_ = MakeFrontEnd();
+    front_->Start();
+    EXPECT_EQ(front_->Recent().All().size(), 2u);
+    EXPECT_TRUE(QFile::exists(HeroFolder() + QLatin1Char('/') + KeptName(1)));
+    EXPECT_FALSE(QDir(Path("data/Trash/files")).exists());
+}
+
 // Two programs on one kept hero: the second one to open it works on a copy of its own and
 // says so in its status bar; the first goes on in the hero's file, which the second never writes.
 TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
@@ -256,7 +346,7 @@ TEST_F(RecentHeroesTest, TwoProgramsOnOneKeptHero) {
     const QString elfe = front_->Recent().List().at(0).path;
     ASSERT_TRUE(front_->OpenFile(elfe));
     EXPECT_EQ(front_->Recent().Current(), elfe);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     front_->Recent().Flush();
     const QByteArray first = Contents(elfe);
 
@@ -313,7 +403,7 @@ TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
     ASSERT_EQ(kept.size(), 1);
     front_.reset();
     ui::RecentHeroes recent(HeroFolder());
-    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front());
+    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front()).has_value();
     QDir::setCurrent(before);
     EXPECT_TRUE(trashed);
     EXPECT_EQ(QDir(Path("not-yet/data/Trash/files")).entryList(QDir::Files).size(), 1);
@@ -328,7 +418,7 @@ TEST_F(RecentHeroesTest, AllHeroesWindowPrintsTheSelectedAsAParty) {
     OpenActiveSheet();
     BuildElfe();
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     Run(SheetCommand::NewHero);
 
     Run(SheetCommand::AllHeroes);
@@ -350,9 +440,9 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     BuildElfe();
     const auto elfe = Records();
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     Run(SheetCommand::NewHero);
-    DoAll({"Option1", "Command1"});
+    DoAll({"race Magicien", "valider-race"});
     Run(SheetCommand::NewHero);
 
     Run(SheetCommand::AllHeroes);
@@ -384,6 +474,70 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     ASSERT_TRUE(window->OpenButton().isEnabled());
     window->OpenButton().click();
     EXPECT_EQ(Records(), elfe);
+}
+
+// A hero sent to the trash from "Tous les héros…" is named there after itself, with the
+// freedesktop record of where it was; the status bar says so, and Ctrl+Z in the window (or
+// "Rétablir") puts it back where it was, out of the trash.
+TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    OpenActiveSheet();
+    BuildElfe();
+    answers_->names.push_back("Aélys");
+    Run(SheetCommand::Name);
+    Run(SheetCommand::NewHero);
+    DoAll({"Option3", "Command1"});
+    Run(SheetCommand::NewHero);
+
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->RestoreButton().isEnabled());
+    window->Filter().setText(QStringLiteral("Aélys"));
+    window->Table().selectAll();
+    ASSERT_EQ(window->SelectedPaths().size(), 1);
+    const QString aelys = window->SelectedPaths().front();
+    window->TrashButton().click();
+    ASSERT_FALSE(QFile::exists(aelys));
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » mis à la corbeille"));
+    const QStringList inTrash = QDir(Path("data/Trash/files")).entryList(QDir::Files);
+    ASSERT_EQ(inTrash.size(), 1);
+    EXPECT_TRUE(inTrash.front().startsWith(QStringLiteral("Aélys 20"))) << inTrash.front().toStdString();
+    EXPECT_TRUE(inTrash.front().endsWith(QStringLiteral(".veldranox")));
+    const QByteArray info =
+        Contents(Path("data/Trash/info/") + inTrash.front() + QStringLiteral(".trashinfo"));
+    EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QUrl::toPercentEncoding(aelys, "/"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("DeletionDate="));
+
+    window->Filter().clear();
+    ASSERT_TRUE(window->RestoreButton().isEnabled());
+    // Ctrl+Z in the window is the button's shortcut.
+    const auto shortcuts = window->findChildren<QShortcut*>();
+    ASSERT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(shortcuts.front()->key(), QKeySequence(QKeySequence::Undo));
+    window->RestoreButton().click();
+    EXPECT_TRUE(QFile::exists(aelys));
+    EXPECT_TRUE(QDir(Path("data/Trash/files")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(Path("data/Trash/info")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(window->Table().rowCount(), 2);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » rétabli parmi les héros"));
+    EXPECT_FALSE(window->RestoreButton().isEnabled());
+}
+
+// A kept hero without a name is named in the trash by its race and code, or its values.
+TEST(TrashName, NameOrRaceAndCodeAndDay) {
+    const QDateTime when(QDate(2026, 12, 31), QTime(22, 6));
+    const auto hero = [&](const char* name, const char* code) {
+        return ui::RecentHero{QString(), QString(), QString::fromUtf8(name), QStringLiteral("Elfe"),
+                              QString::fromUtf8(code), QStringLiteral("4-4-6-20-4-36"), false, when};
+    };
+    EXPECT_EQ(ui::TrashNameOf(hero("Aélys", "1B8D-1BG6-WX9")), QStringLiteral("Aélys 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("", "1B8D-1BG6-WX9")),
+              QStringLiteral("Elfe 1B8D-1BG6-WX9 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("", "")), QStringLiteral("Elfe 4-4-6-20-4-36 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("../.x\n/..", "")), QStringLiteral("héros 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("a/b\tc", "")), QStringLiteral("bc 2026-12-31.veldranox"));
 }
 
 struct LabelCase {
@@ -421,6 +575,128 @@ INSTANTIATE_TEST_SUITE_P(
                   "Aelys Fille-des-Vents de la Haute Forêt…, le 24 décembre 2025 à 18:07"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Everything the player typed is kept at once: a name and notes on a sheet without a single
+// action, and each change of them; a race picked and nothing else (a Troll tried, then
+// another race looked at) is not a hero yet, and leaves nothing in the folder.
+TEST_F(RecentHeroesTest, WordsAreKeptAndARaceAloneIsNot) {
+    OpenActiveSheet();
+    {
+        MessageAnswerer user;
+        DoAll({"Option4", "Command1", "Option6"});
+        EXPECT_EQ(user.Answered(), 1) << "the Troll is refused with a message";
+    }
+    EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(QLatin1Char(' ')).toStdString();
+    Run(SheetCommand::NewHero);
+    EXPECT_TRUE(KeptFiles().isEmpty());
+
+    answers_->names.push_back("Aélys");
+    Run(SheetCommand::Name);
+    ASSERT_EQ(KeptFiles().size(), 1);
+    EXPECT_EQ(Kept()["name"], "Aélys");
+    const std::string notes(10'000, 'n');
+    answers_->notes.push_back(notes);
+    Run(SheetCommand::Notes);
+    EXPECT_EQ(Kept()["notes"], notes);
+    answers_->names.push_back("Aélys la Sage");
+    Run(SheetCommand::Name);
+    EXPECT_EQ(Kept()["name"], "Aélys la Sage");
+    EXPECT_EQ(KeptFiles().size(), 1);
+    // Replaced, the named hero stays among the recent heroes.
+    Run(SheetCommand::NewHero);
+    ASSERT_EQ(front_->Recent().List().size(), 1u);
+    EXPECT_EQ(front_->Recent().List().front().name, QStringLiteral("Aélys la Sage"));
+}
+
+// A kept hero knows the file it was last saved to: reopened from the recent heroes, it says
+// "enregistré" while that file holds it, and Ctrl+S writes there without asking; once the file
+// holds another hero, it says "modifié", and Ctrl+S still writes there.
+TEST_F(RecentHeroesTest, AReopenedHeroRemembersItsFile) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    EXPECT_EQ(Kept()[std::string(ui::RecentHeroes::kHeroFileField)], path.toStdString());
+    const auto elfe = Records();
+    Run(SheetCommand::NewHero);
+    ASSERT_EQ(front_->Recent().List().size(), 1u);
+    const QString kept = front_->Recent().List().front().path;
+
+    emit Menu().Menu().aboutToShow();
+    ASSERT_EQ(Menu().RecentMenu().actions().size(), 1);
+    Menu().RecentMenu().actions().front()->trigger();
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
+        << front_->Status()->HeroState().toStdString();
+    MouseClick("Command5");
+    Run(SheetCommand::Save);
+    EXPECT_EQ(answers_->saveAsked, 1) << "Ctrl+S saves where the hero was saved";
+    EXPECT_EQ(Contents(path).count("plus Force"), 3);
+
+    // The file now holds another hero: the kept one comes back unsaved, bound to it still.
+    Run(SheetCommand::NewHero);
+    Write(path, HeroFileOf({"Option3"}, "Lirael"));
+    ASSERT_TRUE(front_->OpenFile(kept));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("modifié")));
+}
+
+// "Nouveau héros" replaces the hero; Ctrl+Z at once brings it back, the same records and
+// history, bound again to its file and to its kept copy; undo and redo back to the point it
+// was saved at say "enregistré".
+TEST_F(RecentHeroesTest, UndoAfterNewBringsBackTheHeroOnTheSheet) {
+    OpenActiveSheet();
+    BuildElfe();
+    const QString path = Path("Lirael.veldranox");
+    answers_->savePaths << path;
+    Run(SheetCommand::Save);
+    MouseClick("Command5");
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("modifié")));
+    Run(SheetCommand::Undo);
+    EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
+        << front_->Status()->HeroState().toStdString();
+    const auto elfe = Records();
+    const auto history = DoneNames();
+    const QString kept = front_->Recent().Current();
+
+    Type(QKeySequence(QStringLiteral("Ctrl+N")));
+    ASSERT_NE(Records(), elfe);
+    Type(QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(Records(), elfe);
+    EXPECT_EQ(DoneNames(), history);
+    EXPECT_TRUE(MirrorsRecords(*Form2()));
+    EXPECT_EQ(front_->HeroPath(), path);
+    EXPECT_EQ(front_->Recent().Current(), kept);
+    EXPECT_FALSE(front_->Session().Unsaved());
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Annulé\u00a0: nouveau héros"));
+    Run(SheetCommand::Redo);
+    EXPECT_TRUE(front_->Session().Unsaved());
+    EXPECT_EQ(KeptFiles().size(), 1);
+}
+
+// A write of the hero in progress that fails is told as soon as it fails, not at the next
+// change: one change and a quit, and the player has heard of it.
+TEST_F(RecentHeroesTest, AFailedKeepIsToldAtTheChangeItFailedFor) {
+    OpenActiveSheet();
+    DoAll({"Option6", "Command1"});
+    front_->Recent().Flush();
+    const QString current = front_->Recent().Current();
+    ASSERT_TRUE(QFile::remove(current));
+    ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
+    QString text;
+    MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
+    MouseClick("Command5");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Answered() == 1; }, 5000));
+    EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
+    MouseClick("Command5");
+    front_->Recent().Flush();
+    QTest::qWait(20);
+    EXPECT_EQ(user.Answered(), 1) << "told once";
+}
+
 // When the hero in progress cannot be kept, the player is told once, and plays on.
 TEST_F(RecentHeroesTest, AFolderThatCannotBeWrittenIsToldOnce) {
     Write(Path("occupe"), "un fichier");
@@ -429,7 +705,7 @@ TEST_F(RecentHeroesTest, AFolderThatCannotBeWrittenIsToldOnce) {
     OpenActiveSheet();
     QString text;
     MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
-    DoAll({"Option6", "Command1", "Command5"});
+    DoAll({"race Elfe", "valider-race", "plus Force"});
     EXPECT_EQ(user.Answered(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
     EXPECT_EQ(DoneNames(), (std::vector<std::string>{"race Elfe", "valider-race", "plus Force"}));

@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
+#include "rules/magic/MagicGrid.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 namespace {
 
 // The events that make a screen reader speak need the platform's accessibility bridge, which
@@ -41,24 +48,33 @@ TEST_F(ScreenReaderTest, TheWindowsAreADialogAndAFrame) {
 // object in it is shown; the frames are groups named by their captions.
 TEST_F(ScreenReaderTest, TheTreeHoldsWhatIsShownOnly) {
     OpenSheet();
-    MouseClick("Command1");
-    MouseClick("Command13");
-    MouseClick("Command19");
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::kAttack);
+    MouseClick(controls::kFacesUp);
     std::vector<std::string> names;
     Walk(Face(Form2()), [&](QAccessibleInterface* face) {
         names.push_back(face->object()->objectName().toStdString());
         EXPECT_FALSE(face->state().invisible) << names.back();
     });
-    for (const char* hidden : {"Command14", "Command16", "Command24", "Command26", "Command28",
-                               "Label18", "Label56", "VitCh", "Check2", "Label39", "Label40",
-                               "Label45", "Label46", "Label49", "Label50"}) {
-        EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
+    for (model::ControlId hidden :
+         {controls::kEnableRaceFrame, controls::kBalanceToTen, controls::kShowBonusCopies,
+          controls::kShowSheetFrame, controls::kShowLimits,
+          controls::ControlsOf(Attribute::PointDeVie).minimum, controls::kHeldAttackCost,
+          controls::kUnreadLabels[0], Box(MagicColour::Blanc, 2), controls::kDiceLetter,
+          controls::kFaces, controls::kLetterCopy, controls::kFacesCopy, controls::kSignCopy,
+          controls::kBonusCopy}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), controls::NameOf(hidden)), 0)
+            << controls::NameOf(hidden);
     }
-    for (const char* shown : {"Frame2", "Frame6", "Command23", "Label38", "Label41", "Check1"}) {
-        EXPECT_EQ(std::count(names.begin(), names.end(), shown), 1) << shown;
+    for (model::ControlId shown :
+         {controls::kSheetFrame, controls::kAttackPanel, controls::kConfirmAttack, controls::kCount,
+          controls::kSentenceStart, Box(MagicColour::Blanc, 1)}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), controls::NameOf(shown)), 1)
+            << controls::NameOf(shown);
     }
-    EXPECT_EQ(Face(Widget("Label38"))->text(QAccessible::Name), QStringLiteral("Attaque : 1D6+0"));
-    QAccessibleInterface* fiche = Face(Widget("Frame2"));
+    EXPECT_EQ(Face(Widget(controls::kCount))->text(QAccessible::Name),
+              QStringLiteral("Attaque : 1D6+0"));
+    QAccessibleInterface* fiche = Face(Widget(controls::kSheetFrame));
     EXPECT_EQ(fiche->role(), QAccessible::Grouping);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
     EXPECT_TRUE(fiche->state().focusable);
@@ -68,14 +84,14 @@ TEST_F(ScreenReaderTest, TheTreeHoldsWhatIsShownOnly) {
 // description becomes what the player now has.
 TEST_F(ScreenReaderTest, APressIsDescribedOnTheFocusedControl) {
     OpenSheet();
-    MouseClick("Command1");
+    MouseClick(controls::kConfirmRace);
     Form2()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
-    MouseClick("Command5");
-    MouseClick("Command5");
-    Widget("Command5")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Widget("Command5"), Qt::Key_Space);
-    QAccessibleInterface* plus = Face(Widget("Command5"));
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    Widget(controls::ControlsOf(Attribute::Force).plus)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(controls::ControlsOf(Attribute::Force).plus), Qt::Key_Space);
+    QAccessibleInterface* plus = Face(Widget(controls::ControlsOf(Attribute::Force).plus));
     EXPECT_TRUE(plus->state().focused);
     EXPECT_EQ(plus->text(QAccessible::Description),
               QStringLiteral("Force : 4, 74 demi-points restants"));
@@ -87,15 +103,15 @@ TEST_F(ScreenReaderTest, TheConfirmationMovesTheFocusToFiche) {
     OpenSheet();
     Form2()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form2()));
-    Widget("Command1")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Widget("Command1"), Qt::Key_Space);
-    QAccessibleInterface* fiche = Face(Widget("Frame2"));
+    Widget(controls::kConfirmRace)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(controls::kConfirmRace), Qt::Key_Space);
+    QAccessibleInterface* fiche = Face(Widget(controls::kSheetFrame));
     EXPECT_TRUE(fiche->state().focused);
     EXPECT_EQ(fiche->text(QAccessible::Name), QStringLiteral("FICHE"));
     EXPECT_EQ(fiche->text(QAccessible::Description),
               QStringLiteral("Homme/Femme validée : 80 demi-points à dépenser"));
     // Once the focus has left it, FICHE says the demi-points left again.
-    Widget("Command3")->setFocus(Qt::TabFocusReason);
+    Widget(controls::ControlsOf(Attribute::PointDeVie).plus)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fiche->text(QAccessible::Description), QStringLiteral("80 demi-points restants"));
 }
 

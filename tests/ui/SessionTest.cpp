@@ -6,9 +6,12 @@
 
 #include "MessageAnswerer.h"
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
 #include "session/RandomClicker.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
 namespace {
 
 using SessionTest = WindowsTest;
@@ -26,14 +29,14 @@ TEST_F(SessionTest, EveryWidgetMirrorsItsRecordAfterEveryAction) {
         const std::optional<model::ControlId> id = player.Next(Sheet());
         ASSERT_TRUE(id) << "nothing to click at step " << step;
         const std::string name(Sheet()[*id].Name());
-        const std::string caption = Sheet().Caption(Id("Label12"));
+        const std::string caption = Sheet().Caption(controls::kBalance);
         const std::string action = ActAtRandom(name, way);
-        taken += Sheet().Caption(Id("Label12")) != caption;
+        taken += Sheet().Caption(controls::kBalance) != caption;
         ASSERT_TRUE(MirrorsRecords(*Form2()))
             << "after step " << step << ": " << action << " on " << name;
     }
     EXPECT_GT(taken, 10) << "the session hardly moved the balance";
-    MouseClick("Command15");
+    MouseClick(controls::kQuit);
     EXPECT_TRUE(front_->Program().Ended());
 }
 

@@ -31,12 +31,16 @@
 
 #include "HeroFixture.h"
 #include "MessageAnswerer.h"
+#include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
 #include "ui/HelpWindows.h"
 #include "ui/SheetStatus.h"
 #include "ui/Text.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
 namespace {
 
 using ui::SheetCommand;
@@ -78,7 +82,7 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
                             "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
-                            "Exporter…", "-", "Maître du jeu", "-", "Quitter"}));
+                            "Exporter…", "-", "Jouer…", "-", "Maître du jeu", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
               (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
                            "Copier pour la discussion", "-",
@@ -175,14 +179,18 @@ TEST_P(StatusTellsTest, SaysWhatTheEntryDid) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, StatusTellsTest,
     ::testing::Values(
-        TellCase{"Save", {"Option6"}, SheetCommand::Save,
-                 "Héros enregistré dans « aelys.veldranox »"},
+        TellCase{
+            "Save", {"race Elfe"}, SheetCommand::Save, "Héros enregistré dans « aelys.veldranox »"},
         TellCase{"CopySheet", {}, SheetCommand::CopySheet, "Fiche copiée"},
-        TellCase{"NewHero", {"Option6"}, SheetCommand::NewHero,
-                 "Nouveau héros : la fiche est vierge"},
-        TellCase{"Undo", {"Option6", "Command1", "Command5"}, SheetCommand::Undo,
+        TellCase{
+            "NewHero", {"race Elfe"}, SheetCommand::NewHero, "Nouveau héros : la fiche est vierge"},
+        TellCase{"Undo",
+                 {"race Elfe", "valider-race", "plus Force"},
+                 SheetCommand::Undo,
                  "Annulé : + Force"},
-        TellCase{"Redo", {"Option6", "Command1", "undo"}, SheetCommand::Redo,
+        TellCase{"Redo",
+                 {"race Elfe", "valider-race", "undo"},
+                 SheetCommand::Redo,
                  "Rétabli : valider la race"},
         TellCase{"OpenGivenUp", {}, SheetCommand::Open, "Aucun héros ouvert"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -203,12 +211,12 @@ TEST_F(SheetBarsTest, TheRightSideShowsTheHeroAsItStands) {
     OpenActiveSheet();
     MessageAnswerer user;
     EXPECT_EQ(Status().HeroState(), QStringLiteral("Homme/Femme — fiche vierge"));
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     EXPECT_EQ(Status().HeroState(), QStringLiteral("Elfe — non enregistré"));
     answers_->savePaths << Path("aelys.veldranox");
     Run(SheetCommand::Save);
     EXPECT_EQ(Status().HeroState(), QStringLiteral("aelys — enregistré"));
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(Status().HeroState(), QStringLiteral("aelys — modifié"));
     answers_->codes << QStringLiteral("1B8D-1BG6-WX9");
     Run(SheetCommand::LoadCode);
@@ -220,8 +228,9 @@ TEST_F(SheetBarsTest, TheRightSideShowsTheHeroAsItStands) {
 // text as its tooltip, why it is greyed included; it follows a press that changes it.
 TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
-    QWidget* minus = Widget("Command4");  // the "-" of Force, greyed at the race's minimum
+    DoAll({"race Elfe", "valider-race"});
+    QWidget* minus = Widget(controls::ControlsOf(Attribute::Force)
+                                .minus);  // the "-" of Force, greyed at the race's minimum
     ASSERT_FALSE(minus->isEnabled());
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(minus, &enter);
@@ -230,7 +239,7 @@ TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus
         << Status().Shown().toStdString();
     // A press elsewhere ungreys it: the help under the pointer follows.
     const QString greyed = minus->toolTip();
-    Button("Command5")->click();
+    Button(controls::ControlsOf(Attribute::Force).plus)->click();
     ASSERT_TRUE(minus->isEnabled());
     ASSERT_NE(minus->toolTip(), greyed);
     EXPECT_EQ(Status().Shown(), OnOneLine(minus->toolTip()));
@@ -238,7 +247,7 @@ TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus
     QApplication::sendEvent(minus, &leave);
     EXPECT_EQ(Status().Shown(), QString());
 
-    QWidget* plus = Widget("Command5");
+    QWidget* plus = Widget(controls::ControlsOf(Attribute::Force).plus);
     plus->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Status().Shown(), OnOneLine(plus->toolTip()));
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
 #include "ui/WindowFit.h"
 
 // Run at a scale factor of 2 on a screen of 1600 x 1200 device pixels: 800 x 600 logical
 // pixels, where the sheet at its place in twips would run off the right and bottom edges.
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
 namespace {
 
 struct FitCase {
@@ -56,12 +59,12 @@ TEST_F(WindowFitTest, TheSheetIsBroughtOntoASmallScreen) {
     EXPECT_EQ(frame.right(), area.right()) << "moved left just enough";
     EXPECT_EQ(frame.size(), QSize(670, 716 + 20 + 22)) << "moved, not resized, with its bars";
 
-    MouseClick("Command1");
-    MouseClick("Command13");
-    for (const char* answer : {"Command23", "Command27"}) {
+    MouseClick(controls::kConfirmRace);
+    MouseClick(controls::kAttack);
+    for (model::ControlId answer : {controls::kConfirmAttack, controls::kCancelAttack}) {
         QWidget& w = *Widget(answer);
         const QRect onScreen(w.mapToGlobal(QPoint(0, 0)), w.size());
-        EXPECT_TRUE(area.contains(onScreen)) << answer;
+        EXPECT_TRUE(area.contains(onScreen)) << controls::NameOf(answer);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "forms/StartupControls.h"
 #include "model/ControlKind.h"
 
 namespace ui_test {
@@ -103,8 +104,18 @@ QWidget* WindowsTest::Widget(std::string_view name) {
     return window->ControlWidget(Id(name));
 }
 
+QWidget* WindowsTest::Widget(model::ControlId id) {
+    ui::FormWindow* window = Form2() ? Form2() : Form1();
+    if (!window) return nullptr;
+    return window->ControlWidget(id);
+}
+
 QAbstractButton* WindowsTest::Button(std::string_view name) {
     return qobject_cast<QAbstractButton*>(Widget(name));
+}
+
+QAbstractButton* WindowsTest::Button(model::ControlId id) {
+    return qobject_cast<QAbstractButton*>(Widget(id));
 }
 
 model::ControlId WindowsTest::Id(std::string_view name) {
@@ -117,6 +128,12 @@ model::ControlId WindowsTest::Id(std::string_view name) {
 void WindowsTest::MouseClick(std::string_view name) {
     QWidget* w = Widget(name);
     ASSERT_NE(w, nullptr) << name;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void WindowsTest::MouseClick(model::ControlId id) {
+    QWidget* w = Widget(id);
+    ASSERT_NE(w, nullptr) << "control " << id.index;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
@@ -139,7 +156,7 @@ std::string WindowsTest::ActAtRandom(std::string_view name, std::mt19937& random
 }
 
 void WindowsTest::OpenSheet() {
-    MouseClick("Command1");
+    MouseClick(forms::form1::controls::kOpenSheet);
     ASSERT_NE(Form2(), nullptr);
     DeleteDiscarded();
 }

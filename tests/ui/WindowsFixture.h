@@ -30,13 +30,16 @@ protected:
     ui::FormWindow* Form1() { return front_->Window(model::WindowId::Form1); }
     ui::FormWindow* Form2() { return front_->Window(model::WindowId::Form2); }
     model::FormModel& Sheet() { return *front_->Program().Window(model::WindowId::Form2); }
-    // The widget of the control of that name in the window in front.
+    // The widget of the control of that name, or of that id, in the window in front.
     QWidget* Widget(std::string_view name);
+    QWidget* Widget(model::ControlId id);
     QAbstractButton* Button(std::string_view name);
+    QAbstractButton* Button(model::ControlId id);
     model::ControlId Id(std::string_view name);
 
     // A left click in the middle of the control, as the mouse gives it.
     void MouseClick(std::string_view name);
+    void MouseClick(model::ControlId id);
     // One of the ways a player acts on a control, picked at random: a mouse click, the
     // button's own click(), or a key (Space, Enter, an arrow) with the focus on it. Returns
     // what it did, for the failure messages.

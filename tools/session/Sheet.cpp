@@ -33,6 +33,14 @@ void RecordingHost::HandlerStarted(std::string_view control, model::Event event)
     }
 }
 
+std::string Clicked(model::ControlId control) {
+    return std::string(forms::form2::controls::NameOf(control)) + ".Click";
+}
+
+std::string Changed(model::ControlId control) {
+    return std::string(forms::form2::controls::NameOf(control)) + ".Change";
+}
+
 std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
     std::vector<ControlSnapshot> records;
     for (const model::ControlState& c : window.Controls()) {
@@ -67,20 +75,14 @@ model::ControlId Sheet::Id(std::string_view name) {
     return *id;
 }
 
-void Sheet::ClickTimes(std::string_view name, int times) {
-    for (int i = 0; i < times; ++i) Click(name);
+void Sheet::ClickTimes(model::ControlId id, int times) {
+    for (int i = 0; i < times; ++i) Click(id);
 }
 
-void Sheet::ConfirmRace(std::string_view option) {
+void Sheet::ConfirmRace(model::ControlId option) {
     Click(option);
     Click(forms::form2::controls::kConfirmRace);
 }
-
-const std::string& Sheet::Caption(std::string_view name) { return Model()[Id(name)].caption; }
-double Sheet::Number(std::string_view name) { return Model().CaptionValue(Id(name)); }
-bool Sheet::Enabled(std::string_view name) { return Model()[Id(name)].enabled; }
-bool Sheet::Visible(std::string_view name) { return Model()[Id(name)].visible; }
-int Sheet::Value(std::string_view name) { return Model()[Id(name)].value; }
 
 std::vector<std::string> Sheet::TakeHandlers() {
     std::vector<std::string> taken;

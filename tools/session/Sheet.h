@@ -38,6 +38,10 @@ private:
     bool recording_;
 };
 
+// What the host records as a handler of the sheet's control starts: "Label12.Change".
+std::string Clicked(model::ControlId control);
+std::string Changed(model::ControlId control);
+
 // Every control's record, comparable as a whole.
 struct ControlSnapshot {
     std::string name;
@@ -72,15 +76,24 @@ public:
     // A user click by the delivery rule; returns whether it was taken.
     bool Click(model::ControlId id) { return program.Click(id); }
     bool Click(std::string_view name) { return Click(Id(name)); }
-    void ClickTimes(std::string_view name, int times);
+    void ClickTimes(model::ControlId id, int times);
+    void ClickTimes(std::string_view name, int times) { ClickTimes(Id(name), times); }
     // Selects the race of option `option` and confirms it.
-    void ConfirmRace(std::string_view option);
+    void ConfirmRace(model::ControlId option);
+    void ConfirmRace(std::string_view option) { ConfirmRace(Id(option)); }
 
-    const std::string& Caption(std::string_view name);
-    double Number(std::string_view name);
-    bool Enabled(std::string_view name);
-    bool Visible(std::string_view name);
-    int Value(std::string_view name);
+    // By the control's id, as the code names it; by its name, as the window's table and the
+    // driver do.
+    const std::string& Caption(model::ControlId id) { return Model()[id].caption; }
+    double Number(model::ControlId id) { return Model().CaptionValue(id); }
+    bool Enabled(model::ControlId id) { return Model()[id].enabled; }
+    bool Visible(model::ControlId id) { return Model()[id].visible; }
+    int Value(model::ControlId id) { return Model()[id].value; }
+    const std::string& Caption(std::string_view name) { return Caption(Id(name)); }
+    double Number(std::string_view name) { return Number(Id(name)); }
+    bool Enabled(std::string_view name) { return Enabled(Id(name)); }
+    bool Visible(std::string_view name) { return Visible(Id(name)); }
+    int Value(std::string_view name) { return Value(Id(name)); }
     // Returns the handler starts recorded since the sheet opened or since the last call.
     std::vector<std::string> TakeHandlers();
     std::vector<ControlSnapshot> Snapshot() { return SnapshotOf(Model()); }

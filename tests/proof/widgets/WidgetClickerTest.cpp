@@ -7,10 +7,13 @@
 
 #include "MessageAnswerer.h"
 #include "WindowsFixture.h"
+#include "forms/SheetControls.h"
 #include "rules/SheetInvariants.h"
 #include "session/RandomClicker.h"
 
 namespace ui_test {
+
+namespace controls = forms::form2::controls;
 namespace {
 
 constexpr int kShards = 4;
@@ -37,19 +40,19 @@ TEST_P(WidgetClicker, EveryWidgetMirrorsItsRecordAfterEveryAction) {
             const std::optional<model::ControlId> id = player.Next(Sheet());
             ASSERT_TRUE(id) << "nothing to click at step " << step;
             const std::string name(Sheet()[*id].Name());
-            const std::string balance = Sheet().Caption(Id("Label12"));
-            const bool panelOpen = Sheet().Visible(Id("Frame6"));
+            const std::string balance = Sheet().Caption(controls::kBalance);
+            const bool panelOpen = Sheet().Visible(controls::kAttackPanel);
             const std::string action = ActAtRandom(name, way);
             ++actions;
-            balanceMoves += Sheet().Caption(Id("Label12")) != balance;
-            panelOpenings += !panelOpen && Sheet().Visible(Id("Frame6"));
+            balanceMoves += Sheet().Caption(controls::kBalance) != balance;
+            panelOpenings += !panelOpen && Sheet().Visible(controls::kAttackPanel);
             const std::string where = "sheet " + std::to_string(sheet) + " step " +
                                       std::to_string(step) + ": " + action + " on " + name;
             ASSERT_TRUE(MirrorsRecords(*Form2())) << where;
             const auto broken = rules::CheckSheet(Sheet());
             ASSERT_FALSE(broken) << where << ": " << broken->invariant << ": " << broken->detail;
         }
-        MouseClick("Command15");
+        MouseClick(controls::kQuit);
         ASSERT_TRUE(front_->Program().Ended());
         TearDown();
     }

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "AttackPanelDriver.h"
+#include "forms/SheetControls.h"
 #include "rules/attack/AttackDice.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
 
 using attack_test::Dice;
 
@@ -40,7 +43,7 @@ TEST_P(AttackCost, PanelShowsThePriceOfItsDice) {
     session::Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ASSERT_TRUE(attack_test::Dial(s, c.dice)) << "reached " << attack_test::ShownDice(s).Text();
-    EXPECT_EQ(s.Number("Label52"), c.cost);
+    EXPECT_EQ(s.Number(controls::kAttackCost), c.cost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackCost, testing::ValuesIn(kCosts),
@@ -50,20 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Table, AttackCost, testing::ValuesIn(kCosts),
 
 struct BonusStep {
     Dice from;
-    const char* button;
+    model::ControlId button;
     Dice to;
     double change;
 };
 
 // The bonus steps: +2 upward, -1 from +0 to -1 and back, -2 for each further step down.
 const BonusStep kBonusSteps[] = {
-    {{1, 10, 0}, "Command22", {1, 10, -1}, -1}, {{1, 10, -1}, "Command21", {1, 10, 0}, +1},
-    {{1, 10, 0}, "Command21", {1, 10, 1}, +2},  {{1, 10, 4}, "Command21", {1, 10, 5}, +2},
-    {{1, 10, -1}, "Command22", {1, 10, -2}, -2}, {{1, 10, -5}, "Command21", {1, 10, -4}, +2},
+    {{1, 10, 0}, controls::kBonusDown, {1, 10, -1}, -1},
+    {{1, 10, -1}, controls::kBonusUp, {1, 10, 0}, +1},
+    {{1, 10, 0}, controls::kBonusUp, {1, 10, 1}, +2},
+    {{1, 10, 4}, controls::kBonusUp, {1, 10, 5}, +2},
+    {{1, 10, -1}, controls::kBonusDown, {1, 10, -2}, -2},
+    {{1, 10, -5}, controls::kBonusUp, {1, 10, -4}, +2},
 };
 
 void PrintTo(const BonusStep& c, std::ostream* os) {
-    *os << c.from.Text() << " " << c.button;
+    *os << c.from.Text() << " " << controls::NameOf(c.button);
 }
 
 class AttackBonusStep : public testing::TestWithParam<BonusStep> {};
@@ -74,15 +80,16 @@ TEST_P(AttackBonusStep, MovesThePriceByTheTermsDifference) {
     session::Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ASSERT_TRUE(attack_test::Dial(s, step.from));
-    const double before = s.Number("Label52");
+    const double before = s.Number(controls::kAttackCost);
     ASSERT_TRUE(s.Click(step.button));
     EXPECT_EQ(attack_test::ShownDice(s), step.to) << attack_test::ShownDice(s).Text();
-    EXPECT_EQ(s.Number("Label52") - before, step.change);
+    EXPECT_EQ(s.Number(controls::kAttackCost) - before, step.change);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackBonusStep, testing::ValuesIn(kBonusSteps),
                          [](const testing::TestParamInfo<BonusStep>& info) {
-                             return info.param.from.TestName() + "_" + info.param.button;
+                             return info.param.from.TestName() + "_" +
+                                    std::string(controls::NameOf(info.param.button));
                          });
 
 }  // namespace

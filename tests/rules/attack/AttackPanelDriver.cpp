@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AttackPanelDriver.h"
+#include "forms/SheetControls.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +9,16 @@
 
 namespace attack_test {
 
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+
 namespace {
 
 constexpr std::array<int, 6> kLadder{4, 6, 8, 10, 12, 20};
 
-constexpr std::array<std::string_view, 7> kPanelButtons{
-    "Command17", "Command18", "Command19", "Command20", "Command21", "Command22", "Command23"};
+constexpr std::array<model::ControlId, 7> kPanelButtons{
+    controls::kCountUp, controls::kCountDown, controls::kFacesUp,      controls::kFacesDown,
+    controls::kBonusUp, controls::kBonusDown, controls::kConfirmAttack};
 
 // The states in which one die less would cost 0 or less.
 bool OneDieLessIsFree(const Dice& d) {
@@ -27,7 +32,7 @@ std::string Describe(const std::array<bool, 7>& enabled) {
     for (std::size_t i = 0; i < kPanelButtons.size(); ++i) {
         if (i > 0) text += ' ';
         text += enabled[i] ? '+' : '-';
-        text += kPanelButtons[i].substr(7);
+        text += controls::NameOf(kPanelButtons[i]).substr(7);  // "Command17": "17"
     }
     return text;
 }
@@ -49,37 +54,42 @@ std::string Dice::TestName() const {
 }
 
 Dice ShownDice(session::Sheet& s) {
-    const int size = static_cast<int>(s.Number("Label43"));
-    return Dice{static_cast<int>(s.Number("Label38")), static_cast<int>(s.Number("Label40")),
-                s.Caption("Label42") == "-" ? -size : size};
+    const int size = static_cast<int>(s.Number(controls::kBonus));
+    return Dice{static_cast<int>(s.Number(controls::kCount)),
+                static_cast<int>(s.Number(controls::kFaces)),
+                s.Caption(controls::kBonusSign) == "-" ? -size : size};
 }
 
-bool OpenPanel(session::Sheet& s, std::string_view option) {
+bool OpenPanel(session::Sheet& s, model::ControlId option) {
     s.ConfirmRace(option);
-    return s.Click("Command13") && s.Visible("Frame6");
+    return s.Click(controls::kAttack) && s.Visible(controls::kAttackPanel);
 }
 
 bool Dial(session::Sheet& s, const Dice& dice) {
     bool taken = true;
-    for (int n = 1; n < dice.count; ++n) taken = s.Click("Command17") && taken;
+    for (int n = 1; n < dice.count; ++n) taken = s.Click(controls::kCountUp) && taken;
     for (std::size_t i = 0; i < kLadder.size() && kLadder[i] < dice.faces; ++i) {
-        taken = s.Click("Command19") && taken;
+        taken = s.Click(controls::kFacesUp) && taken;
     }
     for (int b = 0; b < std::abs(dice.bonus); ++b) {
-        taken = s.Click(dice.bonus > 0 ? "Command21" : "Command22") && taken;
+        taken = s.Click(dice.bonus > 0 ? controls::kBonusUp : controls::kBonusDown) && taken;
     }
     return taken && ShownDice(s) == dice;
 }
 
 void SpendDownTo(session::Sheet& s, double target) {
     struct Plus {
-        std::string_view button;
+        model::ControlId button;
         double price;
     };
-    static constexpr Plus kPlus[] = {{"Command3", 4}, {"Command5", 2},  {"Command25", 2},
-                                     {"Command7", 1}, {"Command9", 1},  {"Command11", 1}};
+    static constexpr Plus kPlus[] = {{controls::ControlsOf(Attribute::PointDeVie).plus, 4},
+                                     {controls::ControlsOf(Attribute::Force).plus, 2},
+                                     {controls::ControlsOf(Attribute::Vitesse).plus, 2},
+                                     {controls::ControlsOf(Attribute::Endurance).plus, 1},
+                                     {controls::ControlsOf(Attribute::Initiative).plus, 1},
+                                     {controls::ControlsOf(Attribute::Chance).plus, 1}};
     for (const Plus& plus : kPlus) {
-        while (s.Number("Label12") - plus.price >= target && s.Click(plus.button)) {
+        while (s.Number(controls::kBalance) - plus.price >= target && s.Click(plus.button)) {
         }
     }
 }
@@ -92,15 +102,14 @@ std::string PanelButtons(session::Sheet& s) {
 
 std::string ExpectedPanelButtons(session::Sheet& s) {
     const Dice d = ShownDice(s);
-    const double c = s.Number("Label52");
+    const double c = s.Number(controls::kAttackCost);
     return Describe({
-        d.count < 4,
-        d.count > 1 && c > 2 && !OneDieLessIsFree(d),
-        d.faces < 20,
-        d.faces > 4 && c > 2,
-        d.bonus < 5,
-        c > 2 && d.bonus > -5,
-        s.Number("Label30") <= c && c <= s.Number("Label31") && c <= s.Number("Label55"),
+        d.count<4, d.count> 1 && c > 2 && !OneDieLessIsFree(d),
+        d.faces<20, d.faces> 4 && c > 2,
+        d.bonus<5, c> 2 && d.bonus > -5,
+        s.Number(controls::kAttackCostMinimum) <= c &&
+            c <= s.Number(controls::kAttackCostMaximum) &&
+            c <= s.Number(controls::kDemiPointsAvailable),
     });
 }
 

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "forms/SheetControls.h"
 #include "session/Sheet.h"
 
 namespace attack_test {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 // Dice as a test names them, with the bonus signed: {2, 6, -3} is 2D6-3.
 struct Dice {
@@ -23,7 +27,7 @@ struct Dice {
 Dice ShownDice(session::Sheet& s);
 
 // Confirms the race of `option` and opens the attack panel; returns whether it opened.
-bool OpenPanel(session::Sheet& s, std::string_view option = "Option2");
+bool OpenPanel(session::Sheet& s, model::ControlId option = controls::RaceOption(Race::Homme));
 
 // From the panel as it opens (1D4+0), sets the dice by their buttons: count, then faces, then
 // bonus, which reaches every dice the panel can hold. Returns whether every click was taken.

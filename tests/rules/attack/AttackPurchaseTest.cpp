@@ -5,26 +5,34 @@
 #include <string>
 
 #include "AttackPanelDriver.h"
+#include "forms/SheetControls.h"
+#include "rules/magic/MagicGrid.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using attack_test::Dice;
 using session::Sheet;
 
 // The panel as every opening leaves it, whatever it held before.
 void ExpectOpeningPanel(Sheet& s) {
-    EXPECT_TRUE(s.Visible("Frame6"));
-    EXPECT_FALSE(s.Enabled("Frame2"));
-    EXPECT_EQ(s.Caption("Frame6"), "Attaque");
-    EXPECT_EQ(s.Caption("Label47"), "à l'attaque de votre");
+    EXPECT_TRUE(s.Visible(controls::kAttackPanel));
+    EXPECT_FALSE(s.Enabled(controls::kSheetFrame));
+    EXPECT_EQ(s.Caption(controls::kAttackPanel), "Attaque");
+    EXPECT_EQ(s.Caption(controls::kSentenceMiddle), "à l'attaque de votre");
     EXPECT_EQ(attack_test::ShownDice(s).Text(), "1D4+0");
-    EXPECT_EQ(s.Caption("Label52"), "5");
-    EXPECT_EQ(s.Caption("Label44") + s.Caption("Label46") + s.Caption("Label49") +
-                  s.Caption("Label50"),
+    EXPECT_EQ(s.Caption(controls::kAttackCost), "5");
+    EXPECT_EQ(s.Caption(controls::kCountCopy) + s.Caption(controls::kFacesCopy) +
+                  s.Caption(controls::kSignCopy) + s.Caption(controls::kBonusCopy),
               "14+0");
-    EXPECT_FALSE(s.Visible("Label49"));
-    EXPECT_FALSE(s.Visible("Label50"));
-    EXPECT_EQ(s.Caption("Label56"), "0");
+    EXPECT_FALSE(s.Visible(controls::kSignCopy));
+    EXPECT_FALSE(s.Visible(controls::kBonusCopy));
+    EXPECT_EQ(s.Caption(controls::kHeldAttackCost), "0");
     EXPECT_EQ(attack_test::PanelButtons(s), attack_test::ExpectedPanelButtons(s));
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
@@ -34,70 +42,77 @@ TEST(AttackPanelOpening, FirstOpeningShowsTheCheapestDiceAndKeepsTheBalance) {
     Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ExpectOpeningPanel(s);
-    EXPECT_EQ(s.Caption("Label12"), "80");
-    EXPECT_EQ(s.Caption("Command13"), "Attaque");
-    EXPECT_FALSE(s.Enabled("Command23"));
-    EXPECT_FALSE(s.Click("Command3")) << "the sheet's buttons wait while the panel is open";
+    EXPECT_EQ(s.Caption(controls::kBalance), "80");
+    EXPECT_EQ(s.Caption(controls::kAttack), "Attaque");
+    EXPECT_FALSE(s.Enabled(controls::kConfirmAttack));
+    EXPECT_FALSE(s.Click(controls::ControlsOf(Attribute::PointDeVie).plus))
+        << "the sheet's buttons wait while the panel is open";
 }
 
 struct LeftDice {
     Dice dice;
-    const char* close;  // "Command23" or "Command27"
+    model::ControlId close;  // controls::kConfirmAttack or controls::kCancelAttack
 };
 
-void PrintTo(const LeftDice& c, std::ostream* os) { *os << c.dice.Text() << " " << c.close; }
+void PrintTo(const LeftDice& c, std::ostream* os) {
+    *os << c.dice.Text() << " " << controls::NameOf(c.close);
+}
 
 class AttackPanelReopening : public testing::TestWithParam<LeftDice> {};
 
 // Reopening after "Valider" or "Annuler" starts again from 1D4+0, whatever the dice were.
 TEST_P(AttackPanelReopening, StartsAgainFromTheCheapestDice) {
     Sheet s;
-    ASSERT_TRUE(attack_test::OpenPanel(s, "Option3"));  // Barbare: 15 to 29
+    ASSERT_TRUE(
+        attack_test::OpenPanel(s, controls::RaceOption(Race::Barbare)));  // Barbare: 15 to 29
     ASSERT_TRUE(attack_test::Dial(s, GetParam().dice));
     ASSERT_TRUE(s.Click(GetParam().close));
-    ASSERT_TRUE(s.Click("Command13"));
+    ASSERT_TRUE(s.Click(controls::kAttack));
     ExpectOpeningPanel(s);
-    EXPECT_EQ(s.Caption("Label12"), "64");
+    EXPECT_EQ(s.Caption(controls::kBalance), "64");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackPanelReopening,
                          // At a price of 7 the opening's two steps down already reach 5.
-                         testing::Values(LeftDice{{1, 4, 1}, "Command27"},
-                                         LeftDice{{1, 6, 0}, "Command27"},
-                                         LeftDice{{2, 6, 3}, "Command23"},
-                                         LeftDice{{1, 20, 5}, "Command27"},
-                                         LeftDice{{2, 12, 0}, "Command23"},
-                                         LeftDice{{3, 8, -5}, "Command23"},
-                                         LeftDice{{2, 4, -5}, "Command27"},
-                                         LeftDice{{1, 6, -3}, "Command27"},
-                                         LeftDice{{4, 20, 5}, "Command27"}),
+                         testing::Values(LeftDice{{1, 4, 1}, controls::kCancelAttack},
+                                         LeftDice{{1, 6, 0}, controls::kCancelAttack},
+                                         LeftDice{{2, 6, 3}, controls::kConfirmAttack},
+                                         LeftDice{{1, 20, 5}, controls::kCancelAttack},
+                                         LeftDice{{2, 12, 0}, controls::kConfirmAttack},
+                                         LeftDice{{3, 8, -5}, controls::kConfirmAttack},
+                                         LeftDice{{2, 4, -5}, controls::kCancelAttack},
+                                         LeftDice{{1, 6, -3}, controls::kCancelAttack},
+                                         LeftDice{{4, 20, 5}, controls::kCancelAttack}),
                          [](const testing::TestParamInfo<LeftDice>& info) {
-                             return info.param.dice.TestName() + "_" + info.param.close;
+                             return info.param.dice.TestName() + "_" +
+                                    std::string(controls::NameOf(info.param.close));
                          });
 
 struct BoundCase {
-    const char* option;
+    model::ControlId option;
     Dice dice;
     bool offered;
 };
 
 // The race's bounds admit the price at both ends and refuse one beyond either.
 const BoundCase kBounds[] = {
-    {"Option2", {2, 4, 0}, false},  // Homme 11 to 22: 10
-    {"Option2", {1, 10, 0}, true},  // 11
-    {"Option2", {2, 10, 0}, true},  // 22
-    {"Option2", {1, 20, 1}, false}, // 23
-    {"Option7", {1, 4, 0}, false},  // Voleur 6 to 11: 5
-    {"Option7", {1, 6, -1}, true},  // 6
-    {"Option7", {1, 10, 0}, true},  // 11
-    {"Option7", {2, 4, 1}, false},  // 12
-    {"Option1", {1, 6, 0}, false},  // Magicien 8 to 15: 7
-    {"Option1", {1, 8, -1}, true},  // 8
-    {"Option1", {3, 4, 0}, true},   // 15
-    {"Option1", {2, 6, 1}, false},  // 16
+    {controls::RaceOption(Race::Homme), {2, 4, 0}, false},     // Homme 11 to 22: 10
+    {controls::RaceOption(Race::Homme), {1, 10, 0}, true},     // 11
+    {controls::RaceOption(Race::Homme), {2, 10, 0}, true},     // 22
+    {controls::RaceOption(Race::Homme), {1, 20, 1}, false},    // 23
+    {controls::RaceOption(Race::Voleur), {1, 4, 0}, false},    // Voleur 6 to 11: 5
+    {controls::RaceOption(Race::Voleur), {1, 6, -1}, true},    // 6
+    {controls::RaceOption(Race::Voleur), {1, 10, 0}, true},    // 11
+    {controls::RaceOption(Race::Voleur), {2, 4, 1}, false},    // 12
+    {controls::RaceOption(Race::Magicien), {1, 6, 0}, false},  // Magicien 8 to 15: 7
+    {controls::RaceOption(Race::Magicien), {1, 8, -1}, true},  // 8
+    {controls::RaceOption(Race::Magicien), {3, 4, 0}, true},   // 15
+    {controls::RaceOption(Race::Magicien), {2, 6, 1}, false},  // 16
 };
 
-void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.option << " " << c.dice.Text(); }
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << controls::NameOf(c.option) << " " << c.dice.Text();
+}
 
 class AttackBounds : public testing::TestWithParam<BoundCase> {};
 
@@ -107,17 +122,17 @@ TEST_P(AttackBounds, ValiderWithinTheRacesBoundsOnly) {
     Sheet s;
     ASSERT_TRUE(attack_test::OpenPanel(s, c.option));
     ASSERT_TRUE(attack_test::Dial(s, c.dice));
-    const double balance = s.Number("Label12");
-    const double cost = s.Number("Label52");
-    EXPECT_EQ(s.Enabled("Command23"), c.offered) << c.dice.Text() << " at " << cost;
-    EXPECT_EQ(s.Click("Command23"), c.offered);
-    EXPECT_EQ(s.Number("Label12"), c.offered ? balance - cost : balance);
+    const double balance = s.Number(controls::kBalance);
+    const double cost = s.Number(controls::kAttackCost);
+    EXPECT_EQ(s.Enabled(controls::kConfirmAttack), c.offered) << c.dice.Text() << " at " << cost;
+    EXPECT_EQ(s.Click(controls::kConfirmAttack), c.offered);
+    EXPECT_EQ(s.Number(controls::kBalance), c.offered ? balance - cost : balance);
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackBounds, testing::ValuesIn(kBounds),
                          [](const testing::TestParamInfo<BoundCase>& info) {
-                             return std::string(info.param.option) + "_" +
+                             return std::string(controls::NameOf(info.param.option)) + "_" +
                                     info.param.dice.TestName();
                          });
 
@@ -125,20 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Table, AttackBounds, testing::ValuesIn(kBounds),
 // that empties the balance closes the magic grid.
 TEST(AttackPurchase, PriceUpToTheDemiPointsAvailable) {
     Sheet s;
-    s.ConfirmRace("Option2");
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
     attack_test::SpendDownTo(s, 20);
-    ASSERT_EQ(s.Caption("Label12"), "20");
-    ASSERT_TRUE(s.Click("Command13"));
+    ASSERT_EQ(s.Caption(controls::kBalance), "20");
+    ASSERT_TRUE(s.Click(controls::kAttack));
     ASSERT_TRUE(attack_test::Dial(s, {1, 20, 0}));
-    EXPECT_EQ(s.Number("Label52"), 21);
-    EXPECT_FALSE(s.Enabled("Command23"));
-    ASSERT_TRUE(s.Click("Command27"));
-    ASSERT_TRUE(s.Click("Command13"));
+    EXPECT_EQ(s.Number(controls::kAttackCost), 21);
+    EXPECT_FALSE(s.Enabled(controls::kConfirmAttack));
+    ASSERT_TRUE(s.Click(controls::kCancelAttack));
+    ASSERT_TRUE(s.Click(controls::kAttack));
     ASSERT_TRUE(attack_test::Dial(s, {2, 6, 3}));
-    EXPECT_EQ(s.Number("Label52"), 20);
-    ASSERT_TRUE(s.Click("Command23"));
-    EXPECT_EQ(s.Caption("Label12"), "0");
-    EXPECT_FALSE(s.Visible("Check1")) << "nothing left to spend on magic";
+    EXPECT_EQ(s.Number(controls::kAttackCost), 20);
+    ASSERT_TRUE(s.Click(controls::kConfirmAttack));
+    EXPECT_EQ(s.Caption(controls::kBalance), "0");
+    EXPECT_FALSE(s.Visible(Box(MagicColour::Blanc, 1))) << "nothing left to spend on magic";
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
@@ -148,14 +163,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(attack_test::OpenPanel(s));
         ASSERT_TRUE(attack_test::Dial(s, {2, 6, 3}));
-        ASSERT_TRUE(s.Click("Command23"));
-        ASSERT_EQ(s.Caption("Label12"), "60");
-        ASSERT_EQ(s.Caption("Label56"), "20");
-        ASSERT_EQ(s.Caption("Command13"), "2D6+3");
-        ASSERT_FALSE(s.Visible("Frame6"));
-        ASSERT_TRUE(s.Enabled("Frame2"));
+        ASSERT_TRUE(s.Click(controls::kConfirmAttack));
+        ASSERT_EQ(s.Caption(controls::kBalance), "60");
+        ASSERT_EQ(s.Caption(controls::kHeldAttackCost), "20");
+        ASSERT_EQ(s.Caption(controls::kAttack), "2D6+3");
+        ASSERT_FALSE(s.Visible(controls::kAttackPanel));
+        ASSERT_TRUE(s.Enabled(controls::kSheetFrame));
         ASSERT_EQ(session::BrokenInvariant(s.Model()), "");
-        ASSERT_TRUE(s.Click("Command13"));
+        ASSERT_TRUE(s.Click(controls::kAttack));
     }
 
     Sheet s;
@@ -163,43 +178,43 @@ protected:
 
 // Reopening gives the price back while the sheet still shows the attack bought.
 TEST_F(AttackBought, ReopeningGivesThePriceBack) {
-    EXPECT_EQ(s.Caption("Label12"), "80");
-    EXPECT_EQ(s.Caption("Label55"), "80");
-    EXPECT_EQ(s.Caption("Command13"), "2D6+3");
+    EXPECT_EQ(s.Caption(controls::kBalance), "80");
+    EXPECT_EQ(s.Caption(controls::kDemiPointsAvailable), "80");
+    EXPECT_EQ(s.Caption(controls::kAttack), "2D6+3");
     ExpectOpeningPanel(s);
 }
 
 // "Annuler" after reopening leaves the hero without attack and the price given back.
 TEST_F(AttackBought, CancelLeavesNoAttack) {
     ASSERT_TRUE(attack_test::Dial(s, {1, 12, 0}));
-    ASSERT_TRUE(s.Click("Command27"));
-    EXPECT_EQ(s.Caption("Command13"), "Attaque");
-    EXPECT_EQ(s.Caption("Label12"), "80");
-    EXPECT_EQ(s.Caption("Label56"), "0");
-    EXPECT_FALSE(s.Visible("Frame6"));
-    EXPECT_TRUE(s.Enabled("Frame2"));
+    ASSERT_TRUE(s.Click(controls::kCancelAttack));
+    EXPECT_EQ(s.Caption(controls::kAttack), "Attaque");
+    EXPECT_EQ(s.Caption(controls::kBalance), "80");
+    EXPECT_EQ(s.Caption(controls::kHeldAttackCost), "0");
+    EXPECT_FALSE(s.Visible(controls::kAttackPanel));
+    EXPECT_TRUE(s.Enabled(controls::kSheetFrame));
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // "Valider" after reopening charges the new price only; a zero bonus is written +0.
 TEST_F(AttackBought, ConfirmChargesTheNewPrice) {
     ASSERT_TRUE(attack_test::Dial(s, {1, 10, 0}));
-    EXPECT_FALSE(s.Visible("Label50")) << "the summary shows no zero bonus";
-    ASSERT_TRUE(s.Click("Command23"));
-    EXPECT_EQ(s.Caption("Command13"), "1D10+0");
-    EXPECT_EQ(s.Caption("Label12"), "69");
-    EXPECT_EQ(s.Caption("Label56"), "11");
+    EXPECT_FALSE(s.Visible(controls::kBonusCopy)) << "the summary shows no zero bonus";
+    ASSERT_TRUE(s.Click(controls::kConfirmAttack));
+    EXPECT_EQ(s.Caption(controls::kAttack), "1D10+0");
+    EXPECT_EQ(s.Caption(controls::kBalance), "69");
+    EXPECT_EQ(s.Caption(controls::kHeldAttackCost), "11");
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
 }
 
 // A malus is written with its minus sign on the sheet's attack button.
 TEST(AttackPurchase, MalusShowsWithItsSign) {
     Sheet s;
-    ASSERT_TRUE(attack_test::OpenPanel(s, "Option7"));  // Voleur: 6 to 11
+    ASSERT_TRUE(attack_test::OpenPanel(s, controls::RaceOption(Race::Voleur)));  // Voleur: 6 to 11
     ASSERT_TRUE(attack_test::Dial(s, {2, 6, -3}));
-    ASSERT_TRUE(s.Click("Command23"));
-    EXPECT_EQ(s.Caption("Command13"), "2D6-3");
-    EXPECT_EQ(s.Caption("Label56"), "9");
+    ASSERT_TRUE(s.Click(controls::kConfirmAttack));
+    EXPECT_EQ(s.Caption(controls::kAttack), "2D6-3");
+    EXPECT_EQ(s.Caption(controls::kHeldAttackCost), "9");
 }
 
 struct TickCase {
@@ -227,23 +242,23 @@ class AttackMagicTick : public testing::TestWithParam<TickCase> {};
 TEST_P(AttackMagicTick, ValiderFollowsTheBoundsAndTheDemiPoints) {
     const TickCase& c = GetParam();
     Sheet s;
-    s.ConfirmRace("Option2");
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
     attack_test::SpendDownTo(s, c.balance);
-    ASSERT_EQ(s.Number("Label12"), c.balance);
-    ASSERT_TRUE(s.Click("Command13"));
+    ASSERT_EQ(s.Number(controls::kBalance), c.balance);
+    ASSERT_TRUE(s.Click(controls::kAttack));
     ASSERT_TRUE(attack_test::Dial(s, c.dice));
-    EXPECT_EQ(s.Enabled("Command23"), c.offeredBefore);
+    EXPECT_EQ(s.Enabled(controls::kConfirmAttack), c.offeredBefore);
 
-    ASSERT_TRUE(s.Click("Check1"));
-    ASSERT_EQ(s.Number("Label55"), c.balance - 1);
-    EXPECT_EQ(s.Enabled("Command23"), c.offeredTicked);
-    EXPECT_EQ(s.Click("Command23"), c.offeredTicked);
+    ASSERT_TRUE(s.Click(Box(MagicColour::Blanc, 1)));
+    ASSERT_EQ(s.Number(controls::kDemiPointsAvailable), c.balance - 1);
+    EXPECT_EQ(s.Enabled(controls::kConfirmAttack), c.offeredTicked);
+    EXPECT_EQ(s.Click(controls::kConfirmAttack), c.offeredTicked);
     EXPECT_EQ(session::BrokenInvariant(s.Model()), "");
     if (c.offeredTicked) return;
 
-    ASSERT_TRUE(s.Click("Check1"));
-    ASSERT_EQ(s.Number("Label55"), c.balance);
-    EXPECT_EQ(s.Enabled("Command23"), c.offeredBefore);
+    ASSERT_TRUE(s.Click(Box(MagicColour::Blanc, 1)));
+    ASSERT_EQ(s.Number(controls::kDemiPointsAvailable), c.balance);
+    EXPECT_EQ(s.Enabled(controls::kConfirmAttack), c.offeredBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackMagicTick, testing::ValuesIn(kTicks),

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "AttackPanelDriver.h"
+#include "forms/SheetControls.h"
 #include "rules/attack/AttackCost.h"
 #include "rules/attack/ConfirmHint.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 using attack_test::Dice;
 using session::Sheet;
@@ -27,13 +31,13 @@ class ConfirmHintOf : public testing::TestWithParam<HintCase> {};
 // and says what it buys when none holds.
 TEST_P(ConfirmHintOf, NamesEveryObstacleWithItsNumbers) {
     Sheet s;
-    s.ConfirmRace("Option2");
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
     attack_test::SpendDownTo(s, GetParam().balance);
-    ASSERT_EQ(s.Number("Label12"), GetParam().balance);
+    ASSERT_EQ(s.Number(controls::kBalance), GetParam().balance);
     ASSERT_TRUE(attack_test::OpenPanel(s));
     ASSERT_TRUE(attack_test::Dial(s, GetParam().dice));
     EXPECT_EQ(rules::attack::ConfirmHint(s.Model()), GetParam().hint);
-    EXPECT_EQ(s.Enabled("Command23"), GetParam().hint[0] == 'A');
+    EXPECT_EQ(s.Enabled(controls::kConfirmAttack), GetParam().hint[0] == 'A');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +68,7 @@ TEST(ConfirmHintObstacles, DecideValiderOverEveryDice) {
             ASSERT_TRUE(attack_test::OpenPanel(s));
             ASSERT_TRUE(attack_test::Dial(s, Dice{count, faces, 0}));
             const bool blocked = rules::attack::ObstaclesToConfirmation(s.Model()).Any();
-            EXPECT_EQ(s.Enabled("Command23"), !blocked) << count << "D" << faces;
+            EXPECT_EQ(s.Enabled(controls::kConfirmAttack), !blocked) << count << "D" << faces;
         }
     }
 }

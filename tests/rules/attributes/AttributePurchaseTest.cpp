@@ -4,13 +4,20 @@
 #include <string>
 #include <string_view>
 
-#include "rules/attributes/AttributeRow.h"
 #include "forms/SheetControls.h"
+#include "rules/attributes/AttributeRow.h"
+#include "rules/magic/MagicGrid.h"
 #include "rules/race/RaceProfiles.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using rules::attributes::AttributeRow;
 using rules::attributes::kAttributeRows;
@@ -21,10 +28,6 @@ using session::Sheet;
 using forms::form2::controls::kRaceOptions;
 using forms::form2::controls::NameOf;
 const std::size_t kAccepted[] = {0, 1, 2, 4, 5, 6, 7};
-
-std::string NameOf(Sheet& sheet, model::ControlId id) {
-    return std::string(sheet.Model()[id].Name());
-}
 
 void ExpectSheetHolds(Sheet& sheet, const std::string& after) {
     EXPECT_EQ(session::BrokenInvariant(sheet.Model()), "") << "after " << after;
@@ -41,24 +44,24 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
         const int steps = (limits.maximum - limits.minimum) / row.step;
         if (steps == 0 || steps * row.price > profile.StartingBalance()) continue;
         Sheet sheet;
-        sheet.ConfirmRace(NameOf(kRaceOptions[GetParam()]));
-        const std::string plus = NameOf(sheet, row.plus), minus = NameOf(sheet, row.minus);
-        SCOPED_TRACE(std::string(profile.caption) + " " + plus);
+        sheet.ConfirmRace(kRaceOptions[GetParam()]);
+        const model::ControlId plus = row.plus, minus = row.minus;
+        SCOPED_TRACE(std::string(profile.caption) + " " + std::string(NameOf(plus)));
         for (int i = 0; i < steps; ++i) {
             ASSERT_TRUE(sheet.Click(plus));
-            ExpectSheetHolds(sheet, plus);
+            ExpectSheetHolds(sheet, std::string(NameOf(plus)));
         }
         EXPECT_EQ(sheet.Model().CaptionValue(row.value), limits.maximum);
         EXPECT_FALSE(sheet.Enabled(plus));
-        EXPECT_EQ(sheet.Number("Label12"), profile.StartingBalance() - steps * row.price);
+        EXPECT_EQ(sheet.Number(controls::kBalance), profile.StartingBalance() - steps * row.price);
         for (int i = 0; i < steps; ++i) {
             ASSERT_TRUE(sheet.Click(minus));
-            ExpectSheetHolds(sheet, minus);
+            ExpectSheetHolds(sheet, std::string(NameOf(minus)));
         }
         EXPECT_EQ(sheet.Model().CaptionValue(row.value), limits.minimum);
         EXPECT_FALSE(sheet.Enabled(minus));
         EXPECT_TRUE(sheet.Enabled(plus));
-        EXPECT_EQ(sheet.Number("Label12"), profile.StartingBalance());
+        EXPECT_EQ(sheet.Number(controls::kBalance), profile.StartingBalance());
     }
 }
 
@@ -67,7 +70,7 @@ TEST_P(EveryAcceptedRace, EachRowBuysToItsMaximumAndSellsBack) {
 TEST_P(EveryAcceptedRace, InvariantsHoldThroughRandomSessions) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         Sheet sheet;
-        sheet.ConfirmRace(NameOf(kRaceOptions[GetParam()]));
+        sheet.ConfirmRace(kRaceOptions[GetParam()]);
         EXPECT_EQ(session::RandomSessionBreaks(sheet, seed * 7919 + GetParam(), 500), "")
             << "seed " << seed;
     }
@@ -81,41 +84,45 @@ INSTANTIATE_TEST_SUITE_P(Races, EveryAcceptedRace, ::testing::ValuesIn(kAccepted
 // Initiative moves by two for one demi-point: 0 to 46 in 23 clicks for 23 demi-points.
 TEST(AttributePurchase, InitiativeStepsByTwo) {
     Sheet sheet;
-    sheet.ConfirmRace("Option2");
-    sheet.ClickTimes("Command9", 23);
-    EXPECT_EQ(sheet.Caption("Label16"), "46");
-    EXPECT_EQ(sheet.Caption("Label12"), "57");
-    EXPECT_FALSE(sheet.Enabled("Command9"));
-    EXPECT_FALSE(sheet.Click("Command9"));
+    sheet.ConfirmRace(controls::RaceOption(Race::Homme));
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Initiative).plus, 23);
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Initiative).value), "46");
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "57");
+    EXPECT_FALSE(sheet.Enabled(controls::ControlsOf(Attribute::Initiative).plus));
+    EXPECT_FALSE(sheet.Click(controls::ControlsOf(Attribute::Initiative).plus));
 }
 
 // Point De Vie bought with exactly 4 left empties the balance: every plus is off and the
 // unchecked boxes are hidden; selling it back gives the 4 back and reopens everything.
 TEST(AttributePurchase, BuyingWithTheLastFourEmptiesTheSheet) {
     Sheet sheet;
-    sheet.ConfirmRace("Option2");
-    sheet.ClickTimes("Command9", 23);   // 57 left
-    sheet.ClickTimes("Command11", 21);  // 36 left
-    sheet.ClickTimes("Command7", 7);    // 29
-    sheet.ClickTimes("Command5", 7);    // 15
-    sheet.ClickTimes("Command25", 5);   // 5
-    sheet.Click("Check1");              // 4
-    ASSERT_EQ(sheet.Caption("Label12"), "4");
-    sheet.Click("Command3");
-    EXPECT_EQ(sheet.Caption("Label12"), "0");
-    for (const char* plus : {"Command3", "Command5", "Command7", "Command9", "Command25",
-                             "Command11"}) {
-        EXPECT_FALSE(sheet.Enabled(plus)) << plus;
+    sheet.ConfirmRace(controls::RaceOption(Race::Homme));
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Initiative).plus, 23);  // 57 left
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Chance).plus, 21);      // 36 left
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Endurance).plus, 7);    // 29
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Force).plus, 7);        // 15
+    sheet.ClickTimes(controls::ControlsOf(Attribute::Vitesse).plus, 5);      // 5
+    sheet.Click(Box(MagicColour::Blanc, 1));                                 // 4
+    ASSERT_EQ(sheet.Caption(controls::kBalance), "4");
+    sheet.Click(controls::ControlsOf(Attribute::PointDeVie).plus);
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "0");
+    for (model::ControlId plus : {controls::ControlsOf(Attribute::PointDeVie).plus,
+                                  controls::ControlsOf(Attribute::Force).plus,
+                                  controls::ControlsOf(Attribute::Endurance).plus,
+                                  controls::ControlsOf(Attribute::Initiative).plus,
+                                  controls::ControlsOf(Attribute::Vitesse).plus,
+                                  controls::ControlsOf(Attribute::Chance).plus}) {
+        EXPECT_FALSE(sheet.Enabled(plus)) << NameOf(plus);
     }
-    EXPECT_FALSE(sheet.Visible("Check2"));
-    EXPECT_FALSE(sheet.Visible("Check6"));
-    EXPECT_TRUE(sheet.Visible("Check1"));
+    EXPECT_FALSE(sheet.Visible(Box(MagicColour::Blanc, 2)));
+    EXPECT_FALSE(sheet.Visible(Box(MagicColour::Bleu, 1)));
+    EXPECT_TRUE(sheet.Visible(Box(MagicColour::Blanc, 1)));
     ExpectSheetHolds(sheet, "the last four");
 
-    sheet.Click("Command2");
-    EXPECT_EQ(sheet.Caption("Label12"), "4");
-    EXPECT_TRUE(sheet.Enabled("Command3"));
-    EXPECT_TRUE(sheet.Visible("Check2"));
+    sheet.Click(controls::ControlsOf(Attribute::PointDeVie).minus);
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "4");
+    EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::PointDeVie).plus));
+    EXPECT_TRUE(sheet.Visible(Box(MagicColour::Blanc, 2)));
     ExpectSheetHolds(sheet, "selling back");
 }
 
@@ -123,41 +130,55 @@ TEST(AttributePurchase, BuyingWithTheLastFourEmptiesTheSheet) {
 // purchasable.
 TEST(AttributePurchase, FeeKeepsItsFixedAttributesOff) {
     Sheet sheet;
-    sheet.ConfirmRace("Option8");
-    for (const char* buy : {"Command7", "Command11", "Command11", "Check1", "Command6"}) {
+    sheet.ConfirmRace(controls::RaceOption(Race::Fee));
+    for (model::ControlId buy :
+         {controls::ControlsOf(Attribute::Endurance).plus,
+          controls::ControlsOf(Attribute::Chance).plus,
+          controls::ControlsOf(Attribute::Chance).plus, Box(MagicColour::Blanc, 1),
+          controls::ControlsOf(Attribute::Endurance).minus}) {
         sheet.Click(buy);
-        for (const char* fixed : {"Command3", "Command5", "Command25", "Command9"}) {
-            EXPECT_FALSE(sheet.Enabled(fixed)) << fixed << " after " << buy;
+        for (model::ControlId fixed : {controls::ControlsOf(Attribute::PointDeVie).plus,
+                                       controls::ControlsOf(Attribute::Force).plus,
+                                       controls::ControlsOf(Attribute::Vitesse).plus,
+                                       controls::ControlsOf(Attribute::Initiative).plus}) {
+            EXPECT_FALSE(sheet.Enabled(fixed)) << NameOf(fixed) << " after " << NameOf(buy);
         }
-        EXPECT_TRUE(sheet.Enabled("Command7"));
-        EXPECT_TRUE(sheet.Enabled("Command11"));
-        ExpectSheetHolds(sheet, buy);
+        EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Endurance).plus));
+        EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Chance).plus));
+        ExpectSheetHolds(sheet, std::string(NameOf(buy)));
     }
 }
 
 // After any selection the six plus buttons are on, but for the Voleur straight after the Fee,
 // whose Vitesse "+" waits for the balance to move.
 TEST(AttributePurchase, SelectionLeavesEveryPlusOnButVoleurAfterFee) {
-    for (const char* before : {"Option2", "Option8", "Option1", "Option5"}) {
+    for (model::ControlId before :
+         {controls::RaceOption(Race::Homme), controls::RaceOption(Race::Fee),
+          controls::RaceOption(Race::Magicien), controls::RaceOption(Race::Nain)}) {
         for (const model::ControlId option : kRaceOptions) {
-            const std::string_view race = NameOf(option);
             Sheet sheet;
             sheet.Click(before);
-            sheet.Click(race);
-            const bool corner = std::string(before) == "Option8" && std::string(race) == "Option7";
-            for (const char* plus : {"Command3", "Command5", "Command7", "Command9", "Command25",
-                                     "Command11"}) {
-                const bool expected = !(corner && std::string(plus) == "Command25");
-                EXPECT_EQ(sheet.Enabled(plus), expected) << race << " after " << before << " "
-                                                         << plus;
+            sheet.Click(option);
+            const bool corner = before == controls::RaceOption(Race::Fee) &&
+                                option == controls::RaceOption(Race::Voleur);
+            for (model::ControlId plus : {controls::ControlsOf(Attribute::PointDeVie).plus,
+                                          controls::ControlsOf(Attribute::Force).plus,
+                                          controls::ControlsOf(Attribute::Endurance).plus,
+                                          controls::ControlsOf(Attribute::Initiative).plus,
+                                          controls::ControlsOf(Attribute::Vitesse).plus,
+                                          controls::ControlsOf(Attribute::Chance).plus}) {
+                const bool expected =
+                    !(corner && plus == controls::ControlsOf(Attribute::Vitesse).plus);
+                EXPECT_EQ(sheet.Enabled(plus), expected)
+                    << NameOf(option) << " after " << NameOf(before) << " " << NameOf(plus);
             }
         }
     }
     Sheet sheet;
-    sheet.Click("Option8");
-    sheet.ConfirmRace("Option7");
-    sheet.Click("Command7");
-    EXPECT_TRUE(sheet.Enabled("Command25"));
+    sheet.Click(controls::RaceOption(Race::Fee));
+    sheet.ConfirmRace(controls::RaceOption(Race::Voleur));
+    sheet.Click(controls::ControlsOf(Attribute::Endurance).plus);
+    EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Vitesse).plus));
 }
 
 }  // namespace

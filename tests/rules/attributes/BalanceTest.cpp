@@ -5,29 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "forms/SheetControls.h"
 #include "session/Sheet.h"
 
 namespace {
 
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using session::Changed;
+using session::Clicked;
+
 using session::Sheet;
 
-const std::array<const char*, 6> kPlus = {"Command3", "Command5", "Command7",
-                                          "Command9", "Command25", "Command11"};
+const std::array<model::ControlId, 6> kPlus = {controls::ControlsOf(Attribute::PointDeVie).plus,
+                                               controls::ControlsOf(Attribute::Force).plus,
+                                               controls::ControlsOf(Attribute::Endurance).plus,
+                                               controls::ControlsOf(Attribute::Initiative).plus,
+                                               controls::ControlsOf(Attribute::Vitesse).plus,
+                                               controls::ControlsOf(Attribute::Chance).plus};
 
 // The road of one purchase: the value, then the balance whose handler runs nested and copies
 // itself into the panel, then the clicked row's own minus button.
 TEST(Balance, APlusClickRunsTheHubInsideTheWrite) {
     Sheet sheet;
-    sheet.ConfirmRace("Option2");
+    sheet.ConfirmRace(controls::RaceOption(Race::Homme));
     sheet.TakeHandlers();
-    sheet.Click("Command5");
+    sheet.Click(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(sheet.TakeHandlers(),
-              (std::vector<std::string>{"Command5.Click", "Label12.Change", "Label55.Change"}));
-    EXPECT_EQ(sheet.Caption("Label14"), "2");
-    EXPECT_EQ(sheet.Caption("Label12"), "78");
-    EXPECT_EQ(sheet.Caption("Label55"), "78");
-    EXPECT_TRUE(sheet.Enabled("Command4"));
-    EXPECT_TRUE(sheet.Enabled("Command5"));
+              (std::vector<std::string>{Clicked(controls::ControlsOf(Attribute::Force).plus),
+                                        Changed(controls::kBalance),
+                                        Changed(controls::kDemiPointsAvailable)}));
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Force).value), "2");
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "78");
+    EXPECT_EQ(sheet.Caption(controls::kDemiPointsAvailable), "78");
+    EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Force).minus));
+    EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Force).plus));
 }
 
 struct Threshold {
@@ -40,12 +53,12 @@ class Thresholds : public ::testing::TestWithParam<Threshold> {};
 // Each plus button asks for the price of one step of its attribute.
 TEST_P(Thresholds, PlusButtonsFollowThePriceOfAStep) {
     Sheet sheet;
-    sheet.ConfirmRace("Option2");
-    sheet.Model().SetCaptionValue(sheet.Id("Label12"), GetParam().balance);
+    sheet.ConfirmRace(controls::RaceOption(Race::Homme));
+    sheet.Model().SetCaptionValue(controls::kBalance, GetParam().balance);
     for (std::size_t i = 0; i < kPlus.size(); ++i) {
-        EXPECT_EQ(sheet.Enabled(kPlus[i]), GetParam().plus[i]) << kPlus[i];
+        EXPECT_EQ(sheet.Enabled(kPlus[i]), GetParam().plus[i]) << controls::NameOf(kPlus[i]);
     }
-    EXPECT_EQ(sheet.Caption("Label55"), std::to_string(GetParam().balance));
+    EXPECT_EQ(sheet.Caption(controls::kDemiPointsAvailable), std::to_string(GetParam().balance));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,24 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A value at its maximum keeps its plus button off whatever the balance does afterwards.
 TEST(Balance, AValueAtItsMaximumStaysOffWhateverTheBalance) {
     Sheet sheet;
-    sheet.ConfirmRace("Option7");  // Voleur: PointDeVie 1 to 4
-    sheet.ClickTimes("Command3", 3);
-    EXPECT_FALSE(sheet.Enabled("Command3"));
+    sheet.ConfirmRace(controls::RaceOption(Race::Voleur));  // Voleur: PointDeVie 1 to 4
+    sheet.ClickTimes(controls::ControlsOf(Attribute::PointDeVie).plus, 3);
+    EXPECT_FALSE(sheet.Enabled(controls::ControlsOf(Attribute::PointDeVie).plus));
     for (int balance : {70, 4, 1, 50}) {
-        sheet.Model().SetCaptionValue(sheet.Id("Label12"), balance);
-        EXPECT_FALSE(sheet.Enabled("Command3")) << balance;
-        EXPECT_TRUE(sheet.Enabled("Command11")) << balance;
+        sheet.Model().SetCaptionValue(controls::kBalance, balance);
+        EXPECT_FALSE(sheet.Enabled(controls::ControlsOf(Attribute::PointDeVie).plus)) << balance;
+        EXPECT_TRUE(sheet.Enabled(controls::ControlsOf(Attribute::Chance).plus)) << balance;
     }
 }
 
 // The hidden "10" sets the balance to 10 through the same handler.
 TEST(Balance, TheHiddenButtonSetsTen) {
     Sheet sheet;
-    EXPECT_FALSE(sheet.Click("Command16"));
-    sheet.Model().SetVisible(sheet.Id("Command16"), true);
-    EXPECT_TRUE(sheet.Click("Command16"));
-    EXPECT_EQ(sheet.Caption("Label12"), "10");
-    EXPECT_EQ(sheet.Caption("Label55"), "10");
+    EXPECT_FALSE(sheet.Click(controls::kBalanceToTen));
+    sheet.Model().SetVisible(controls::kBalanceToTen, true);
+    EXPECT_TRUE(sheet.Click(controls::kBalanceToTen));
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "10");
+    EXPECT_EQ(sheet.Caption(controls::kDemiPointsAvailable), "10");
 }
 
 }  // namespace

@@ -3,12 +3,20 @@
 
 #include <string>
 
+#include "forms/SheetControls.h"
 #include "rules/attributes/AttributeRow.h"
 #include "rules/attributes/ButtonHints.h"
+#include "rules/magic/MagicGrid.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
 
 using rules::attributes::ButtonHint;
 using rules::attributes::ButtonOffReason;
@@ -23,8 +31,8 @@ std::string Reason(const std::string& hint) {
 }
 
 struct Offer {
-    const char* plus;
-    const char* minus;
+    model::ControlId plus;
+    model::ControlId minus;
     const char* plusOffer;
     const char* minusOffer;
     const char* minimum;  // the Homme's
@@ -39,13 +47,13 @@ class EveryRowsOffer : public testing::TestWithParam<Offer> {};
 TEST_P(EveryRowsOffer, SaysTheStepItsPriceAndTheRacesLimit) {
     const Offer& o = GetParam();
     Sheet s;
-    s.ConfirmRace("Option2");
-    const std::string plus = ButtonHint(s.Model(), s.Id(o.plus));
-    const std::string minus = ButtonHint(s.Model(), s.Id(o.minus));
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    const std::string plus = ButtonHint(s.Model(), o.plus);
+    const std::string minus = ButtonHint(s.Model(), o.minus);
     EXPECT_EQ(plus, std::string(o.plusOffer) + "\nMaximum de la race : " + o.maximum);
     EXPECT_EQ(minus, std::string(o.minusOffer) + "\nMinimum de la race atteint : " + o.minimum);
     ASSERT_TRUE(s.Click(o.plus));
-    EXPECT_EQ(ButtonHint(s.Model(), s.Id(o.minus)),
+    EXPECT_EQ(ButtonHint(s.Model(), o.minus),
               std::string(o.minusOffer) + "\nMinimum de la race : " + o.minimum)
         << "an enabled minus gives its limit, not a reason";
 }
@@ -53,73 +61,94 @@ TEST_P(EveryRowsOffer, SaysTheStepItsPriceAndTheRacesLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, EveryRowsOffer,
     testing::Values(
-        Offer{"Command3", "Command2", "+1 Point De Vie pour 4 demi-points",
-              "-1 Point De Vie, 4 demi-points rendus", "1", "7"},
-        Offer{"Command5", "Command4", "+1 Force pour 2 demi-points",
+        Offer{controls::ControlsOf(Attribute::PointDeVie).plus,
+              controls::ControlsOf(Attribute::PointDeVie).minus,
+              "+1 Point De Vie pour 4 demi-points", "-1 Point De Vie, 4 demi-points rendus", "1",
+              "7"},
+        Offer{controls::ControlsOf(Attribute::Force).plus,
+              controls::ControlsOf(Attribute::Force).minus, "+1 Force pour 2 demi-points",
               "-1 Force, 2 demi-points rendus", "1", "8"},
-        Offer{"Command7", "Command6", "+1 Endurance pour 1 demi-point",
+        Offer{controls::ControlsOf(Attribute::Endurance).plus,
+              controls::ControlsOf(Attribute::Endurance).minus, "+1 Endurance pour 1 demi-point",
               "-1 Endurance, 1 demi-point rendu", "1", "8"},
-        Offer{"Command9", "Command8", "+2 Initiative pour 1 demi-point",
+        Offer{controls::ControlsOf(Attribute::Initiative).plus,
+              controls::ControlsOf(Attribute::Initiative).minus, "+2 Initiative pour 1 demi-point",
               "-2 Initiative, 1 demi-point rendu", "0", "46"},
-        Offer{"Command25", "Command12", "+1 Vitesse pour 2 demi-points",
+        Offer{controls::ControlsOf(Attribute::Vitesse).plus,
+              controls::ControlsOf(Attribute::Vitesse).minus, "+1 Vitesse pour 2 demi-points",
               "-1 Vitesse, 2 demi-points rendus", "1", "8"},
-        Offer{"Command11", "Command10", "+2 Chance pour 1 demi-point",
+        Offer{controls::ControlsOf(Attribute::Chance).plus,
+              controls::ControlsOf(Attribute::Chance).minus, "+2 Chance pour 1 demi-point",
               "-2 Chance, 1 demi-point rendu", "0", "42"}),
-    [](const testing::TestParamInfo<Offer>& info) { return std::string(info.param.plus); });
+    [](const testing::TestParamInfo<Offer>& info) {
+        return std::string(controls::NameOf(info.param.plus));
+    });
 
 // Spending an Homme's 80 down to 1 and then 0: the dear buttons say what is left, in the
 // singular for 1 and for 0, and a row at its maximum says so whatever the balance.
 TEST(ButtonHintReasons, SayWhatIsLeftAndWhereTheMaximumStands) {
     Sheet s;
-    s.ConfirmRace("Option2");
-    s.ClickTimes("Command11", 21);  // Chance 0 to 42: 59 left
-    s.ClickTimes("Command9", 23);   // Initiative 0 to 46: 36 left
-    s.ClickTimes("Command7", 7);    // Endurance 1 to 8: 29 left
-    s.ClickTimes("Command3", 6);    // Point De Vie 1 to 7: 5 left
-    s.ClickTimes("Command5", 2);    // Force 1 to 3: 1 left
-    ASSERT_EQ(s.Caption("Label12"), "1");
-    const auto hint = [&](const char* name) { return ButtonHint(s.Model(), s.Id(name)); };
+    s.ConfirmRace(controls::RaceOption(Race::Homme));
+    s.ClickTimes(controls::ControlsOf(Attribute::Chance).plus, 21);  // Chance 0 to 42: 59 left
+    s.ClickTimes(controls::ControlsOf(Attribute::Initiative).plus,
+                 23);  // Initiative 0 to 46: 36 left
+    s.ClickTimes(controls::ControlsOf(Attribute::Endurance).plus, 7);  // Endurance 1 to 8: 29 left
+    s.ClickTimes(controls::ControlsOf(Attribute::PointDeVie).plus,
+                 6);                                               // Point De Vie 1 to 7: 5 left
+    s.ClickTimes(controls::ControlsOf(Attribute::Force).plus, 2);  // Force 1 to 3: 1 left
+    ASSERT_EQ(s.Caption(controls::kBalance), "1");
+    const auto hint = [&](model::ControlId name) { return ButtonHint(s.Model(), name); };
 
-    EXPECT_EQ(hint("Command5"), "+1 Force pour 2 demi-points\nIl vous reste 1 demi-point");
-    EXPECT_EQ(hint("Command25"), "+1 Vitesse pour 2 demi-points\nIl vous reste 1 demi-point");
-    EXPECT_EQ(hint("Command3"),
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::Force).plus),
+              "+1 Force pour 2 demi-points\nIl vous reste 1 demi-point");
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::Vitesse).plus),
+              "+1 Vitesse pour 2 demi-points\nIl vous reste 1 demi-point");
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::PointDeVie).plus),
               "+1 Point De Vie pour 4 demi-points\nMaximum de la race atteint : 7");
-    EXPECT_EQ(hint("Command11"), "+2 Chance pour 1 demi-point\nMaximum de la race atteint : 42");
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::Chance).plus),
+              "+2 Chance pour 1 demi-point\nMaximum de la race atteint : 42");
 
-    ASSERT_TRUE(s.Click("Command8"));  // Initiative 44: 2 left
-    ASSERT_TRUE(s.Click("Command8"));  // Initiative 42: 3 left
-    ASSERT_TRUE(s.Click("Command5"));  // Force 4: 1 left
-    ASSERT_TRUE(s.Click("Command9"));  // Initiative 44: 0 left
-    ASSERT_EQ(s.Caption("Label12"), "0");
-    EXPECT_EQ(hint("Command9"), "+2 Initiative pour 1 demi-point\nIl vous reste 0 demi-point");
-    EXPECT_EQ(hint("Command5"), "+1 Force pour 2 demi-points\nIl vous reste 0 demi-point");
+    ASSERT_TRUE(
+        s.Click(controls::ControlsOf(Attribute::Initiative).minus));  // Initiative 44: 2 left
+    ASSERT_TRUE(
+        s.Click(controls::ControlsOf(Attribute::Initiative).minus));    // Initiative 42: 3 left
+    ASSERT_TRUE(s.Click(controls::ControlsOf(Attribute::Force).plus));  // Force 4: 1 left
+    ASSERT_TRUE(
+        s.Click(controls::ControlsOf(Attribute::Initiative).plus));  // Initiative 44: 0 left
+    ASSERT_EQ(s.Caption(controls::kBalance), "0");
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::Initiative).plus),
+              "+2 Initiative pour 1 demi-point\nIl vous reste 0 demi-point");
+    EXPECT_EQ(hint(controls::ControlsOf(Attribute::Force).plus),
+              "+1 Force pour 2 demi-points\nIl vous reste 0 demi-point");
 }
 
 // The Fee's locked rows give the fée's own reason, not the maximum that no balance would lift;
 // its free rows still go by the balance and the maximum.
 TEST(ButtonHintReasons, TheFeesLockedRowsSayTheFeeCannotRaiseThem) {
     Sheet s;
-    s.ConfirmRace("Option8");
-    const std::pair<const char*, const char*> locked[] = {{"Command3", "Point De Vie"},
-                                                          {"Command5", "Force"},
-                                                          {"Command9", "Initiative"},
-                                                          {"Command25", "Vitesse"}};
+    s.ConfirmRace(controls::RaceOption(Race::Fee));
+    const std::pair<model::ControlId, const char*> locked[] = {
+        {controls::ControlsOf(Attribute::PointDeVie).plus, "Point De Vie"},
+        {controls::ControlsOf(Attribute::Force).plus, "Force"},
+        {controls::ControlsOf(Attribute::Initiative).plus, "Initiative"},
+        {controls::ControlsOf(Attribute::Vitesse).plus, "Vitesse"}};
     for (const auto& [plus, attribute] : locked) {
         ASSERT_FALSE(s.Enabled(plus));
-        EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id(plus))),
+        EXPECT_EQ(Reason(ButtonHint(s.Model(), plus)),
                   std::string("Une fée ne peut pas augmenter ") + attribute)
-            << plus;
+            << controls::NameOf(plus);
     }
-    ASSERT_TRUE(s.Enabled("Command7"));
-    EXPECT_EQ(Reason(ButtonHint(s.Model(), s.Id("Command7"))).rfind("Maximum de la race : ", 0),
+    ASSERT_TRUE(s.Enabled(controls::ControlsOf(Attribute::Endurance).plus));
+    EXPECT_EQ(Reason(ButtonHint(s.Model(), controls::ControlsOf(Attribute::Endurance).plus))
+                  .rfind("Maximum de la race : ", 0),
               0u);
 }
 
 // Before its confirmation the Fee is one race among others: nothing is the fée's doing.
 TEST(ButtonHintReasons, TheFeeOnlySelectedTakesNothingAway) {
     Sheet s;
-    ASSERT_TRUE(s.Click("Option8"));
-    EXPECT_EQ(ButtonOffReason(s.Model(), s.Id("Command5")), "");
+    ASSERT_TRUE(s.Click(controls::RaceOption(Race::Fee)));
+    EXPECT_EQ(ButtonOffReason(s.Model(), controls::ControlsOf(Attribute::Force).plus), "");
 }
 
 // Over random sessions, a button that is on gives no reason, one that is off gives one, and
@@ -129,7 +158,7 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
         Sheet s;
         session::RandomClicks(s, seed, 300, [&](std::string_view clicked) {
             const model::FormModel& m = s.Model();
-            const double balance = m.CaptionValue(s.Id("Label12"));
+            const double balance = m.CaptionValue(controls::kBalance);
             for (const auto& row : kAttributeRows) {
                 for (const model::ControlId button : {row.plus, row.minus}) {
                     const std::string hint = ButtonHint(m, button);
@@ -158,8 +187,9 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                     } else if (reason != limit) {
                         EXPECT_EQ(button, row.plus) << where;
                         EXPECT_LT(balance, row.price) << where;
-                        EXPECT_EQ(reason.rfind("Il vous reste " + m.Caption(s.Id("Label12")) +
-                                                   " demi-point", 0),
+                        EXPECT_EQ(reason.rfind("Il vous reste " + m.Caption(controls::kBalance) +
+                                                   " demi-point",
+                                               0),
                                   0u)
                             << where << ": " << reason;
                     }
@@ -173,8 +203,10 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
 // Only the twelve buttons of the six rows have a hint.
 TEST(ButtonHintReasons, OtherControlsHaveNone) {
     Sheet s;
-    for (const char* name : {"Command13", "Command1", "Label14", "Check1", "Command23"}) {
-        EXPECT_EQ(ButtonHint(s.Model(), s.Id(name)), "") << name;
+    for (model::ControlId name :
+         {controls::kAttack, controls::kConfirmRace, controls::ControlsOf(Attribute::Force).value,
+          Box(MagicColour::Blanc, 1), controls::kConfirmAttack}) {
+        EXPECT_EQ(ButtonHint(s.Model(), name), "") << controls::NameOf(name);
     }
 }
 

@@ -1,26 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "forms/SheetControls.h"
 #include "rules/focus/ArrowKeys.h"
 #include "session/Sheet.h"
 
 namespace {
+
+namespace controls = forms::form2::controls;
+using forms::Race;
 
 using rules::focus::Arrow;
 using rules::focus::OptionToward;
 using session::Sheet;
 
 struct ArrowCase {
-    const char* from;
+    model::ControlId from;
     Arrow arrow;
-    const char* to;  // empty: no option that way
+    std::optional<model::ControlId> to;  // none: no option that way
 };
 
 void PrintTo(const ArrowCase& c, std::ostream* os) {
     static constexpr const char* kArrows[] = {"Left", "Right", "Up", "Down"};
-    *os << c.from << "_" << kArrows[static_cast<int>(c.arrow)];
+    *os << controls::NameOf(c.from) << "_" << kArrows[static_cast<int>(c.arrow)];
 }
 
 class RaceArrows : public testing::TestWithParam<ArrowCase> {};
@@ -29,24 +34,29 @@ class RaceArrows : public testing::TestWithParam<ArrowCase> {};
 // stay within the column and stop at its ends.
 TEST_P(RaceArrows, MoveAsTheGroupIsDrawn) {
     Sheet s;
-    const auto to = OptionToward(s.Model(), s.Id(GetParam().from), GetParam().arrow);
-    EXPECT_EQ(to ? std::string(s.Model()[*to].Name()) : std::string(), GetParam().to);
+    EXPECT_EQ(OptionToward(s.Model(), GetParam().from, GetParam().arrow), GetParam().to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Races, RaceArrows,
-    testing::Values(ArrowCase{"Option1", Arrow::Right, "Option5"},
-                    ArrowCase{"Option5", Arrow::Left, "Option1"},
-                    ArrowCase{"Option3", Arrow::Right, "Option7"},
-                    ArrowCase{"Option8", Arrow::Left, "Option4"},
-                    ArrowCase{"Option1", Arrow::Left, ""},
-                    ArrowCase{"Option6", Arrow::Right, ""},
-                    ArrowCase{"Option2", Arrow::Down, "Option3"},
-                    ArrowCase{"Option2", Arrow::Up, "Option1"},
-                    ArrowCase{"Option7", Arrow::Down, "Option8"},
-                    ArrowCase{"Option1", Arrow::Up, ""},
-                    ArrowCase{"Option4", Arrow::Down, ""},
-                    ArrowCase{"Option8", Arrow::Down, ""}),
+    testing::Values(
+        ArrowCase{controls::RaceOption(Race::Magicien), Arrow::Right,
+                  controls::RaceOption(Race::Nain)},
+        ArrowCase{controls::RaceOption(Race::Nain), Arrow::Left,
+                  controls::RaceOption(Race::Magicien)},
+        ArrowCase{controls::RaceOption(Race::Barbare), Arrow::Right,
+                  controls::RaceOption(Race::Voleur)},
+        ArrowCase{controls::RaceOption(Race::Fee), Arrow::Left, controls::RaceOption(Race::Troll)},
+        ArrowCase{controls::RaceOption(Race::Magicien), Arrow::Left, std::nullopt},
+        ArrowCase{controls::RaceOption(Race::Elfe), Arrow::Right, std::nullopt},
+        ArrowCase{controls::RaceOption(Race::Homme), Arrow::Down,
+                  controls::RaceOption(Race::Barbare)},
+        ArrowCase{controls::RaceOption(Race::Homme), Arrow::Up,
+                  controls::RaceOption(Race::Magicien)},
+        ArrowCase{controls::RaceOption(Race::Voleur), Arrow::Down, controls::RaceOption(Race::Fee)},
+        ArrowCase{controls::RaceOption(Race::Magicien), Arrow::Up, std::nullopt},
+        ArrowCase{controls::RaceOption(Race::Troll), Arrow::Down, std::nullopt},
+        ArrowCase{controls::RaceOption(Race::Fee), Arrow::Down, std::nullopt}),
     [](const testing::TestParamInfo<ArrowCase>& info) {
         std::ostringstream name;
         PrintTo(info.param, &name);
@@ -56,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Once the race is confirmed its frame is off, and no arrow moves the selection.
 TEST(RaceArrowsAfterConfirmation, GoNowhere) {
     Sheet s;
-    s.Click("Command1");
+    s.Click(controls::kConfirmRace);
     for (Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
-        EXPECT_EQ(OptionToward(s.Model(), s.Id("Option1"), arrow), std::nullopt);
+        EXPECT_EQ(OptionToward(s.Model(), controls::RaceOption(Race::Magicien), arrow),
+                  std::nullopt);
     }
 }
 

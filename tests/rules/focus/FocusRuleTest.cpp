@@ -5,28 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "forms/SheetControls.h"
+#include "forms/StartupControls.h"
 #include "rules/focus/FocusRule.h"
+#include "rules/magic/MagicGrid.h"
 #include "rules/shell/Program.h"
 #include "session/RandomClicker.h"
 #include "session/Sheet.h"
 
 namespace {
 
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using rules::magic::Box;
+using rules::magic::MagicColour;
+
 using rules::focus::FocusAfter;
 using session::Sheet;
 
 struct FocusCase {
     const char* name;
-    std::vector<std::string> before;  // clicks that bring the sheet to the case
-    const char* acted;                // the click whose focus is asked
-    const char* focus;                // where the focus goes; empty: it stays
+    std::vector<model::ControlId> before;   // clicks that bring the sheet to the case
+    model::ControlId acted;                 // the click whose focus is asked
+    std::optional<model::ControlId> focus;  // where the focus goes; none: it stays
 };
 
 void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
-
-std::string NameOf(const model::FormModel& m, std::optional<model::ControlId> id) {
-    return id ? std::string(m[*id].Name()) : std::string();
-}
 
 class FocusAfterAction : public testing::TestWithParam<FocusCase> {};
 
@@ -34,38 +39,69 @@ class FocusAfterAction : public testing::TestWithParam<FocusCase> {};
 // the action put out of reach, and stays on a control that is still live.
 TEST_P(FocusAfterAction, GoesWhereThePlayGoesOn) {
     Sheet s;
-    for (const std::string& click : GetParam().before) ASSERT_TRUE(s.Click(click)) << click;
-    ASSERT_TRUE(s.Click(GetParam().acted)) << GetParam().acted;
-    EXPECT_EQ(NameOf(s.Model(), FocusAfter(s.Model(), s.Id(GetParam().acted))),
-              GetParam().focus);
+    for (model::ControlId click : GetParam().before) {
+        ASSERT_TRUE(s.Click(click)) << controls::NameOf(click);
+    }
+    ASSERT_TRUE(s.Click(GetParam().acted)) << controls::NameOf(GetParam().acted);
+    EXPECT_EQ(FocusAfter(s.Model(), GetParam().acted), GetParam().focus);
 }
 
-const std::vector<std::string> kPanelReady{"Command1", "Command13", "Command17", "Command19"};
+const std::vector<model::ControlId> kPanelReady{controls::kConfirmRace, controls::kAttack,
+                                                controls::kCountUp, controls::kFacesUp};
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, FocusAfterAction,
     testing::Values(
-        FocusCase{"RaceConfirmedGoesToTheAttributes", {}, "Command1", "Frame2"},
-        FocusCase{"FeeConfirmedGoesToTheAttributes", {"Option8"}, "Command1", "Frame2"},
-        FocusCase{"TrollRefusedStaysOnTheConfirmation", {"Option4"}, "Command1", ""},
-        FocusCase{"RaceSelectedTakesIt", {}, "Option6", "Option6"},
-        FocusCase{"AttaqueGoesToItsPanel", {"Command1"}, "Command13", "Frame6"},
-        FocusCase{"ValiderGoesBackToTheAttributes", kPanelReady, "Command23", "Frame2"},
-        FocusCase{"AnnulerGoesBackToTheAttributes", {"Command1", "Command13"}, "Command27",
-                  "Frame2"},
-        FocusCase{"PlusStillLiveKeepsIt", {"Command1"}, "Command5", ""},
+        FocusCase{
+            "RaceConfirmedGoesToTheAttributes", {}, controls::kConfirmRace, controls::kSheetFrame},
+        FocusCase{"FeeConfirmedGoesToTheAttributes",
+                  {controls::RaceOption(Race::Fee)},
+                  controls::kConfirmRace,
+                  controls::kSheetFrame},
+        FocusCase{"TrollRefusedStaysOnTheConfirmation",
+                  {controls::RaceOption(Race::Troll)},
+                  controls::kConfirmRace,
+                  std::nullopt},
+        FocusCase{"RaceSelectedTakesIt",
+                  {},
+                  controls::RaceOption(Race::Elfe),
+                  controls::RaceOption(Race::Elfe)},
+        FocusCase{"AttaqueGoesToItsPanel",
+                  {controls::kConfirmRace},
+                  controls::kAttack,
+                  controls::kAttackPanel},
+        FocusCase{"ValiderGoesBackToTheAttributes", kPanelReady, controls::kConfirmAttack,
+                  controls::kSheetFrame},
+        FocusCase{"AnnulerGoesBackToTheAttributes",
+                  {controls::kConfirmRace, controls::kAttack},
+                  controls::kCancelAttack,
+                  controls::kSheetFrame},
+        FocusCase{"PlusStillLiveKeepsIt",
+                  {controls::kConfirmRace},
+                  controls::ControlsOf(Attribute::Force).plus,
+                  std::nullopt},
         FocusCase{"PlusAtItsMaximumGivesItToItsFrame",
-                  {"Command1", "Command7", "Command7", "Command7", "Command7", "Command7",
-                   "Command7"},
-                  "Command7",
-                  "Frame2"},
-        FocusCase{"MinusAtItsMinimumGivesItToItsFrame", {"Command1", "Command5"}, "Command4",
-                  "Frame2"},
-        FocusCase{"DiceAtTheirLimitGiveItToThePanel",
-                  {"Command1", "Command13", "Command17", "Command17"},
-                  "Command17",
-                  "Frame6"},
-        FocusCase{"BoxTickedKeepsIt", {"Command1"}, "Check1", ""}),
+                  {controls::kConfirmRace, controls::ControlsOf(Attribute::Endurance).plus,
+                   controls::ControlsOf(Attribute::Endurance).plus,
+                   controls::ControlsOf(Attribute::Endurance).plus,
+                   controls::ControlsOf(Attribute::Endurance).plus,
+                   controls::ControlsOf(Attribute::Endurance).plus,
+                   controls::ControlsOf(Attribute::Endurance).plus},
+                  controls::ControlsOf(Attribute::Endurance).plus,
+                  controls::kSheetFrame},
+        FocusCase{"MinusAtItsMinimumGivesItToItsFrame",
+                  {controls::kConfirmRace, controls::ControlsOf(Attribute::Force).plus},
+                  controls::ControlsOf(Attribute::Force).minus,
+                  controls::kSheetFrame},
+        FocusCase{
+            "DiceAtTheirLimitGiveItToThePanel",
+            {controls::kConfirmRace, controls::kAttack, controls::kCountUp, controls::kCountUp},
+            controls::kCountUp,
+            controls::kAttackPanel},
+        FocusCase{"BoxTickedKeepsIt",
+                  {controls::kConfirmRace},
+                  Box(MagicColour::Blanc, 1),
+                  std::nullopt}),
     [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 // Whatever the player does, the focus is never sent to "QUITTER", and never to a control
@@ -76,7 +112,7 @@ TEST(FocusAfterAction, NeverSendsItToQuitterNorOutOfReach) {
         session::RandomClicks(s, seed, 120, [&](std::string_view acted) {
             const auto focus = FocusAfter(s.Model(), s.Id(acted));
             if (!focus) return true;
-            EXPECT_NE(s.Model()[*focus].Name(), "Command15") << "seed " << seed << " " << acted;
+            EXPECT_NE(*focus, controls::kQuit) << "seed " << seed << " " << acted;
             EXPECT_TRUE(rules::focus::Reachable(s.Model(), *focus))
                 << "seed " << seed << " " << acted;
             return !testing::Test::HasFailure();
@@ -86,9 +122,9 @@ TEST(FocusAfterAction, NeverSendsItToQuitterNorOutOfReach) {
 
 struct RebuildCase {
     const char* name;
-    std::vector<std::string> state;  // clicks that give the records put back by undo or redo
-    const char* focused;             // the control that had the focus; empty: none had it
-    const char* focus;               // where the focus goes; empty: it stays
+    std::vector<model::ControlId> state;  // clicks that give the records put back by undo or redo
+    std::optional<model::ControlId> focused;  // the control that had the focus; none: none had it
+    std::optional<model::ControlId> focus;    // where the focus goes; none: it stays
 };
 
 void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
@@ -100,39 +136,59 @@ class FocusAfterRebuild : public testing::TestWithParam<RebuildCase> {};
 // goes on, so that the next key never falls on "QUITTER", the next control in Qt's chain.
 TEST_P(FocusAfterRebuild, StaysInThePlay) {
     Sheet s;
-    for (const std::string& click : GetParam().state) ASSERT_TRUE(s.Click(click)) << click;
-    const std::string focused = GetParam().focused;
-    const auto id = focused.empty() ? std::nullopt : std::optional(s.Id(focused));
-    EXPECT_EQ(NameOf(s.Model(), rules::focus::FocusAfterRebuild(s.Model(), id)),
-              GetParam().focus);
+    for (model::ControlId click : GetParam().state) {
+        ASSERT_TRUE(s.Click(click)) << controls::NameOf(click);
+    }
+    EXPECT_EQ(rules::focus::FocusAfterRebuild(s.Model(), GetParam().focused), GetParam().focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, FocusAfterRebuild,
-    testing::Values(
-        RebuildCase{"ConfirmationUndoneFromAPlusGoesToTheRace", {}, "Command5", "Option2"},
-        RebuildCase{"NothingFocusedGoesToTheRace", {}, "", "Option2"},
-        RebuildCase{"PlusStillInReachKeepsIt", {"Command1"}, "Command5", ""},
-        RebuildCase{"PanelUndoneFromValiderGoesToTheAttributes", {"Command1"}, "Command23",
-                    "Frame2"},
-        RebuildCase{"PanelRedoneFromAPlusGoesToThePanel", {"Command1", "Command13"},
-                    "Command5", "Frame6"},
-        RebuildCase{"MagicBoxUnticked", {"Command1", "Check1"}, "Check2", ""},
-        RebuildCase{"RaceNoLongerSelectedGoesToTheSelectedOne", {}, "Option6", "Option2"},
-        RebuildCase{"RaceStillSelectedKeepsIt", {"Option6"}, "Option6", ""}),
+    testing::Values(RebuildCase{"ConfirmationUndoneFromAPlusGoesToTheRace",
+                                {},
+                                controls::ControlsOf(Attribute::Force).plus,
+                                controls::RaceOption(Race::Homme)},
+                    RebuildCase{"NothingFocusedGoesToTheRace",
+                                {},
+                                std::nullopt,
+                                controls::RaceOption(Race::Homme)},
+                    RebuildCase{"PlusStillInReachKeepsIt",
+                                {controls::kConfirmRace},
+                                controls::ControlsOf(Attribute::Force).plus,
+                                std::nullopt},
+                    RebuildCase{"PanelUndoneFromValiderGoesToTheAttributes",
+                                {controls::kConfirmRace},
+                                controls::kConfirmAttack,
+                                controls::kSheetFrame},
+                    RebuildCase{"PanelRedoneFromAPlusGoesToThePanel",
+                                {controls::kConfirmRace, controls::kAttack},
+                                controls::ControlsOf(Attribute::Force).plus,
+                                controls::kAttackPanel},
+                    RebuildCase{"MagicBoxUnticked",
+                                {controls::kConfirmRace, Box(MagicColour::Blanc, 1)},
+                                Box(MagicColour::Blanc, 2),
+                                std::nullopt},
+                    RebuildCase{"RaceNoLongerSelectedGoesToTheSelectedOne",
+                                {},
+                                controls::RaceOption(Race::Elfe),
+                                controls::RaceOption(Race::Homme)},
+                    RebuildCase{"RaceStillSelectedKeepsIt",
+                                {controls::RaceOption(Race::Elfe)},
+                                controls::RaceOption(Race::Elfe),
+                                std::nullopt}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
 
 // The sheet opens with the focus on the race that is selected, the dialog on its one live
 // option; both through the same rule, which reads the options' values.
 TEST(FocusAtOpening, IsOnTheSelectedOption) {
     Sheet s;
-    EXPECT_EQ(NameOf(s.Model(), rules::focus::FocusAtOpening(s.Model())), "Option2");
+    EXPECT_EQ(rules::focus::FocusAtOpening(s.Model()), controls::RaceOption(Race::Homme));
     session::RecordingHost host;
     rules::shell::Program program{host};
     program.Start();
     const model::FormModel& dialog = *program.Window(model::WindowId::Form1);
-    EXPECT_EQ(NameOf(dialog, rules::focus::FocusAtOpening(dialog)), "Option3");
-    EXPECT_EQ(NameOf(dialog, rules::focus::DefaultButton(dialog)), "Command1");
+    EXPECT_EQ(rules::focus::FocusAtOpening(dialog), forms::form1::controls::kCustomHero);
+    EXPECT_EQ(rules::focus::DefaultButton(dialog), forms::form1::controls::kOpenSheet);
     EXPECT_EQ(rules::focus::DefaultButton(s.Model()), std::nullopt);
 }
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+namespace controls = forms::form2::controls;
+using forms::Attribute;
+using forms::Race;
+using session::Changed;
+using session::Clicked;
+
 using rules::race::kRaceProfiles;
 using rules::race::RaceProfile;
 using session::Sheet;
@@ -18,14 +24,8 @@ using session::Sheet;
 // The race options, in the order of kRaceProfiles, as the sheet's controls list them.
 using forms::form2::controls::kRaceOptions;
 using forms::form2::controls::NameOf;
-const char* const kLimitLabels[] = {"Label18", "Label19", "Label20", "Label21", "Label22",
-                                    "Label23", "Label24", "Label25", "Label26", "Label27",
-                                    "Label28", "Label29"};
-const char* const kValueLabels[] = {"Label13", "Label14", "Label15", "Label16", "Label53",
-                                    "Label17"};
-
-bool IsOneOf(const std::string& handler, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
+bool IsOneOf(const std::string& handler, std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
         if (handler == name) return true;
     }
     return false;
@@ -35,23 +35,36 @@ bool IsOneOf(const std::string& handler, std::initializer_list<const char*> name
 // that change and the magic points, each handler nested where its write happens.
 TEST(RaceSelection, HommeToMagicienRunsTheNudgeThenTheBalanceTheLimitsAndTheMagicPoints) {
     Sheet sheet;
-    sheet.Click("Option1");
-    const std::vector<std::string> nudge = {"Label18.Change", "Label20.Change", "Label22.Change",
-                                            "Label24.Change", "Label26.Change", "Label28.Change"};
-    std::vector<std::string> expected = {"Option1.Click"};
+    sheet.Click(controls::RaceOption(Race::Magicien));
+    const std::vector<std::string> nudge = {
+        Changed(controls::ControlsOf(Attribute::PointDeVie).minimum),
+        Changed(controls::ControlsOf(Attribute::Force).minimum),
+        Changed(controls::ControlsOf(Attribute::Endurance).minimum),
+        Changed(controls::ControlsOf(Attribute::Initiative).minimum),
+        Changed(controls::ControlsOf(Attribute::Vitesse).minimum),
+        Changed(controls::ControlsOf(Attribute::Chance).minimum)};
+    std::vector<std::string> expected = {Clicked(controls::RaceOption(Race::Magicien))};
     expected.insert(expected.end(), nudge.begin(), nudge.end());
     expected.insert(expected.end(), nudge.begin(), nudge.end());
-    for (const char* h : {"Label12.Change", "Label55.Change", "Label18.Change", "Label19.Change",
-                          "Label21.Change", "Label22.Change", "Label25.Change", "Label26.Change",
-                          "Label27.Change", "Label29.Change", "LabelM.Change"}) {
+    for (const std::string& h :
+         {Changed(controls::kBalance), Changed(controls::kDemiPointsAvailable),
+          Changed(controls::ControlsOf(Attribute::PointDeVie).minimum),
+          Changed(controls::ControlsOf(Attribute::PointDeVie).maximum),
+          Changed(controls::ControlsOf(Attribute::Force).maximum),
+          Changed(controls::ControlsOf(Attribute::Endurance).minimum),
+          Changed(controls::ControlsOf(Attribute::Initiative).maximum),
+          Changed(controls::ControlsOf(Attribute::Vitesse).minimum),
+          Changed(controls::ControlsOf(Attribute::Vitesse).maximum),
+          Changed(controls::ControlsOf(Attribute::Chance).maximum),
+          Changed(controls::kMagicPoints)}) {
         expected.push_back(h);
     }
     EXPECT_EQ(sheet.TakeHandlers(), expected);
-    EXPECT_EQ(sheet.Caption("Label13"), "2");
-    EXPECT_EQ(sheet.Caption("Label15"), "2");
-    EXPECT_EQ(sheet.Caption("Label53"), "2");
-    EXPECT_EQ(sheet.Caption("Label30"), "8");
-    EXPECT_EQ(sheet.Caption("Label31"), "15");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::PointDeVie).value), "2");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Endurance).value), "2");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Vitesse).value), "2");
+    EXPECT_EQ(sheet.Caption(controls::kAttackCostMinimum), "8");
+    EXPECT_EQ(sheet.Caption(controls::kAttackCostMaximum), "15");
 }
 
 // A minimum of 0 passes through -1 in the nudge, and its value label with it.
@@ -60,16 +73,17 @@ TEST(RaceSelection, AMinimumOfZeroPassesThroughMinusOne) {
         Sheet* sheet = nullptr;
         std::vector<std::string> seen;
         void HandlerStarted(std::string_view control, model::Event) override {
-            if (control == "Label24") seen.push_back(sheet->Caption("Label24"));
+            const model::ControlId minimum = controls::ControlsOf(Attribute::Initiative).minimum;
+            if (control == NameOf(minimum)) seen.push_back(sheet->Caption(minimum));
         }
     };
     Sheet sheet;
     Watch watch;
     watch.sheet = &sheet;
     sheet.Model().SetObserver(&watch);
-    sheet.Click("Option3");
+    sheet.Click(controls::RaceOption(Race::Barbare));
     EXPECT_EQ(watch.seen, (std::vector<std::string>{"-1", "0"}));
-    EXPECT_EQ(sheet.Caption("Label16"), "0");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Initiative).value), "0");
 }
 
 class EveryRace : public ::testing::TestWithParam<std::size_t> {};
@@ -78,25 +92,30 @@ class EveryRace : public ::testing::TestWithParam<std::size_t> {};
 // every value at its minimum and the panel's copy of the balance in step.
 TEST_P(EveryRace, SelectionWritesTheProfile) {
     const RaceProfile& profile = kRaceProfiles[GetParam()];
-    for (const char* before : {"Option2", "Option1", "Option8"}) {
+    for (model::ControlId before :
+         {controls::RaceOption(Race::Homme), controls::RaceOption(Race::Magicien),
+          controls::RaceOption(Race::Fee)}) {
         Sheet sheet;
         sheet.Click(before);
-        sheet.Click(NameOf(kRaceOptions[GetParam()]));
-        SCOPED_TRACE(std::string(profile.caption) + " after " + before);
-        EXPECT_EQ(sheet.Caption("Label48"), profile.word);
-        EXPECT_EQ(sheet.Caption("Label1"), profile.description);
-        EXPECT_EQ(sheet.Caption("Label2"), profile.capacity);
-        EXPECT_EQ(sheet.Caption("Label3"), profile.vice);
-        EXPECT_EQ(sheet.Number("Label12"), profile.StartingBalance());
-        EXPECT_EQ(sheet.Caption("Label55"), sheet.Caption("Label12"));
+        sheet.Click(kRaceOptions[GetParam()]);
+        SCOPED_TRACE(std::string(profile.caption) + " after " + std::string(NameOf(before)));
+        EXPECT_EQ(sheet.Caption(controls::kRaceWord), profile.word);
+        EXPECT_EQ(sheet.Caption(controls::kRaceDescription), profile.description);
+        EXPECT_EQ(sheet.Caption(controls::kRaceCapacity), profile.capacity);
+        EXPECT_EQ(sheet.Caption(controls::kRaceVice), profile.vice);
+        EXPECT_EQ(sheet.Number(controls::kBalance), profile.StartingBalance());
+        EXPECT_EQ(sheet.Caption(controls::kDemiPointsAvailable), sheet.Caption(controls::kBalance));
         for (std::size_t i = 0; i < 6; ++i) {
-            EXPECT_EQ(sheet.Number(kLimitLabels[2 * i]), profile.attributes[i].minimum);
-            EXPECT_EQ(sheet.Number(kLimitLabels[2 * i + 1]), profile.attributes[i].maximum);
-            EXPECT_EQ(sheet.Number(kValueLabels[i]), profile.attributes[i].minimum);
+            EXPECT_EQ(sheet.Number(controls::kAttributeControls[i].minimum),
+                      profile.attributes[i].minimum);
+            EXPECT_EQ(sheet.Number(controls::kAttributeControls[i].maximum),
+                      profile.attributes[i].maximum);
+            EXPECT_EQ(sheet.Number(controls::kAttributeControls[i].value),
+                      profile.attributes[i].minimum);
         }
-        EXPECT_EQ(sheet.Number("Label30"), profile.attackCost.minimum);
-        EXPECT_EQ(sheet.Number("Label31"), profile.attackCost.maximum);
-        EXPECT_EQ(sheet.Number("LabelM"), profile.magicPoints);
+        EXPECT_EQ(sheet.Number(controls::kAttackCostMinimum), profile.attackCost.minimum);
+        EXPECT_EQ(sheet.Number(controls::kAttackCostMaximum), profile.attackCost.maximum);
+        EXPECT_EQ(sheet.Number(controls::kMagicPoints), profile.magicPoints);
     }
 }
 
@@ -104,15 +123,19 @@ TEST_P(EveryRace, SelectionWritesTheProfile) {
 // balance, the magic points or a maximum runs.
 TEST_P(EveryRace, SelectingItAgainChangesNothing) {
     Sheet sheet;
-    sheet.Click(NameOf(kRaceOptions[GetParam()]));
+    sheet.Click(kRaceOptions[GetParam()]);
     const auto before = sheet.Snapshot();
     sheet.TakeHandlers();
-    sheet.Click(NameOf(kRaceOptions[GetParam()]));
+    sheet.Click(kRaceOptions[GetParam()]);
     EXPECT_EQ(sheet.Snapshot(), before);
     for (const std::string& handler : sheet.TakeHandlers()) {
-        EXPECT_FALSE(IsOneOf(handler, {"Label12.Change", "LabelM.Change", "Label19.Change",
-                                       "Label21.Change", "Label23.Change", "Label25.Change",
-                                       "Label27.Change", "Label29.Change"}))
+        EXPECT_FALSE(IsOneOf(handler, {Changed(controls::kBalance), Changed(controls::kMagicPoints),
+                                       Changed(controls::ControlsOf(Attribute::PointDeVie).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Force).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Endurance).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Initiative).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Vitesse).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Chance).maximum)}))
             << handler;
     }
 }
@@ -126,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Races, EveryRace, ::testing::Range<std::size_t>(0, 8),
 TEST(RaceSelection, HommeOnTheFirstSheetChangesNothing) {
     Sheet sheet;
     const auto before = sheet.Snapshot();
-    sheet.Click("Option2");
+    sheet.Click(controls::RaceOption(Race::Homme));
     EXPECT_EQ(sheet.Snapshot(), before);
 }
 
@@ -134,19 +157,21 @@ TEST(RaceSelection, HommeOnTheFirstSheetChangesNothing) {
 // limits that differ are written and run their handlers.
 TEST(RaceSelection, BarbareToTrollKeepsTheBalanceText) {
     Sheet sheet;
-    sheet.Click("Option3");
+    sheet.Click(controls::RaceOption(Race::Barbare));
     sheet.TakeHandlers();
-    sheet.Click("Option4");
+    sheet.Click(controls::RaceOption(Race::Troll));
     const auto handlers = sheet.TakeHandlers();
-    EXPECT_EQ(sheet.Caption("Label12"), "64");
-    EXPECT_EQ(std::count(handlers.begin(), handlers.end(), "Label12.Change"), 0);
-    for (const char* written : {"Label23.Change", "Label27.Change", "Label29.Change"}) {
+    EXPECT_EQ(sheet.Caption(controls::kBalance), "64");
+    EXPECT_EQ(std::count(handlers.begin(), handlers.end(), Changed(controls::kBalance)), 0);
+    for (const std::string& written : {Changed(controls::ControlsOf(Attribute::Endurance).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Vitesse).maximum),
+                                       Changed(controls::ControlsOf(Attribute::Chance).maximum)}) {
         EXPECT_EQ(std::count(handlers.begin(), handlers.end(), written), 1) << written;
     }
-    EXPECT_EQ(sheet.Caption("Label22"), "4");
-    EXPECT_EQ(sheet.Caption("Label15"), "4");
-    EXPECT_EQ(sheet.Caption("Label30"), "14");
-    EXPECT_EQ(sheet.Caption("Label31"), "28");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Endurance).minimum), "4");
+    EXPECT_EQ(sheet.Caption(controls::ControlsOf(Attribute::Endurance).value), "4");
+    EXPECT_EQ(sheet.Caption(controls::kAttackCostMinimum), "14");
+    EXPECT_EQ(sheet.Caption(controls::kAttackCostMaximum), "28");
 }
 
 // The magic points' handler runs only when the count changes between 25 and 5.
@@ -154,15 +179,15 @@ TEST(RaceSelection, MagicPointsHandlerRunsOnlyToAndFromMagicien) {
     Sheet sheet;
     auto runs = [&] {
         const auto handlers = sheet.TakeHandlers();
-        return std::count(handlers.begin(), handlers.end(), "LabelM.Change");
+        return std::count(handlers.begin(), handlers.end(), Changed(controls::kMagicPoints));
     };
-    sheet.Click("Option3");
+    sheet.Click(controls::RaceOption(Race::Barbare));
     EXPECT_EQ(runs(), 0);
-    sheet.Click("Option1");
+    sheet.Click(controls::RaceOption(Race::Magicien));
     EXPECT_EQ(runs(), 1);
-    sheet.Click("Option6");
+    sheet.Click(controls::RaceOption(Race::Elfe));
     EXPECT_EQ(runs(), 1);
-    EXPECT_EQ(sheet.Caption("LabelM"), "5");
+    EXPECT_EQ(sheet.Caption(controls::kMagicPoints), "5");
 }
 
 }  // namespace
