@@ -63,6 +63,10 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
             request.code = args[++i];
             continue;
         }
+        if (options && arg == "--play") {
+            request.play = true;
+            continue;
+        }
         if (options && (arg == "--new" || arg == "--open")) {
             if (request.place != StartPlace::Dialog) {
                 request.error = "--new ou --open, une seule fois";
@@ -97,6 +101,10 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
     } else if (request.place != StartPlace::Dialog &&
                (!request.code.empty() || !request.heroFile.empty())) {
         request.error = "--new et --open ne prennent ni fichier ni code";
+    } else if (request.play && request.place == StartPlace::NewHero) {
+        request.error = "--play ne joue qu'un héros terminé, jamais une fiche vierge";
+    } else if (request.play && request.code.empty() && request.heroFile.empty()) {
+        request.place = StartPlace::OpenHero;
     }
     return request;
 }
@@ -106,6 +114,7 @@ const char* Usage() {
            "       veldranox --code CODE\n"
            "       veldranox --new\n"
            "       veldranox --open\n"
+           "       veldranox --play [FICHIER | --code CODE]\n"
            "       veldranox --pdf HÉROS.veldranox FICHE.pdf\n"
            "       veldranox --pdf HÉROS.veldranox -\n"
            "       veldranox --pdf GROUPE.pdf HÉROS…\n"
@@ -115,6 +124,8 @@ const char* Usage() {
            "--code : ouvre aussitôt sur la fiche le héros de ce code.\n"
            "--new : ouvre aussitôt une fiche vierge, sans la fenêtre de départ.\n"
            "--open : ouvre une fiche vierge et la fenêtre qui choisit un héros à ouvrir.\n"
+           "--play : ouvre aussi la fenêtre « En jeu » du héros, s'il est terminé ; seul,\n"
+           "         demande d'abord le héros à ouvrir.\n"
            "--pdf : écrit la fiche du héros en PDF, sans fenêtre ; « - » l'écrit sur la sortie\n"
            "        standard ; suivi d'un nom en .pdf, la fiche de groupe puis celle de chaque\n"
            "        héros (fichier ou code). Le PDF est le nom en .pdf, ou « - » : aucun\n"

@@ -16,12 +16,16 @@ struct StartRequest {
     StartPlace place = StartPlace::Dialog;
     std::string heroFile;  // a hero file to open at once, as the desktop passes it
     std::string code;      // or a hero's code to load at once
+    // Then "En jeu" for that hero (--play), as the desktop entry's action "Jouer" asks; with
+    // neither file nor code, the dialog that opens a hero comes first.
+    bool play = false;
     bool help = false;
     std::string error;     // in French; the program then says it and ends
 };
 
 // Reads the arguments after the program's name: none, or one hero file (a path or a file://
-// address), or --code and a hero's code, or --new, or --open, or --help. An option it does not know is an error, never a file's name; "--"
+// address), or --code and a hero's code, or --new, or --open, or --help; --play with a file,
+// a code or alone. An option it does not know is an error, never a file's name; "--"
 // ends the options.
 StartRequest ParseCommandLine(std::span<char* const> args);
 

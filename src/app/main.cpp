@@ -47,5 +47,6 @@ int main(int argc, char** argv) {
     } else {
         front.Start();
     }
+    if (request.play) front.AskToPlay();
     return QApplication::exec();
 }

@@ -313,4 +313,17 @@ std::string WhyNotExportTo(ExportFormat format, const std::string& path) {
                           });
 }
 
+std::optional<ExportPlay> ExportPlayOf(const PlayPart& play, int pointDeVie) {
+    if (play.Empty()) return std::nullopt;
+    ExportPlay out{.hitPoints = CurrentHitPoints(play, pointDeVie),
+                   .purse = play.purse,
+                   .experience = play.experience,
+                   .gear = play.gear,
+                   .journal = {}};
+    for (auto entry = play.journal.rbegin(); entry != play.journal.rend(); ++entry) {
+        out.journal.push_back({entry->date, entry->text});
+    }
+    return out;
+}
+
 }  // namespace hero

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayPart.h"
 
 namespace hero {
 
@@ -45,6 +46,10 @@ struct ExportPlay {
     std::vector<std::string> gear;
     std::vector<Entry> journal;  // newest first
 };
+
+// The play of a hero as the exports take it, its hit points against its Point De Vie; none for
+// a hero never played.
+std::optional<ExportPlay> ExportPlayOf(const PlayPart& play, int pointDeVie);
 
 // One hero as the exports take it: the sheet's summary, the player's words on it, and its play.
 struct ExportedHero {

@@ -8,6 +8,7 @@
 
 #include "hero/FileSummary.h"
 #include "hero/JsonReading.h"
+#include "hero/PlayFile.h"
 
 namespace hero {
 
@@ -118,10 +119,11 @@ bool TextField(const Json& file, const char* key, bool required, std::string& ou
 std::string_view ProgramVersion() { return VELDRANOX_VERSION; }
 
 std::string HeroFileText(std::string_view name, std::string_view notes,
-                         std::span<const SheetAction* const> actions, const HeroSummary& summary) {
+                         std::span<const SheetAction* const> actions, const HeroSummary& summary,
+                         const PlayPart& play) {
     OrderedJson names = OrderedJson::array();
     for (const SheetAction* a : actions) names.push_back(a->name);
-    const OrderedJson file{
+    OrderedJson file{
         {"format", kFormatName},
         {"version", kFormatVersion},
         {"program", ProgramVersion()},
@@ -131,6 +133,11 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
         {"actions", std::move(names)},
         {"summary", SummaryJson(summary)},
     };
+    if (!play.Empty()) {
+        file["play"] = PlayJson(play, summary.attributes[static_cast<std::size_t>(
+                                          rules::race::Attribute::PointDeVie)]
+                                          .value);
+    }
     // A name cut from a file name may hold bytes that are not UTF-8; they are written as U+FFFD
     // rather than refused, so that the save never fails over the name or the notes.
     return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
@@ -207,12 +214,20 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     if (std::string d = FirstDifference(*summary, replayed, ""); !d.empty()) {
         return "le résumé ne correspond pas à la fiche que donnent les actions : " + d;
     }
+    PlayPart play;
+    if (const auto found = file.find("play"); found != file.end()) {
+        const int maximum = replayedHero.attributes[static_cast<std::size_t>(
+                                                        rules::race::Attribute::PointDeVie)]
+                                .value;
+        if (std::string reason = ReadPlay(*found, maximum, play); !reason.empty()) return reason;
+    }
     WordsCleaned cleaned;
     CleanName(name, cleaned);
     CleanNotes(notes, cleaned);
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
+    hero.play = std::move(play);
     hero.cleaned = cleaned;
     return {};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayPart.h"
 #include "hero/PlayerWords.h"
 #include "hero/RulesIdentity.h"
 #include "hero/ReplaySheet.h"
@@ -30,15 +31,18 @@ inline constexpr std::string_view kFileSuffix = ".veldranox";
 std::string_view ProgramVersion();
 
 // The whole text of a hero file of the current format, ending with a newline. The name and the
-// notes are the player's own words, plain text, empty for a hero that has none.
+// notes are the player's own words, plain text, empty for a hero that has none; the play is
+// written only when it holds something.
 std::string HeroFileText(std::string_view name, std::string_view notes,
-                         std::span<const SheetAction* const> actions, const HeroSummary& summary);
+                         std::span<const SheetAction* const> actions, const HeroSummary& summary,
+                         const PlayPart& play = {});
 
 // What a hero file gives once it has been checked.
 struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
+    PlayPart play;      // empty when the file holds none
     // What had to be mended in the name and notes to make them what their dialogs allow.
     WordsCleaned cleaned;
 };
@@ -46,7 +50,8 @@ struct HeroRead {
 // Checks a hero file whole: its size, its JSON, its kind and version, the rules it was built
 // with (which must be this program's), its name and notes, and each action, which
 // must be offered at its point and change the sheet, replayed on `replay` from the sheet as
-// "OK" opens it; then the summary, which must be the one the replay gives. Returns an empty
+// "OK" opens it; then the summary, which must be the one the replay gives, and the play, whose
+// hit points the replayed hero's Point De Vie bounds. Returns an empty
 // text and fills `hero` when the file holds a hero, else the reason in French, naming the
 // action and its position where one is at fault. The name and notes come cleaned (CleanName,
 // CleanNotes), and `hero.cleaned` says what that mended; `hero` is left alone then, and `replay`

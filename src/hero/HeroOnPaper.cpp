@@ -20,7 +20,8 @@ bool NamesAFile(const std::string& arg) {
 
 namespace {
 
-std::string HeroOfFile(const std::string& path, ExportedHero& hero) {
+// `play`, when given, gets the file's play as the session keeps it.
+std::string HeroOfFile(const std::string& path, ExportedHero& hero, PlayPart* play = nullptr) {
     std::string bytes;
     if (std::string reason = ReadFileBounded(path, kMaxFileBytes, bytes); !reason.empty()) {
         return reason;
@@ -28,10 +29,15 @@ std::string HeroOfFile(const std::string& path, ExportedHero& hero) {
     ReplaySheet replay;
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay, read); !reason.empty()) return reason;
+    const int pointDeVie =
+        Summarise(replay.Model())
+            .attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)]
+            .value;
     hero = {.summary = Summarise(replay.Model()),
             .name = std::move(read.name),
             .notes = std::move(read.notes),
-            .play = std::nullopt};
+            .play = ExportPlayOf(read.play, pointDeVie)};
+    if (play) *play = std::move(read.play);
     return {};
 }
 
@@ -39,12 +45,14 @@ std::string HeroOfFile(const std::string& path, ExportedHero& hero) {
 
 std::string ContentOfFile(const std::string& path, SheetContent& content) {
     ExportedHero hero;
-    if (std::string reason = HeroOfFile(path, hero); !reason.empty()) return reason;
-    content = SheetContentOf(hero.summary, hero.name, hero.notes);
+    PlayPart play;
+    if (std::string reason = HeroOfFile(path, hero, &play); !reason.empty()) return reason;
+    content = SheetContentOf(hero.summary, hero.name, hero.notes, play);
     return {};
 }
 
 std::string ContentOfFileOrCode(const std::string& arg, SheetContent& content) {
+    if (NamesAFile(arg)) return ContentOfFile(arg, content);
     ExportedHero hero;
     if (std::string reason = HeroOfFileOrCode(arg, hero); !reason.empty()) return reason;
     content = SheetContentOf(hero.summary, hero.name, hero.notes);

@@ -6,6 +6,8 @@
 #include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroRoad.h"
+#include "hero/PlayerWords.h"
+#include "rules/Wording.h"
 
 namespace hero {
 
@@ -86,6 +88,7 @@ bool HeroSession::BringBackReplaced() {
     stepsDone_ = back.stepsDone;
     name_ = std::move(back.name);
     notes_ = std::move(back.notes);
+    play_ = std::move(back.play);
     savedSteps_ = back.savedSteps;
     savedKnown_ = back.savedKnown;
     const std::size_t from = std::min(done_ / kCheckpointEvery, checkpoints_.size());
@@ -103,8 +106,12 @@ bool HeroSession::BringBackReplaced() {
 bool HeroSession::Undo() {
     if (!CanUndo() || !Sheet()) return false;
     if (BringsBackReplaced()) return BringBackReplaced();
-    if (const auto& words = steps_[stepsDone_ - 1]) {
+    const Step& step = steps_[stepsDone_ - 1];
+    if (const auto* words = std::get_if<WordsStep>(&step)) {
         Held(words->which) = words->before;
+        Changed();
+    } else if (const auto* play = std::get_if<PlayStep>(&step)) {
+        PutPlay(*play, false);
         Changed();
     } else if (!UndoAction()) {
         return false;
@@ -115,8 +122,12 @@ bool HeroSession::Undo() {
 
 bool HeroSession::Redo() {
     if (!CanRedo() || !Sheet()) return false;
-    if (const auto& words = steps_[stepsDone_]) {
+    const Step& step = steps_[stepsDone_];
+    if (const auto* words = std::get_if<WordsStep>(&step)) {
         Held(words->which) = words->after;
+        Changed();
+    } else if (const auto* play = std::get_if<PlayStep>(&step)) {
+        PutPlay(*play, true);
         Changed();
     } else if (!RedoAction()) {
         return false;
@@ -125,19 +136,33 @@ bool HeroSession::Redo() {
     return true;
 }
 
+std::string_view HeroSession::SaidOf(const Step& step) {
+    if (const auto* words = std::get_if<WordsStep>(&step)) {
+        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    }
+    switch (std::get<PlayStep>(step).field) {
+        case PlayField::HitPoints: return "points de vie";
+        case PlayField::Purse: return "bourse";
+        case PlayField::Experience: return "expérience";
+        case PlayField::Gear: return "équipement";
+        case PlayField::Journal: return "journal";
+    }
+    return {};
+}
+
 std::string_view HeroSession::UndoSaid() const {
     if (BringsBackReplaced()) return "nouveau héros";
     if (!CanUndo()) return {};
-    if (const auto& words = steps_[stepsDone_ - 1]) {
-        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    if (const Step& step = steps_[stepsDone_ - 1]; !std::holds_alternative<std::monostate>(step)) {
+        return SaidOf(step);
     }
     return actions_[done_ - 1]->said;
 }
 
 std::string_view HeroSession::RedoSaid() const {
     if (!CanRedo()) return {};
-    if (const auto& words = steps_[stepsDone_]) {
-        return words->which == Words::Name ? "nom du héros" : "notes du héros";
+    if (const Step& step = steps_[stepsDone_]; !std::holds_alternative<std::monostate>(step)) {
+        return SaidOf(step);
     }
     return actions_[done_]->said;
 }
@@ -154,7 +179,7 @@ void HeroSession::Record(Words which, std::string text) {
 }
 
 void HeroSession::HistoryOfActions() {
-    steps_.assign(actions_.size(), std::nullopt);
+    steps_.assign(actions_.size(), Step{});
     stepsDone_ = steps_.size();
 }
 
@@ -198,10 +223,11 @@ bool HeroSession::New() {
     model::FormModel* sheet = Sheet();
     if (!sheet || sheet->HandlerRunning()) return false;
     // A fresh sheet has nothing to bring back: it stays the one to come back to.
-    if (!steps_.empty() || !name_.empty() || !notes_.empty()) {
-        replaced_ = History{std::move(actions_), done_,     std::move(checkpoints_),
-                            std::move(steps_),   stepsDone_, std::move(name_),
-                            std::move(notes_),   savedSteps_, savedKnown_};
+    if (!steps_.empty() || !name_.empty() || !notes_.empty() || !play_.Empty()) {
+        replaced_ = History{std::move(actions_), done_,       std::move(checkpoints_),
+                            std::move(steps_),   stepsDone_,  std::move(name_),
+                            std::move(notes_),   std::move(play_), savedSteps_,
+                            savedKnown_};
     }
     replay_.Reset();
     ShowReplay();
@@ -210,6 +236,7 @@ bool HeroSession::New() {
     done_ = 0;
     name_.clear();
     notes_.clear();
+    play_ = {};
     HistoryOfActions();
     Changed();
     MarkSavedHere();
@@ -229,9 +256,174 @@ void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name
 
 void HeroSession::SetNotes(std::string notes) { Record(Words::Notes, std::move(notes)); }
 
+int HeroSession::MaxHitPoints() const {
+    return Summary().attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
+}
+
+int HeroSession::HitPoints() const { return CurrentHitPoints(play_, MaxHitPoints()); }
+
+std::string HeroSession::WhyNoPlay() const {
+    if (program_.Ended() || !program_.Window(model::WindowId::Form2)) {
+        return "la fiche du héros n'est pas ouverte";
+    }
+    const HeroSummary summary = Summary();
+    if (summary.finished) return {};
+    std::string left = summary.raceConfirmed ? "" : "race à valider";
+    if (summary.demiPoints != 0) {
+        if (!left.empty()) left += ", ";
+        left += rules::DemiPoints(summary.demiPoints) + " à dépenser";
+    }
+    return "le héros n'est pas terminé : " + left;
+}
+
+std::string HeroSession::SetHitPoints(long long points) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    const int maximum = MaxHitPoints();
+    if (std::string why = CheckHitPoints(points, maximum); !why.empty()) return why;
+    // Full is kept as full, so that it follows the Point De Vie if the build changes it.
+    const std::optional<int> kept =
+        points == maximum ? std::nullopt : std::optional<int>(static_cast<int>(points));
+    if (kept == play_.hitPoints) return {};
+    PlayStep step{PlayField::HitPoints};
+    step.hitPointsBefore = play_.hitPoints;
+    step.hitPointsAfter = kept;
+    RecordPlay(std::move(step));
+    return {};
+}
+
+std::string HeroSession::SetCount(PlayField field, long long value) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    const bool purse = field == PlayField::Purse;
+    if (std::string why = CheckCount(value, purse ? "la bourse" : "l'expérience"); !why.empty()) {
+        return why;
+    }
+    const int before = purse ? play_.purse : play_.experience;
+    if (value == before) return {};
+    PlayStep step{field};
+    step.countBefore = before;
+    step.countAfter = static_cast<int>(value);
+    RecordPlay(std::move(step));
+    return {};
+}
+
+std::string HeroSession::SetPurse(long long coins) { return SetCount(PlayField::Purse, coins); }
+
+std::string HeroSession::SetExperience(long long points) {
+    return SetCount(PlayField::Experience, points);
+}
+
+std::string HeroSession::SetGear(std::vector<std::string> gear) {
+    if (gear == play_.gear) return {};
+    PlayPart after = play_;
+    after.gear = gear;
+    if (PlayTextBytes(after) > kMaxPlayTextBytes) {
+        return "l'équipement et le journal du héros sont pleins";
+    }
+    PlayStep step{PlayField::Gear};
+    step.gearBefore = play_.gear;
+    step.gearAfter = std::move(gear);
+    RecordPlay(std::move(step));
+    return {};
+}
+
+namespace {
+
+std::string NoGearLine(std::size_t index) {
+    return "il n'y a pas de ligne d'équipement n° " + std::to_string(index + 1);
+}
+
+}  // namespace
+
+std::string HeroSession::AddGear(std::string_view line) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    if (play_.gear.size() >= kMaxGearLines) {
+        return "l'équipement a déjà " + std::to_string(kMaxGearLines) + " lignes, le plus qu'il puisse en avoir";
+    }
+    std::string kept;
+    if (std::string why = CheckGearLine(line, kept); !why.empty()) return why;
+    std::vector<std::string> gear = play_.gear;
+    gear.push_back(std::move(kept));
+    return SetGear(std::move(gear));
+}
+
+std::string HeroSession::EditGear(std::size_t index, std::string_view line) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    if (index >= play_.gear.size()) return NoGearLine(index);
+    std::string kept;
+    if (std::string why = CheckGearLine(line, kept); !why.empty()) return why;
+    std::vector<std::string> gear = play_.gear;
+    gear[index] = std::move(kept);
+    return SetGear(std::move(gear));
+}
+
+std::string HeroSession::RemoveGear(std::size_t index) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    if (index >= play_.gear.size()) return NoGearLine(index);
+    std::vector<std::string> gear = play_.gear;
+    gear.erase(gear.begin() + static_cast<std::ptrdiff_t>(index));
+    return SetGear(std::move(gear));
+}
+
+std::string HeroSession::MoveGear(std::size_t from, std::size_t to) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    if (from >= play_.gear.size()) return NoGearLine(from);
+    if (to >= play_.gear.size()) return NoGearLine(to);
+    std::vector<std::string> gear = play_.gear;
+    std::string line = std::move(gear[from]);
+    gear.erase(gear.begin() + static_cast<std::ptrdiff_t>(from));
+    gear.insert(gear.begin() + static_cast<std::ptrdiff_t>(to), std::move(line));
+    return SetGear(std::move(gear));
+}
+
+std::string HeroSession::AddToJournal(std::string_view date, std::string_view text) {
+    if (std::string why = WhyNoPlay(); !why.empty()) return why;
+    if (std::string why = CheckDate(date); !why.empty()) return why;
+    if (play_.journal.size() >= kMaxJournalEntries) {
+        return "le journal a déjà 10\u202f000 entrées, le plus qu'il puisse en avoir";
+    }
+    JournalEntry entry{std::string(date), {}};
+    if (std::string why = CheckJournalText(text, entry.text); !why.empty()) return why;
+    if (PlayTextBytes(play_) + entry.date.size() + entry.text.size() > kMaxPlayTextBytes) {
+        return "l'équipement et le journal du héros sont pleins";
+    }
+    PlayStep step{PlayField::Journal};
+    step.written = std::move(entry);
+    RecordPlay(std::move(step));
+    return {};
+}
+
+void HeroSession::RecordPlay(PlayStep step) {
+    // As a click does, a new step drops what could have been redone.
+    DropRedo();
+    PutPlay(step, true);
+    steps_.emplace_back(std::move(step));
+    ++stepsDone_;
+    Changed();
+}
+
+void HeroSession::PutPlay(const PlayStep& step, bool forward) {
+    switch (step.field) {
+        case PlayField::HitPoints:
+            play_.hitPoints = forward ? step.hitPointsAfter : step.hitPointsBefore;
+            return;
+        case PlayField::Purse: play_.purse = forward ? step.countAfter : step.countBefore; return;
+        case PlayField::Experience:
+            play_.experience = forward ? step.countAfter : step.countBefore;
+            return;
+        case PlayField::Gear: play_.gear = forward ? step.gearAfter : step.gearBefore; return;
+        case PlayField::Journal:
+            if (forward) {
+                play_.journal.push_back(step.written);
+            } else if (!play_.journal.empty()) {
+                play_.journal.pop_back();
+            }
+            return;
+    }
+}
+
 std::string HeroSession::FileText(std::string_view name) const {
     if (done_ <= kMaxFileActions) {
-        std::string text = HeroFileText(name, notes_, Done(), Summary());
+        std::string text = HeroFileText(name, notes_, Done(), Summary(), play_);
         if (text.size() <= kMaxFileBytes) return text;
     }
     // Past the longest history a file may hold, or with a name and notes that leave it too
@@ -241,9 +433,9 @@ std::string HeroSession::FileText(std::string_view name) const {
     ReplaySheet road;
     std::vector<const SheetAction*> actions;
     if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
-        return HeroFileText(name, notes_, Done(), Summary());
+        return HeroFileText(name, notes_, Done(), Summary(), play_);
     }
-    return HeroFileText(name, notes_, actions, Summarise(road.Model()));
+    return HeroFileText(name, notes_, actions, Summarise(road.Model()), play_);
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -260,7 +452,7 @@ std::string HeroSession::WhyNoReplacement() {
 }
 
 void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
-                        std::string notes) {
+                        std::string notes, PlayPart play) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
@@ -271,6 +463,7 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
+    play_ = std::move(play);
     HistoryOfActions();
     replaced_.reset();
     Changed();
@@ -281,7 +474,8 @@ std::string HeroSession::Open(std::string_view bytes) {
     HeroRead read;
     if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
     openedCleaned_ = read.cleaned;
-    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes));
+    Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes),
+          std::move(read.play));
     MarkSavedHere();
     return {};
 }
@@ -293,7 +487,7 @@ std::string HeroSession::LoadCode(std::string_view code, std::optional<std::stri
         return reason;
     }
     // A code is no file: the hero it gives is saved nowhere yet.
-    Adopt(std::move(road), {}, {});
+    Adopt(std::move(road), {}, {}, {});
     savedKnown_ = false;
     return {};
 }

@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "hero/HeroSummary.h"
+#include "hero/PlayPart.h"
 #include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
 #include "hero/SheetActions.h"
@@ -56,8 +58,9 @@ public:
     // does not offer it now.
     bool TakeStep(const SheetAction& step);
 
-    // The history holds the sheet's actions and, between them, the player's words on the hero:
-    // a new name, new notes. Undo and redo go through both in the order they were taken.
+    // The history holds the sheet's actions and, between them, the player's words on the hero
+    // (a new name, new notes) and the changes of play (PlayPart.h). Undo and redo go through
+    // them all in the order they were taken.
     bool CanUndo() const { return stepsDone_ > 0 || BringsBackReplaced(); }
     // Whether Undo would bring back the hero that New replaced: the new hero has no step yet.
     bool BringsBackReplaced() const { return replaced_ && steps_.empty(); }
@@ -69,13 +72,14 @@ public:
     // Takes again the last step undone. False, and nothing changes, when there is none.
     bool Redo();
     // The player's words for the step that Undo would take back, or Redo take again: the
-    // action's own ("+ Force", SheetAction::said), "nom du héros" or "notes du héros"; empty
-    // when there is none.
+    // action's own ("+ Force", SheetAction::said), "nom du héros", "notes du héros", or what
+    // play changed: "points de vie", "bourse", "expérience", "équipement", "journal"; empty when
+    // there is none.
     std::string_view UndoSaid() const;
     std::string_view RedoSaid() const;
-    // The sheet as "OK" opens it, with no history, no name and no notes. False when there is no
-    // sheet. Until the new hero takes a step, Undo brings back the one it replaced, whole, with
-    // its history and whether it was saved.
+    // The sheet as "OK" opens it, with no history, no name, no notes and nothing of play. False
+    // when there is no sheet. Until the new hero takes a step, Undo brings back the one it
+    // replaced, whole, with its history, its play and whether it was saved.
     bool New();
 
     // The actions taken, oldest first, and those that redo would take again, next first.
@@ -85,6 +89,30 @@ public:
     }
 
     HeroSummary Summary() const;
+
+    // --- The hero in play ---------------------------------------------------------------------
+    // What play has worn down and gathered. Each change below is one step of the history, which
+    // drops what could have been redone, and which never touches the sheet: the build, its code
+    // and its demi-points stay as they are. Each returns an empty text when it is taken (a value
+    // that is the same already takes no step), else the reason in French and nothing changes.
+    const PlayPart& Play() const { return play_; }
+    // The hit points the hero has now, and its Point De Vie, which bounds them.
+    int HitPoints() const;
+    int MaxHitPoints() const;
+    // Why the hero cannot be played now ("le héros n'est pas terminé : 12 demi-points à
+    // dépenser"); empty when it can. Every change of play asks it first; undo and redo do not.
+    std::string WhyNoPlay() const;
+    std::string SetHitPoints(long long points);
+    std::string SetPurse(long long coins);
+    std::string SetExperience(long long points);
+    // The gear's lines, by their place from 0 in the player's order.
+    std::string AddGear(std::string_view line);
+    std::string EditGear(std::size_t index, std::string_view line);
+    std::string RemoveGear(std::size_t index);
+    // Moves the line at `from` to the place `to`, the others closing up.
+    std::string MoveGear(std::size_t from, std::size_t to);
+    // Writes an entry at the end of the journal, dated `date` ("2026-12-31").
+    std::string AddToJournal(std::string_view date, std::string_view text);
 
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
@@ -99,7 +127,8 @@ public:
     void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
     std::string NameForSave(std::string_view path) const;
-    // The file's text for the hero as it stands, named `name`, with its notes. Needs the sheet.
+    // The file's text for the hero as it stands, named `name`, with its notes and its play.
+    // Needs the sheet.
     std::string FileText(std::string_view name) const;
     // Told once the text has been written whole: the hero now bears that name and is saved.
     void MarkSaved(std::string name);
@@ -113,7 +142,7 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
     // Checks the file's bytes whole and, when they hold a hero, puts it on the sheet with its
-    // actions as the history, nothing to redo, and its name and notes. Returns an empty text
+    // actions as the history, nothing to redo, and its name, notes and play. Returns an empty text
     // then, else the reason in French, and nothing has changed. Before "OK" the sheet is opened
     // first, without the start-up dialog's help, and the dialog is closed if it is shown.
     std::string Open(std::string_view bytes);
@@ -122,7 +151,7 @@ public:
 
     // Builds the hero of a code (HeroCode.h) on a fresh sheet by its one road through the
     // sheet's rules (HeroRoad.h), and puts it on the sheet with that road as its history,
-    // nothing to redo and neither name nor notes, as Open does with a file. Returns an empty
+    // nothing to redo and neither name, notes nor play (a code carries the build only), as Open does with a file. Returns an empty
     // text then, else the reason in French ("code mal recopié : …", "héros impossible pour
     // cette race : …"), and nothing has changed; `mended`, when given, then gets the one code
     // a slip away whose hero the sheet builds, if there is one (CodeSlips.h).
@@ -134,7 +163,8 @@ private:
     // Why neither a file nor a code may replace the hero now; empty when they may.
     std::string WhyNoReplacement();
     // Puts the hero that the replay sheet holds on the sheet on screen, with its history.
-    void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes);
+    void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes,
+               PlayPart play);
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }
@@ -166,6 +196,24 @@ private:
     };
     void Record(Words which, std::string text);
     std::string& Held(Words which) { return which == Words::Name ? name_ : notes_; }
+
+    // A step of play: what it changed, as it was before and after.
+    enum class PlayField { HitPoints, Purse, Experience, Gear, Journal };
+    struct PlayStep {
+        PlayField field;
+        std::optional<int> hitPointsBefore, hitPointsAfter;
+        int countBefore = 0, countAfter = 0;
+        std::vector<std::string> gearBefore, gearAfter;
+        JournalEntry written;  // the entry that the step wrote at the journal's end
+    };
+    // Takes the step as the last of the history and puts its `after` in place.
+    void RecordPlay(PlayStep step);
+    void PutPlay(const PlayStep& step, bool forward);
+    std::string SetCount(PlayField field, long long value);
+    std::string SetGear(std::vector<std::string> gear);
+    // Steps of the sheet's own carry no value; the others, their words or their play.
+    using Step = std::variant<std::monostate, WordsStep, PlayStep>;
+    static std::string_view SaidOf(const Step& step);
     // The history as the sheet's actions alone, after a file, a code or a new hero.
     void HistoryOfActions();
 
@@ -176,11 +224,12 @@ private:
     // checkpoints_[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
     // actions as they are now; the ones past a history cut short go with it.
     std::vector<std::vector<model::ControlState>> checkpoints_;
-    // Every step in order: no value for the next of the sheet's actions, else the words.
-    std::vector<std::optional<WordsStep>> steps_;
+    // Every step in order: no value for the next of the sheet's actions, else the words or play.
+    std::vector<Step> steps_;
     std::size_t stepsDone_ = 0;
     std::string name_;
     std::string notes_;
+    PlayPart play_;
     WordsCleaned openedCleaned_;
     std::uint64_t revision_ = 0;
     // The saved point: after that many steps, when known.
@@ -192,10 +241,11 @@ private:
         std::vector<const SheetAction*> actions;
         std::size_t done = 0;
         std::vector<std::vector<model::ControlState>> checkpoints;
-        std::vector<std::optional<WordsStep>> steps;
+        std::vector<Step> steps;
         std::size_t stepsDone = 0;
         std::string name;
         std::string notes;
+        PlayPart play;
         std::size_t savedSteps = 0;
         bool savedKnown = true;
     };

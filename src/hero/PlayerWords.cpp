@@ -54,6 +54,8 @@ struct Subject {
 };
 constexpr Subject kName{"le nom", "contient", "dépasse", "n'est pas"};
 constexpr Subject kNotes{"les notes", "contiennent", "dépassent", "ne sont pas"};
+constexpr Subject kGearLine{"la ligne d'équipement", "contient", "dépasse", "n'est pas"};
+constexpr Subject kJournalText{"l'entrée du journal", "contient", "dépasse", "n'est pas"};
 
 // Checks `text` character by character, keeping what `keep` lets through.
 template <class Allowed>
@@ -76,6 +78,24 @@ std::string Check(std::string_view text, std::size_t limit, const Subject& what,
             return subject + " " + std::string(what.exceeds) + " " + French(limit) + " caractères";
         }
     }
+    return {};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string CheckLine(std::string_view line, const Subject& what, std::string& kept) {
+    line = Trimmed(line);
+    if (line.empty()) return std::string(what.name) + " est vide";
+    if (std::string reason =
+            Check(line, kMaxPlayLineCharacters, what, [](char32_t) { return false; });
+        !reason.empty()) {
+        return reason;
+    }
+    kept = line;
     return {};
 }
 
@@ -203,8 +223,7 @@ std::string FileStemOf(std::string_view name) {
 }
 
 std::string CheckName(std::string_view name, std::string& kept) {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    name = Trimmed(name);
     if (std::string reason =
             Check(name, kMaxNameCharacters, kName, [](char32_t) { return false; });
         !reason.empty()) {
@@ -232,6 +251,14 @@ std::string CheckNotes(std::string_view notes, std::string& kept) {
     }
     kept = std::move(lines);
     return {};
+}
+
+std::string CheckGearLine(std::string_view line, std::string& kept) {
+    return CheckLine(line, kGearLine, kept);
+}
+
+std::string CheckJournalText(std::string_view text, std::string& kept) {
+    return CheckLine(text, kJournalText, kept);
 }
 
 }  // namespace hero

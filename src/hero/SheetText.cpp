@@ -47,7 +47,7 @@ std::string Verdict(const HeroSummary& s) {
 }  // namespace
 
 SheetContent SheetContentOf(const HeroSummary& s, std::string_view name,
-                            std::string_view notes) {
+                            std::string_view notes, const PlayPart& play) {
     const rules::race::RaceProfile& profile = rules::race::ProfileOf(s.race);
     SheetContent c;
     c.title = TitleOf(name);
@@ -77,6 +77,16 @@ SheetContent SheetContentOf(const HeroSummary& s, std::string_view name,
     c.verdict = Verdict(s);
     c.hitPoints = s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
     c.notes = notes;
+    if (!play.Empty()) {
+        SheetContent::Play& p = c.play.emplace();
+        p.hitPoints = CurrentHitPoints(play, c.hitPoints);
+        p.purse = std::to_string(play.purse);
+        p.experience = std::to_string(play.experience);
+        p.gear = play.gear;
+        for (auto entry = play.journal.rbegin(); entry != play.journal.rend(); ++entry) {
+            p.journal.push_back({DateInFrench(entry->date), entry->text});
+        }
+    }
     return c;
 }
 
@@ -108,6 +118,22 @@ std::string SheetText(const SheetContent& c) {
     line("Demi-points restants", c.demiPoints);
     line("Points de magie restants", c.magicPoints);
     out += c.verdict + '\n';
+    if (c.play) {
+        const SheetContent::Play& p = *c.play;
+        out += "\nEn jeu :\n";
+        line("- Points de vie actuels", std::to_string(p.hitPoints) + " sur " +
+                                            std::to_string(c.hitPoints));
+        line("- Bourse", p.purse);
+        line("- Expérience", p.experience);
+        if (!p.gear.empty()) {
+            out += "\nÉquipement :\n";
+            for (const std::string& g : p.gear) out += "- " + g + '\n';
+        }
+        if (!p.journal.empty()) {
+            out += "\nJournal :\n";
+            for (const SheetContent::Play::Entry& e : p.journal) line("- " + e.date, e.text);
+        }
+    }
     // Last, under a heading of their own: they are the player's words, not the sheet's.
     if (!c.notes.empty()) {
         out += "\nNotes\u00a0:\n" + c.notes;
@@ -117,8 +143,8 @@ std::string SheetText(const SheetContent& c) {
 }
 
 std::string SheetText(const HeroSummary& summary, std::string_view name,
-                      std::string_view notes) {
-    return SheetText(SheetContentOf(summary, name, notes));
+                      std::string_view notes, const PlayPart& play) {
+    return SheetText(SheetContentOf(summary, name, notes, play));
 }
 
 }  // namespace hero

@@ -95,7 +95,12 @@ void DrawPage(Page& page, const QSizeF& pagePoints, std::span<const hero::SheetC
         Cell(page, left, baseline, kColumns[8], Q(c.code), mono, kInk);
         // Under the name its race, under the figures the magic: the second line of the row.
         Cell(page, left + 4.0, baseline + 11.5, kColumns[0], Q(c.race), small, kMuted);
-        const QString magic = QStringLiteral("Magie\u00a0: ") + MagicText(c);
+        // What is left of each hero's Point De Vie, for the game master: all of it for a hero
+        // never played.
+        const QString magic = QStringLiteral("PV actuels\u00a0: %1 sur %2 — Magie\u00a0: ")
+                                  .arg(c.play ? c.play->hitPoints : c.hitPoints)
+                                  .arg(c.hitPoints) +
+                              MagicText(c);
         page.Text(left + kColumns[1].left + 8.0, baseline + 11.5,
                   page.Metrics(small).elidedText(magic, Qt::ElideRight,
                                                  width - kColumns[1].left - 12.0),

@@ -165,8 +165,8 @@ void Preview(QWidget* parent, const QString& title, Paint paint) {
 }  // namespace
 
 void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
-                 std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                 std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     Preview(parent, faces::ToQString(content.title),
             [&content](QPrinter& target) { PaintSheet(target, content); });
 }
@@ -208,8 +208,8 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
 
 bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view name, const QString& folder,
-                         std::string_view notes) {
-    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes);
+                         std::string_view notes, const hero::PlayPart& play) {
+    const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
@@ -217,8 +217,9 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,
-               std::string_view notes) {
-    QGuiApplication::clipboard()->setText(faces::ToQString(hero::SheetText(summary, name, notes)));
+               std::string_view notes, const hero::PlayPart& play) {
+    QGuiApplication::clipboard()->setText(
+        faces::ToQString(hero::SheetText(summary, name, notes, play)));
 }
 
 }  // namespace print

@@ -3,7 +3,10 @@
 
 #include <QPagedPaintDevice>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "print/NotesFlow.h"
@@ -152,15 +155,29 @@ double Verdict(Page& page, double x, double top, double width, const hero::Sheet
     return top + kHeight;
 }
 
+// What a write-in box holds once the hero has been played: the figure, as a pencil would put it.
+void WrittenIn(Page& page, const QRectF& box, const QString& figure) {
+    const QFont font = page.Font(faces::kSans, 12.0, QFont::Bold);
+    page.Text(box.left() + 8.0, box.center().y() + page.Ascent(font) * 0.36, figure, font, kInk);
+}
+
 // Boxes for the player to tick off the Point De Vie lost in play, as many as the hero has,
 // in rows; a hero with more than two rows of them, or none, gets one box to write the count in.
-double HitPointBoxes(Page& page, double x, double top, double width, int hitPoints) {
+// A hero played has the points it lost ticked off already, and its count written beside.
+double HitPointBoxes(Page& page, double x, double top, double width, int hitPoints,
+                     const std::optional<hero::SheetContent::Play>& play) {
     double y = Heading(page, x, top, width, "Points de vie actuels");
     constexpr double kSide = 14.0;
     constexpr double kGap = 4.0;
-    const int perRow = std::max(1, static_cast<int>((width + kGap) / (kSide + kGap)));
+    const QString count =
+        play ? QStringLiteral("%1 sur %2").arg(play->hitPoints).arg(hitPoints) : QString();
+    const double countWidth = play ? 60.0 : 0.0;
+    const int perRow =
+        std::max(1, static_cast<int>((width - countWidth + kGap) / (kSide + kGap)));
     if (hitPoints < 1 || hitPoints > 2 * perRow) {
-        page.Box(QRectF(x, y, 90.0, kWriteIn), QColor(), kInk, 0.8);
+        const QRectF box(x, y, 90.0, kWriteIn);
+        page.Box(box, QColor(), kInk, 0.8);
+        if (play) WrittenIn(page, box, count);
         return y + kWriteIn;
     }
     const int rows = (hitPoints + perRow - 1) / perRow;
@@ -168,14 +185,28 @@ double HitPointBoxes(Page& page, double x, double top, double width, int hitPoin
         const QRectF box(x + (i % perRow) * (kSide + kGap), y + (i / perRow) * (kSide + kGap),
                          kSide, kSide);
         page.Box(box, QColor(Qt::white), kInk, 0.8);
+        if (play && i >= play->hitPoints) {
+            page.Line(box.left() + 2.5, box.top() + 2.5, box.right() - 2.5, box.bottom() - 2.5,
+                      kInk, 1.2);
+            page.Line(box.left() + 2.5, box.bottom() - 2.5, box.right() - 2.5, box.top() + 2.5,
+                      kInk, 1.2);
+        }
+    }
+    if (play) {
+        const QFont font = page.Font(faces::kSans, 11.0, QFont::Bold);
+        page.Text(x + width, y + kSide / 2.0 + page.Ascent(font) * 0.36, count, font, kInk, true);
     }
     return y + rows * (kSide + kGap) - kGap;
 }
 
-// A heading over an empty box to write in with a pencil, and rub out.
-double WriteIn(Page& page, double x, double top, double width, std::string_view heading) {
+// A heading over an empty box to write in with a pencil, and rub out; with the figure of play
+// in it when there is one.
+double WriteIn(Page& page, double x, double top, double width, std::string_view heading,
+               const std::string* figure = nullptr) {
     const double y = Heading(page, x, top, width, heading);
-    page.Box(QRectF(x, y, width, kWriteIn), QColor(), kInk, 0.8);
+    const QRectF box(x, y, width, kWriteIn);
+    page.Box(box, QColor(), kInk, 0.8);
+    if (figure) WrittenIn(page, box, Q(*figure));
     return y + kWriteIn;
 }
 
@@ -214,9 +245,40 @@ double FooterRule(const QSizeF& pagePoints) { return pagePoints.height() - kBott
 
 QFont NotesFont(const Page& page) { return page.Font(faces::kSans, 9.5); }
 
+// How many lines of gear the hero's page sets on its own ruled lines: all of them when they
+// fit, else one fewer, for the line that says where the rest goes on.
+std::size_t GearOnThePage(const hero::SheetContent& c, int lines) {
+    if (!c.play) return 0;
+    const std::size_t gear = c.play->gear.size();
+    const auto room = static_cast<std::size_t>(std::max(lines, 0));
+    return gear <= room ? gear : (room == 0 ? 0 : room - 1);
+}
+
+// The gear on the ruled lines of its area, one line each, cut short at the measure; what does
+// not fit goes on after the journal.
+void GearLines(Page& page, const NotesFlow::Frame& frame, const hero::SheetContent& c) {
+    if (!c.play) return;
+    const QFont font = NotesFont(page);
+    const std::size_t shown = GearOnThePage(c, frame.lines);
+    for (std::size_t i = 0; i < shown; ++i) {
+        page.Text(frame.x, frame.firstBaseline + static_cast<double>(i) * kRule,
+                  page.Metrics(font).elidedText(Q(c.play->gear[i]), Qt::ElideRight, frame.width),
+                  font, kInk);
+    }
+    const std::size_t rest = c.play->gear.size() - shown;
+    if (rest == 0) return;
+    const QString more = rest == 1 ? QStringLiteral("… et 1 autre ligne, après le journal")
+                                   : QStringLiteral("… et %1 autres lignes, après le journal")
+                                         .arg(rest);
+    page.Text(frame.x, frame.firstBaseline + static_cast<double>(shown) * kRule, more,
+              page.Font(faces::kSans, 9.5, QFont::Normal, true), kMuted);
+}
+
 // The hero's page: who the hero is and what it holds above, then what the player fills in at
-// the table. Returns the notes' area, which the notes are set on.
-NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
+// the table, or what play has filled in. Returns the notes' area, which the notes are set on,
+// and gives the gear's in `gearFrame`.
+NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c,
+                           NotesFlow::Frame* gearFrame = nullptr) {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
     // The hero's name as large as the line lets it be.
@@ -250,21 +312,27 @@ NotesFlow::Frame FirstPage(Page& page, const QSizeF& pagePoints, const hero::She
     // At the table: the Point De Vie to tick off beside the purse and the experience, then
     // the equipment beside the notes, down to the footer.
     const double playTop = y + kSectionGap;
-    const double pointsEnd = HitPointBoxes(page, left, playTop, tableWidth, c.hitPoints);
+    const double pointsEnd = HitPointBoxes(page, left, playTop, tableWidth, c.hitPoints, c.play);
     const double half = (sideWidth - 14.0) / 2.0;
-    const double purseEnd = WriteIn(page, sideLeft, playTop, half, "Bourse");
-    WriteIn(page, sideLeft + half + 14.0, playTop, half, "Expérience");
+    const double purseEnd =
+        WriteIn(page, sideLeft, playTop, half, "Bourse", c.play ? &c.play->purse : nullptr);
+    WriteIn(page, sideLeft + half + 14.0, playTop, half, "Expérience",
+            c.play ? &c.play->experience : nullptr);
     y = std::max(pointsEnd, purseEnd);
 
     const double listTop = y + kSectionGap;
     const double bottom = FooterRule(pagePoints) - 10.0;
     const double column = (width - 24.0) / 2.0;
-    Ruled(page, left, listTop, column, bottom, "Équipement");
+    const NotesFlow::Frame gear = Ruled(page, left, listTop, column, bottom, "Équipement");
+    GearLines(page, gear, c);
+    if (gearFrame) *gearFrame = gear;
     return Ruled(page, left + column + 24.0, listTop, column, bottom, "Notes");
 }
 
-// A page of notes that the hero's page had no room for, headed with whose they are.
-NotesFlow::Frame FurtherPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c) {
+// A page of notes that the hero's page had no room for, or of the journal after them, headed
+// with whose they are.
+NotesFlow::Frame FurtherPage(Page& page, const QSizeF& pagePoints, const hero::SheetContent& c,
+                             std::string_view heading = "Notes (suite)") {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
     const double y = DrawHead(page, left, width,
@@ -272,35 +340,78 @@ NotesFlow::Frame FurtherPage(Page& page, const QSizeF& pagePoints, const hero::S
                                .title = Q(c.title),
                                .largest = 15.0,
                                .smallest = 15.0});
-    return Ruled(page, left, y + kSectionGap, width, FooterRule(pagePoints) - 10.0,
-                 "Notes (suite)");
+    return Ruled(page, left, y + kSectionGap, width, FooterRule(pagePoints) - 10.0, heading);
 }
 
-// The notes of `c` set on the areas that the hero's page and the pages after it leave them.
-NotesFlow FlowOf(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
-                 const hero::SheetContent& c) {
+// The heading of the pages after the notes: the journal, newest first, then the gear that the
+// hero's page had no room for.
+std::string_view PlayPagesHeading(const hero::SheetContent& c) {
+    return c.play && !c.play->journal.empty() ? "Journal" : "Équipement (suite)";
+}
+
+// Their text, a line of the flow each; empty when the hero's page holds all of play.
+QString PlayPagesText(const hero::SheetContent& c, std::size_t gearShown) {
+    if (!c.play) return {};
+    QStringList lines;
+    for (const hero::SheetContent::Play::Entry& e : c.play->journal) {
+        lines << Q(e.date) + QStringLiteral(" — ") + Q(e.text);
+    }
+    if (gearShown < c.play->gear.size()) {
+        if (!lines.isEmpty()) lines << QString() << QStringLiteral("Équipement (suite) :");
+        for (std::size_t i = gearShown; i < c.play->gear.size(); ++i) {
+            lines << QStringLiteral("- ") + Q(c.play->gear[i]);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every page of the hero: its own and the notes' (`notes`), then the journal's (`play`), if any.
+struct Flows {
+    NotesFlow notes;
+    std::optional<NotesFlow> play;
+    int Pages() const { return notes.Pages() + (play ? play->Pages() : 0); }
+};
+
+// The notes of `c` set on the areas that the hero's page and the pages after it leave them,
+// and the journal on pages of its own after them.
+Flows FlowOf(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
+             const hero::SheetContent& c) {
     Page measure(painter, device, false);
-    const NotesFlow::Frame first = FirstPage(measure, pagePoints, c);
+    NotesFlow::Frame gear;
+    const NotesFlow::Frame first = FirstPage(measure, pagePoints, c, &gear);
     const NotesFlow::Frame further = FurtherPage(measure, pagePoints, c);
-    return NotesFlow(Q(c.notes), NotesFont(measure), device, kRule, first, further);
+    Flows flows{NotesFlow(Q(c.notes), NotesFont(measure), device, kRule, first, further), {}};
+    const QString play = PlayPagesText(c, GearOnThePage(c, gear.lines));
+    if (!play.isEmpty()) {
+        const NotesFlow::Frame page = FurtherPage(measure, pagePoints, c, PlayPagesHeading(c));
+        flows.play.emplace(play, NotesFont(measure), device, kRule, page, page);
+    }
+    return flows;
 }
 
 void DrawPage(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
-              const hero::SheetContent& c, const NotesFlow& notes, int number) {
+              const hero::SheetContent& c, const Flows& flows, int number) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     Page page(painter, device);
+    const int notesPages = flows.notes.Pages();
     if (number == 0) {
         FirstPage(page, pagePoints, c);
-    } else {
+    } else if (number < notesPages) {
         FurtherPage(page, pagePoints, c);
+    } else {
+        FurtherPage(page, pagePoints, c, PlayPagesHeading(c));
     }
     painter.setPen(kInk);
-    notes.Draw(painter, number);
+    if (number < notesPages) {
+        flows.notes.Draw(painter, number);
+    } else if (flows.play) {
+        flows.play->Draw(painter, number - notesPages);
+    }
     Footer(page, kSideMargin, pagePoints.width() - 2 * kSideMargin, pagePoints, c, number,
-           notes.Pages());
+           flows.Pages());
     painter.restore();
 }
 
@@ -323,17 +434,17 @@ int SheetPageCount(QPainter& painter, QPaintDevice& device, const QSizeF& pagePo
 
 void DrawSheet(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
                const hero::SheetContent& content, int number) {
-    const NotesFlow notes = FlowOf(painter, device, pagePoints, content);
-    DrawPage(painter, device, pagePoints, content, notes, number);
+    const Flows flows = FlowOf(painter, device, pagePoints, content);
+    DrawPage(painter, device, pagePoints, content, flows, number);
 }
 
 bool DrawSheetPages(QPainter& painter, QPagedPaintDevice& device,
                     const hero::SheetContent& content) {
     const QSizeF pagePoints = device.pageLayout().fullRect(QPageLayout::Point).size();
-    const NotesFlow notes = FlowOf(painter, device, pagePoints, content);
-    for (int number = 0; number < notes.Pages(); ++number) {
+    const Flows flows = FlowOf(painter, device, pagePoints, content);
+    for (int number = 0; number < flows.Pages(); ++number) {
         if (number > 0 && !device.newPage()) return false;
-        DrawPage(painter, device, pagePoints, content, notes, number);
+        DrawPage(painter, device, pagePoints, content, flows, number);
     }
     return true;
 }

@@ -21,11 +21,13 @@ QPageSize::PageSizeId SheetPageSize(QPageSize::PageSizeId offered);
 void SetUpSheetPage(QPagedPaintDevice& device);
 
 // The pages the hero takes on paper of `pagePoints`: one, and more when its notes do not fit
-// the page's notes area; they go on over the pages after it.
+// the page's notes area (they go on over the pages after it), and then the journal's, for a
+// hero played that has one (with the gear that the page's lines could not hold).
 int SheetPageCount(QPainter& painter, QPaintDevice& device, const QSizeF& pagePoints,
                    const hero::SheetContent& content);
 
-// Draws page `number` (0 for the hero's page, then those its notes go on over) with `painter`,
+// Draws page `number` (0 for the hero's page, then those its notes go on over, then the
+// journal's) with `painter`,
 // whose origin is the top left corner of a sheet of paper of `pagePoints` (in points, 1/72
 // inch) on `device`. The text stays text and the boxes stay lines, whatever the device: a PDF
 // holds words a reader can search and copy.

@@ -151,11 +151,16 @@ void FrontEnd::MenuRequested(FormWindow& window, std::optional<QPoint> at) {
 }
 
 void FrontEnd::Tell(const QString& what) {
-    if (status_) status_->Tell(what);
+    if (tellInPlay_ && play_) {
+        play_->Tell(what);
+    } else if (status_) {
+        status_->Tell(what);
+    }
 }
 
 void FrontEnd::BarsFollow() {
     if (menu_) menu_->Refresh();
+    if (play_) play_->Refresh();
     if (!status_ || !session_.Sheet()) return;
     const hero::HeroSummary summary = session_.Summary();
     const QString who = session_.Name().empty() ? ToQString(summary.raceCaption)

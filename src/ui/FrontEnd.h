@@ -13,6 +13,7 @@
 #include "rules/shell/Program.h"
 #include "ui/AllHeroesWindow.h"
 #include "ui/FormWindow.h"
+#include "ui/PlayWindow.h"
 #include "ui/HeroFiles.h"
 #include "ui/HeroPage.h"
 #include "ui/PlayerQuestions.h"
@@ -28,7 +29,10 @@ namespace ui {
 // action handed to the program by the delivery rule, and every window drawn again after it.
 // The sheet's menus run through the commands' table; the hero's files and its page are parts
 // of their own, which this wires to the windows.
-class FrontEnd final : public rules::shell::Host, private WindowActions, private SheetScreen {
+class FrontEnd final : public rules::shell::Host,
+                       private WindowActions,
+                       private SheetScreen,
+                       private PlayHost {
 public:
     // The recent heroes live in `heroFolder`.
     explicit FrontEnd(QString heroFolder = RecentHeroes::DefaultFolder());
@@ -47,6 +51,8 @@ public:
     void StartFresh();
     // Asks for a hero file to open on the sheet, as "Ouvrir…" does.
     void AskToOpen();
+    // Opens "En jeu" for the hero on the sheet, as "Jouer…" does, or says why it cannot.
+    void AskToPlay();
 
     rules::shell::Program& Program() { return program_; }
     hero::HeroSession& Session() { return session_; }
@@ -57,6 +63,8 @@ public:
     SheetMenu* Menu() { return menu_; }
     // The window of every kept hero, while it is open.
     AllHeroesWindow* AllHeroes() { return allHeroes_; }
+    // "En jeu", once opened and while the sheet lives.
+    PlayWindow* Play() { return play_; }
     // The sheet's status bar, once the sheet is shown.
     SheetStatus* Status() { return status_; }
     // Says in the sheet's status bar what the last action did, in French ("Fiche copiée"); a
@@ -89,6 +97,12 @@ private:
     void RedrawRebuiltSheet(const std::string& said) override;
     void BarsFollow() override;
     void ShowAllHeroes() override;
+    void ShowPlay() override;
+
+    // PlayHost
+    void PlayChanged() override;
+    void PlayUndo(bool redo) override;
+    std::optional<hero::AttackRoll> PlayRoll() override { return commands_.RollForPlay(); }
 
     FormWindow* WindowOf(const model::FormModel& model);
     // Draws every window again; the one `acted` on moves its focus to `focus`, if given, and
@@ -108,6 +122,9 @@ private:
     QPointer<SheetMenu> menu_;
     QPointer<AllHeroesWindow> allHeroes_;
     QPointer<SheetStatus> status_;
+    QPointer<PlayWindow> play_;
+    // While "En jeu" asks for an undo or a redo, it is told there.
+    bool tellInPlay_ = false;
 };
 
 }  // namespace ui

@@ -41,7 +41,7 @@ hero::ExportedHero ExportedOf(const hero::HeroSession& session) {
     return {.summary = session.Summary(),
             .name = session.Name(),
             .notes = session.Notes(),
-            .play = std::nullopt};
+            .play = hero::ExportPlayOf(session.Play(), session.MaxHitPoints())};
 }
 
 QString ExportHeroWithDialog(QWidget* parent, PlayerQuestions& questions,

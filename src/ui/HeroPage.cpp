@@ -29,19 +29,20 @@ QString ReadHero(const QString& path, hero::ReplaySheet& replay, hero::HeroRead&
 
 void HeroPage::Preview() {
     print::ShowPreview(screen_.SheetWindow(), session_.Summary(), session_.Name(),
-                       session_.Notes());
+                       session_.Notes(), session_.Play());
     screen_.Tell(QStringLiteral("Aperçu de la page fermé"));
 }
 
 void HeroPage::ExportPdf() {
     screen_.Tell(print::ExportPdfWithDialog(screen_.SheetWindow(), session_.Summary(),
-                                            session_.Name(), StartFolder(), session_.Notes())
+                                            session_.Name(), StartFolder(), session_.Notes(),
+                                            session_.Play())
                      ? QStringLiteral("Page du héros exportée en PDF")
                      : QStringLiteral("Aucun PDF écrit"));
 }
 
 void HeroPage::CopySheet() {
-    print::CopySheet(session_.Summary(), session_.Name(), session_.Notes());
+    print::CopySheet(session_.Summary(), session_.Name(), session_.Notes(), session_.Play());
     screen_.Tell(QStringLiteral("Fiche copiée"));
 }
 
@@ -55,7 +56,7 @@ void HeroPage::ExportKept(const QString& path) {
         return;
     }
     print::ExportPdfWithDialog(screen_.KeptHeroesParent(), hero::Summarise(replay.Model()),
-                               read.name, StartFolder(), read.notes);
+                               read.name, StartFolder(), read.notes, read.play);
 }
 
 // As the command line does.
@@ -69,7 +70,8 @@ void HeroPage::PrintParty(const QStringList& paths) {
             refused << QStringLiteral("«\u00a0%1\u00a0»\u00a0: %2").arg(ShownPath(path), reason);
             continue;
         }
-        party.push_back(hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes));
+        party.push_back(hero::SheetContentOf(hero::Summarise(replay.Model()), read.name, read.notes,
+                                             read.play));
     }
     if (!refused.isEmpty()) {
         ShowProblem(screen_.SheetWindow(), QStringLiteral("Imprimer le groupe"),

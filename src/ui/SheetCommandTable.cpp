@@ -97,6 +97,8 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::RollAttack, [](T& t) { return t.session_.Summary().attack.has_value(); },
          [](T& t) { t.RollAttack(); }},
         {SheetCommand::Rolls, nullptr, [](T& t) { ShowRolls(t.screen_.SheetWindow(), t.rolls_); }},
+        {SheetCommand::Play, [](T& t) { return t.session_.WhyNoPlay().empty(); },
+         [](T& t) { t.screen_.ShowPlay(); }},
         {SheetCommand::ConfirmTroll,
          [](T& t) { return hero::Offered(*t.session_.Sheet(), hero::TrollConfirmedAction()); },
          [](T& t) { t.ConfirmTroll(); }},
@@ -117,6 +119,11 @@ bool SheetCommandTable::CanRun(SheetCommand command) {
     if (program_.Ended() || !session_.Sheet()) return false;
     const Row* row = RowOf(command);
     return row && (!row->can || row->can(*this));
+}
+
+QString SheetCommandTable::WhyNot(SheetCommand command) {
+    if (command != SheetCommand::Play || program_.Ended()) return {};
+    return ToQString(session_.WhyNoPlay());
 }
 
 void SheetCommandTable::Run(SheetCommand command) {
@@ -192,6 +199,14 @@ void SheetCommandTable::CopyCode() {
         QGuiApplication::clipboard()->setText(ToQString(*code));
         screen_.Tell(QStringLiteral("Code copié : %1").arg(ToQString(*code)));
     }
+}
+
+std::optional<hero::AttackRoll> SheetCommandTable::RollForPlay() {
+    const auto dice = session_.Summary().attack;
+    if (!dice) return std::nullopt;
+    hero::AttackRoll roll = roller_.Roll(*dice);
+    rolls_.Add(roll, hero::RollLog::Clock::now());
+    return roll;
 }
 
 // The game master's step, asked first: the question says what it is for.

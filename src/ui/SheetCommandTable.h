@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,12 +29,17 @@ public:
 
     // Nothing can run once the program has ended or while no sheet is shown.
     bool CanRun(SheetCommand command) override;
+    QString WhyNot(SheetCommand command) override;
     void Run(SheetCommand command) override;
     std::vector<RecentHero> RecentList() override { return files_.RecentList(); }
     void OpenRecent(const QString& path) override { files_.Open(path, true); }
 
     // Whether the table has a row for `command`: every entry of the menus needs one.
     static bool Carries(SheetCommand command);
+
+    // Throws the hero's attack as "Lancer l'attaque" does, among the session's rolls, for "En
+    // jeu" to write in the journal; none when the hero has none.
+    std::optional<hero::AttackRoll> RollForPlay();
 
 private:
     struct Row;

@@ -62,6 +62,10 @@ std::span<const SheetEntry> SheetEntries() {
         {C::RollAttack, M::Edit, "&Lancer l'attaque", {Ctrl(Qt::Key_R)},
          "Lance les dés de l'attaque achetée", true},
         {C::Rolls, M::Edit, "Derniers &jets…", {}, "Les vingt derniers jets de la partie"},
+        {C::Play, M::Hero, "&Jouer…", {QKeySequence(Qt::Key_F5)},
+         "Ouvre la fenêtre En jeu : points de vie, bourse, expérience, équipement et journal du "
+         "héros terminé",
+         true},
         // The game master's, out of a player's way: in a submenu of the bar alone.
         {C::ConfirmTroll, M::Hero, "&Valider le Troll…", {},
          "Réservé au maître du jeu : valide le Troll choisi, que la fiche refuse au joueur",
@@ -165,6 +169,9 @@ SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)
     connect(barOpener, &QAction::triggered, this, [this] { OpenMenuBar(); });
     window.addAction(barOpener);
 
+    // A greyed entry says why on its tip: the hero not finished, for "Jouer…".
+    menu_->setToolTipsVisible(true);
+    for (QMenu* menu : barMenus_) menu->setToolTipsVisible(true);
     const auto beforeShow = [this] {
         Refresh();
         FillRecent();
@@ -175,7 +182,18 @@ SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)
 }
 
 void SheetMenu::Refresh() {
-    for (auto& [command, action] : actions_) action->setEnabled(commands_.CanRun(command));
+    for (auto& [command, action] : actions_) {
+        const bool can = commands_.CanRun(command);
+        action->setEnabled(can);
+        const QString why = can ? QString() : commands_.WhyNot(command);
+        for (const SheetEntry& entry : SheetEntries()) {
+            if (entry.command != command) continue;
+            const QString tip = QString::fromUtf8(entry.tip);
+            action->setStatusTip(why.isEmpty() ? tip : tip + QStringLiteral(" — ") + why);
+            // No tip of its own on an entry that can apply: the menu shows only those set.
+            action->setToolTip(why);
+        }
+    }
 }
 
 void SheetMenu::Popup(const QPoint& globalPos) { menu_->popup(globalPos); }

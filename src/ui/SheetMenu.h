@@ -22,7 +22,7 @@ namespace ui {
 enum class SheetCommand {
     Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, Export, CopySheet,
     CopyForChat, CopyCode, LoadCode, Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls,
-    ConfirmTroll
+    ConfirmTroll, Play
 };
 
 // The menus of the sheet's menu bar, in its order.
@@ -55,6 +55,9 @@ class SheetCommands {
 public:
     virtual ~SheetCommands() = default;
     virtual bool CanRun(SheetCommand command) = 0;
+    // Why a command cannot apply now, in French, for the greyed entry's tip; empty when the
+    // entry's own greying says enough.
+    virtual QString WhyNot(SheetCommand) { return {}; }
     virtual void Run(SheetCommand command) = 0;
     virtual std::vector<RecentHero> RecentList() = 0;
     virtual void OpenRecent(const QString& path) = 0;
@@ -70,7 +73,7 @@ public:
     // Lives as long as `window`, which owns it and the menu bar.
     SheetMenu(QWidget& window, SheetCommands& commands);
 
-    // Greys or ungreys every entry as the commands say now.
+    // Greys or ungreys every entry as the commands say now; a greyed one says why in its tip.
     void Refresh();
     // Opens the context menu with its top-left corner at that point of the screen.
     void Popup(const QPoint& globalPos);

@@ -32,6 +32,8 @@ public:
     virtual void BarsFollow() = 0;
     // Shows the window of every kept hero, read again if it is open already.
     virtual void ShowAllHeroes() = 0;
+    // Shows "En jeu" for the hero on the sheet.
+    virtual void ShowPlay() = 0;
 
 protected:
     ~SheetScreen() = default;

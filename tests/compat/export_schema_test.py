@@ -8,7 +8,9 @@ The schema itself is checked against JSON Schema 2020-12 first. Then each hero f
 typed code of every version's folder is exported by the headless driver (`export json`) and
 validated, with the hero's own words checked beside (its code, its name); with PROGRAM, the
 whole collection is exported once more as a party (`--export json OUT.json HERO...`), which
-must be an array of as many heroes. Exits 1 naming every hero whose export fails.
+must be an array of as many heroes. A hero played at the table (its play part filled by the
+driver's play commands) is exported and validated too: the frozen collection predates play.
+Exits 1 naming every hero whose export fails.
 """
 import json
 import pathlib
@@ -48,6 +50,33 @@ def export_by_driver(driver, hero, scratch):
     return json.loads(out.read_text(encoding="utf-8")), code
 
 
+# A finished Elfe, played: every field of the play part holds something.
+PLAYED = """click Command1
+load-code 1B8D-1BG6-WX9
+hp 2
+purse 12
+xp 40
+gear add Arc long
+gear add Corde elfique
+log Le pont de Vorn
+"""
+
+
+def export_played(driver, scratch):
+    out = scratch / "played.json"
+    run = subprocess.run([driver], input=(PLAYED + f"export json {out}\n").encode(),
+                         capture_output=True, timeout=60)
+    if run.returncode != 0:
+        raise AssertionError(run.stderr.decode(errors="replace"))
+    exported = json.loads(out.read_text(encoding="utf-8"))
+    play = exported.get("play")
+    if not play or play.get("hitPoints") != 2 or play.get("gear") != ["Arc long", "Corde elfique"]:
+        raise AssertionError(f"the play part is not exported whole: {play}")
+    if len(play.get("journal", [])) != 1:
+        raise AssertionError(f"the journal is not exported whole: {play}")
+    return exported
+
+
 def main():
     driver, schema_path, root = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     program = sys.argv[4] if len(sys.argv) > 4 else None
@@ -72,6 +101,10 @@ def main():
                 faults.append(f"{hero.relative_to(root)}: {fault}")
             if hero.name.endswith(".veldranox"):
                 files.append(str(hero))
+        try:
+            validator.validate(export_played(driver, scratch))
+        except (AssertionError, jsonschema.ValidationError, OSError, ValueError) as fault:
+            faults.append(f"the played hero: {fault}")
         if count < 20:
             faults.append(f"only {count} heroes found under {root}")
         if program:

@@ -517,7 +517,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "ni fichier ni code"},
         ArgsCase{"OpenAndCode", {"--open", "--code", "1K3Q"}, "", "1K3Q", false,
                  "ni fichier ni code"},
-        ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"}),
+        ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"},
+        ArgsCase{"PlayFile", {"--play", "a.veldranox"}, "a.veldranox", "", false, ""},
+        ArgsCase{"PlayCode", {"--code", "1K3Q", "--play"}, "", "1K3Q", false, ""},
+        ArgsCase{"PlayNew", {"--play", "--new"}, "", "", false, "jamais une fiche vierge"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop entry's actions: a fresh sheet at once, or with the dialog that opens a hero.
@@ -532,6 +535,9 @@ TEST(StartPlace, NewAndOpenPickWhereTheProgramStarts) {
     EXPECT_EQ(place({}), app::StartPlace::Dialog);
     EXPECT_EQ(place({"--new"}), app::StartPlace::NewHero);
     EXPECT_EQ(place({"--open"}), app::StartPlace::OpenHero);
+    // "Jouer" from the desktop's menu, with no file: the hero to play is asked for first.
+    EXPECT_EQ(place({"--play"}), app::StartPlace::OpenHero);
+    EXPECT_EQ(place({"--play", "a.veldranox"}), app::StartPlace::Dialog);
 }
 
 // --new puts a fresh sheet on screen without the start-up dialog; --open asks for a file there.

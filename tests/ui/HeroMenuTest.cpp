@@ -56,7 +56,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
                            "Exporter en PDF…", "Exporter…", "Copier la fiche",
                            "Copier pour la discussion", "-", "Copier le code du héros",
                            "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
-                           "Lancer l'attaque", "Derniers jets…"}));
+                           "Lancer l'attaque", "Derniers jets…", "-", "Jouer…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -78,6 +78,7 @@ TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
         {SheetCommand::LoadCode, {QKeySequence(QStringLiteral("Ctrl+Shift+O"))}},
         {SheetCommand::Name, {QKeySequence(QStringLiteral("F2"))}},
         {SheetCommand::RollAttack, {QKeySequence(QStringLiteral("Ctrl+R"))}},
+        {SheetCommand::Play, {QKeySequence(QStringLiteral("F5"))}},
     };
     for (const auto& [command, keys] : expected) {
         const QAction& action = Menu().Action(command);

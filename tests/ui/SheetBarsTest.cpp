@@ -79,7 +79,7 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
                            "Enregistrer",
                             "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
-                            "Exporter…", "-", "Maître du jeu", "-", "Quitter"}));
+                            "Exporter…", "-", "Jouer…", "-", "Maître du jeu", "-", "Quitter"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
               (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
                            "Copier pour la discussion", "-",

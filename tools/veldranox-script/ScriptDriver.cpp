@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptDriver.h"
 
+#include <charconv>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "PathArgument.h"
@@ -12,6 +14,7 @@
 #include "hero/HeroExport.h"
 #include "hero/HeroFile.h"
 #include "hero/OutputRule.h"
+#include "hero/PlayPart.h"
 #include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "rules/race/RaceRules.h"
@@ -144,6 +147,12 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
   notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
   roll               throw the hero's attack: each die, and the total with the bonus
+  hp N               set the finished hero's current hit points (0 to its Point De Vie)
+  purse N            set the coins in its purse (0 or more)
+  xp N               set its experience (0 or more)
+  gear add TEXT      add a line to its gear
+  gear remove N      remove the gear's line N, from 1
+  log TEXT           write TEXT in its journal, dated today
   quit               stop
 
 Blank lines and lines starting with # are ignored. A refused line prints one message on
@@ -225,7 +234,7 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
         // A name that a file's path gave may hold bytes that are not UTF-8; they are shown as
         // U+FFFD, as the hero file writes them.
         out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name(),
-                                                 session_.Notes())}}
+                                                 session_.Notes(), session_.Play())}}
                     .dump(
                     -1, ' ', false, Json::error_handler_t::replace)
              << '\n';
@@ -278,6 +287,10 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
     if (command == "roll") {
         if (args != 0) return "usage: roll";
         return Roll();
+    }
+    if (command == "hp" || command == "purse" || command == "xp" || command == "gear" ||
+        command == "log") {
+        return Play(words);
     }
     if (command == "quit") {
         if (args != 0) return "usage: quit";
@@ -361,7 +374,8 @@ std::string ScriptDriver::Export(std::string_view format, std::string_view path)
     const hero::ExportedHero hero{.summary = session_.Summary(),
                                   .name = session_.Name(),
                                   .notes = session_.Notes(),
-                                  .play = std::nullopt};
+                                  .play = hero::ExportPlayOf(session_.Play(),
+                                                             session_.MaxHitPoints())};
     std::string bytes;
     if (std::string reason = hero::Export(*chosen, {&hero, 1}, bytes); !reason.empty()) {
         return "cannot export: " + reason;
@@ -446,6 +460,60 @@ std::string ScriptDriver::Roll() {
                                {"faces", roll.faces},
                                {"total", roll.total}}}});
     return {};
+}
+
+namespace {
+
+// A whole number in decimal, with its sign; one past what a long long holds is taken as the
+// largest of that sign, which every bound of play refuses all the same.
+std::optional<long long> WholeNumber(std::string_view word) {
+    long long n = 0;
+    const char* first = word.data();
+    const char* last = word.data() + word.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, n);
+    if (end != last || first == last) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        return word.front() == '-' ? std::numeric_limits<long long>::min()
+                                   : std::numeric_limits<long long>::max();
+    }
+    if (error != std::errc()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::string ScriptDriver::Play(const std::vector<std::string_view>& words) {
+    const std::string command(words.front());
+    const std::size_t args = words.size() - 1;
+    const auto refused = [&command](const std::string& reason) {
+        return reason.empty() ? reason : "refused " + command + ": " + reason;
+    };
+    if (command == "hp" || command == "purse" || command == "xp") {
+        const auto n = args == 1 ? WholeNumber(words[1]) : std::nullopt;
+        if (!n) return "usage: " + command + " N (a whole number)";
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        if (command == "hp") return refused(session_.SetHitPoints(*n));
+        if (command == "purse") return refused(session_.SetPurse(*n));
+        return refused(session_.SetExperience(*n));
+    }
+    if (command == "log") {
+        if (args == 0) return "usage: log TEXT";
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        return refused(session_.AddToJournal(hero::Today(), Rest(words)));
+    }
+    if (args >= 2 && words[1] == "add") {
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        const std::vector<std::string_view> line(words.begin() + 1, words.end());
+        return refused(session_.AddGear(Rest(line)));
+    }
+    if (args == 2 && words[1] == "remove") {
+        const auto n = WholeNumber(words[2]);
+        if (!n || *n < 1) return "usage: gear remove N (a line's number, from 1)";
+        if (!session_.Sheet()) return "the hero sheet is not open";
+        return refused(session_.RemoveGear(static_cast<std::size_t>(*n - 1)));
+    }
+    return "usage: gear add TEXT | gear remove N";
 }
 
 void ScriptDriver::PrintHistory() {

@@ -67,6 +67,8 @@ private:
     std::string Notes(const std::vector<std::string_view>& words);
     // Throws the hero's bought attack.
     std::string Roll();
+    // The hero in play: `hp`, `purse`, `xp`, `gear` and `log`, with the line's words.
+    std::string Play(const std::vector<std::string_view>& words);
 
     std::ostream& out_;
     std::ostream& err_;

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The front end's side of "En jeu": the window opened over the sheet, and what it asks back.
+#include "ui/FrontEnd.h"
+
+namespace ui {
+
+void FrontEnd::AskToPlay() {
+    if (commands_.CanRun(SheetCommand::Play)) {
+        commands_.Run(SheetCommand::Play);
+    } else if (session_.Sheet()) {
+        Tell(QStringLiteral("Pas de jeu\u00a0: %1").arg(commands_.WhyNot(SheetCommand::Play)));
+    }
+}
+
+void FrontEnd::ShowPlay() {
+    FormWindow* sheet = SheetWindow();
+    if (!sheet) return;
+    // A child of the sheet's window, so that it stays above it and goes with it.
+    if (!play_) play_ = new PlayWindow(sheet, session_, *this);
+    play_->Refresh();
+    play_->show();
+    play_->raise();
+    play_->activateWindow();
+}
+
+void FrontEnd::PlayChanged() {
+    files_.Keep();
+    BarsFollow();
+}
+
+void FrontEnd::PlayUndo(bool redo) {
+    const SheetCommand command = redo ? SheetCommand::Redo : SheetCommand::Undo;
+    if (!commands_.CanRun(command)) {
+        if (play_) {
+            play_->Tell(redo ? QStringLiteral("Rien à rétablir") : QStringLiteral("Rien à annuler"));
+        }
+        return;
+    }
+    tellInPlay_ = true;
+    commands_.Run(command);
+    tellInPlay_ = false;
+}
+
+}  // namespace ui

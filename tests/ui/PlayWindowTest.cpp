@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include <nlohmann/json.hpp>
+
+#include "HeroFixture.h"
+#include "hero/HeroCode.h"
+#include "ui/PlayWindow.h"
+#include "ui/SheetStatus.h"
+
+namespace ui_test {
+namespace {
+
+using ui::SheetCommand;
+
+class PlayWindowTest : public HeroTest {
+protected:
+    hero::HeroSession& Session() { return front_->Session(); }
+    // The finished Elfe of the players' guide: Point De Vie 4, an attack of 1D12+3.
+    void LoadElfe() {
+        answers_->codes << QStringLiteral("1B8D-1BG6-WX9");
+        Run(SheetCommand::LoadCode);
+    }
+    ui::PlayWindow& Play() {
+        Type(QKeySequence(Qt::Key_F5));
+        ui::PlayWindow* play = front_->Play();
+        if (!play) throw std::runtime_error("F5 opened no play window");
+        play->activateWindow();
+        if (!QTest::qWaitFor([play] { return QApplication::activeWindow() == play; })) {
+            throw std::runtime_error("the play window is not active");
+        }
+        return *play;
+    }
+    static void Keys(QWidget& w, const QKeySequence& keys) { QTest::keySequence(&w, keys); }
+    // The play that the kept copy of the hero holds, as its file writes it.
+    nlohmann::json KeptPlay() {
+        front_->Recent().Flush();
+        const QByteArray bytes = Contents(front_->Recent().Current());
+        const auto file = nlohmann::json::parse(bytes.toStdString(), nullptr, false);
+        return file.is_object() && file.contains("play") ? file["play"] : nlohmann::json();
+    }
+};
+
+// "Jouer…" is for a finished hero: greyed, with the reason on its tip, while the hero is not,
+// and F5 then opens nothing.
+TEST_F(PlayWindowTest, UnfinishedHeroIsNotPlayedAndTheEntrySaysWhy) {
+    OpenActiveSheet();
+    BuildElfe();
+    Menu().Refresh();
+    QAction& entry = Menu().Action(SheetCommand::Play);
+    EXPECT_FALSE(entry.isEnabled());
+    EXPECT_TRUE(entry.toolTip().startsWith(QStringLiteral("le héros n'est pas terminé\u00a0: ")))
+        << entry.toolTip().toStdString();
+    EXPECT_TRUE(entry.statusTip().contains(QStringLiteral("demi-points à dépenser")));
+    Type(QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(front_->Play(), nullptr);
+    LoadElfe();
+    EXPECT_TRUE(entry.isEnabled());
+    EXPECT_EQ(entry.toolTip(), QStringLiteral("Jouer…"));
+}
+
+// Hit points from full, lost and gained by the buttons and typed; each change one step, told
+// once in the window, kept among the kept heroes; Ctrl+Z and Ctrl+Y in the window take it back
+// and again; the sheet, its code and its demi-points never move.
+TEST_F(PlayWindowTest, HitPointsAreOneStepEachToldKeptUndoneAndRedone) {
+    OpenActiveSheet();
+    LoadElfe();
+    const auto records = Records();
+    const auto code = hero::EncodeCode(Session().Summary());
+    const QString sheetTold = front_->Status()->Told();
+    ui::PlayWindow& play = Play();
+    EXPECT_EQ(play.Hero().text(), QStringLiteral("Héros sans nom — Elfe — Attaque\u00a0: 1D12+3"));
+    EXPECT_EQ(play.HitPoints().value(), 4);
+    EXPECT_EQ(play.HitPoints().maximum(), 4);
+    EXPECT_FALSE(play.Gain().isEnabled());
+
+    play.Lose().click();
+    play.Lose().click();
+    EXPECT_EQ(Session().HitPoints(), 2);
+    EXPECT_EQ(play.HitPoints().value(), 2);
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Points de vie\u00a0: 2 sur 4"));
+    EXPECT_EQ(KeptPlay()["hitPoints"], 2);
+
+    // Typed: one step for the whole number, whatever its digits.
+    play.HitPoints().setFocus();
+    play.HitPoints().selectAll();
+    QTest::keyClicks(&play.HitPoints(), QStringLiteral("1"));
+    EXPECT_EQ(Session().HitPoints(), 2) << "a digit typed was a step";
+    QTest::keyClick(&play.HitPoints(), Qt::Key_Return);
+    EXPECT_EQ(Session().HitPoints(), 1);
+
+    Keys(play.HitPoints(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Session().HitPoints(), 2);
+    EXPECT_EQ(play.HitPoints().value(), 2);
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Annulé\u00a0: points de vie"));
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(play.HitPoints().value(), 4);
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(play.HitPoints().value(), 3);
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Rétabli\u00a0: points de vie"));
+    // Told once, in the window the player is in: the sheet's bar said nothing of it.
+    EXPECT_EQ(front_->Status()->Told(), sheetTold);
+    EXPECT_EQ(Records(), records);
+    EXPECT_EQ(hero::EncodeCode(Session().Summary()), code);
+    EXPECT_EQ(Session().Summary().demiPoints, 0);
+}
+
+// The purse and experience, the gear added, changed, moved and removed, the journal newest
+// first, and the attack rolled into it by Ctrl+R.
+TEST_F(PlayWindowTest, PurseGearAndJournal) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    play.Purse().setValue(42);
+    play.Experience().setValue(300);
+    EXPECT_EQ(Session().Play().purse, 42);
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Expérience\u00a0: 300"));
+
+    for (const char* line : {"Arc elfique", "Corde", "Lampe"}) {
+        play.GearLine().setText(QString::fromUtf8(line));
+        QTest::keyClick(&play.GearLine(), Qt::Key_Return);
+    }
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Équipement\u00a0: «\u00a0Lampe\u00a0» ajouté"));
+    play.GearUp().click();  // the line just added is the one chosen
+    EXPECT_EQ(Session().Play().gear, (std::vector<std::string>{"Arc elfique", "Lampe", "Corde"}));
+    play.Gear().setCurrentRow(0);
+    EXPECT_EQ(play.GearLine().text(), QStringLiteral("Arc elfique"));
+    play.GearLine().setText(QStringLiteral("Arc long"));
+    play.EditGear().click();
+    play.Gear().setCurrentRow(2);
+    play.RemoveGear().click();
+    EXPECT_EQ(Session().Play().gear, (std::vector<std::string>{"Arc long", "Lampe"}));
+    ASSERT_EQ(play.Gear().count(), 2);
+    EXPECT_EQ(play.Gear().item(0)->text(), QStringLiteral("Arc long"));
+    // A line the hero cannot keep is refused with the reason, and nothing changes.
+    play.GearLine().setText(QStringLiteral("   "));
+    play.AddGear().click();
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Refusé\u00a0: la ligne d'équipement est vide"));
+    EXPECT_EQ(Session().Play().gear.size(), 2u);
+
+    play.JournalLine().setText(QStringLiteral("Partie du 31 décembre\u00a0: le pont de Vorn"));
+    play.Write().click();
+    Keys(play.Journal(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    ASSERT_EQ(play.Journal().count(), 2);
+    const QRegularExpression rolled(
+        QStringLiteral("^.* — Jet d'attaque 1D12\\+3\u00a0: \\d+ \\+ 3 = \\d+$"));
+    EXPECT_TRUE(rolled.match(play.Journal().item(0)->text()).hasMatch())
+        << play.Journal().item(0)->text().toStdString();
+    EXPECT_TRUE(play.Journal().item(1)->text().endsWith(QStringLiteral("le pont de Vorn")));
+    EXPECT_EQ(KeptPlay()["journal"].size(), 2u);
+    // Undone from the sheet's own menu, the window follows.
+    Run(SheetCommand::Undo);
+    EXPECT_EQ(play.Journal().count(), 1);
+}
+
+// A hero undone on the sheet to unfinished while the window is open: the window says why and
+// greys its controls; redone, it plays again.
+TEST_F(PlayWindowTest, WindowGreysWhenTheHeroIsNoLongerFinished) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    Run(SheetCommand::Undo);
+    EXPECT_TRUE(play.Why().text().startsWith(QStringLiteral("Ce héros ne peut pas être joué")));
+    EXPECT_FALSE(play.Lose().isEnabled() && play.Lose().isEnabledTo(&play));
+    EXPECT_FALSE(play.Purse().isEnabledTo(&play));
+    Run(SheetCommand::Redo);
+    EXPECT_TRUE(play.Purse().isEnabledTo(&play));
+    EXPECT_TRUE(play.Why().isHidden());
+}
+
+}  // namespace
+}  // namespace ui_test
