@@ -241,9 +241,12 @@ TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
 // A "Oui" to Qt's question over a file that is no PDF (a hero, the player's notes) replaces
 // nothing: a message says why, and the file stays as it was.
 TEST(PrintActions, ExportNeverReplacesAFileThatIsNoPdf) {
-    for (const auto& [file, bytes] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"Gimli.veldranox", R"({"format": "veldranox-hero", "version": 2})"},
              {"notes.txt", "mes notes"}}) {
+        // Named again: a lambda may not capture a structured binding.
+        const std::string file = name;
+        const std::string bytes = text;
         testing_support::TempFolder folder;
         testing_support::WriteFile(folder.File(file), bytes);
         bool dialogSeen = false;
