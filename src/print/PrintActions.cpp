@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "faces/Text.h"
+#include "hero/OutputRule.h"
 #include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "print/PartyPage.h"
@@ -313,9 +314,15 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view notes, const hero::PlayPart& play) {
     const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
+    // Qt's dialog asks before replacing a file; a "Oui" given for a hero or for notes typed
+    // elsewhere still loses them, so only a PDF is replaced, as on the command line.
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
-                            [&](const std::string& path) { return ExportPdf(path, content); });
+                            [&](const std::string& path) {
+                                std::string why =
+                                    hero::WhyNotReplaced(path, "un PDF", 5, hero::LooksLikePdf);
+                                return why.empty() ? ExportPdf(path, content) : why;
+                            });
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,
