@@ -15,6 +15,7 @@
 #include "ui/ReaderSieve.h"
 #include "ui/SpokenNews.h"
 #include "ui/ButtonAccessible.h"
+#include "ui/ExtensionIcon.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtTextsInFrench.h"
 
@@ -43,7 +44,9 @@ QPalette OwnPalette() {
 }
 
 void ConfigureApplication(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
+        QApplication::setStyle(new ExtensionIconStyle(fusion));
+    }
     QApplication::setPalette(OwnPalette());
     if (!faces::RegisterBuiltInFaces()) {
         qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
