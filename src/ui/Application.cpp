@@ -16,6 +16,7 @@
 #include "ui/ScreenKeeper.h"
 #include "ui/SpokenNews.h"
 #include "ui/ButtonAccessible.h"
+#include "ui/ExtensionIcon.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtTextsInFrench.h"
 
@@ -44,7 +45,9 @@ QPalette OwnPalette() {
 }
 
 void ConfigureApplication(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
+        QApplication::setStyle(new ExtensionIconStyle(fusion));
+    }
     QApplication::setPalette(OwnPalette());
     if (!faces::RegisterBuiltInFaces()) {
         qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "

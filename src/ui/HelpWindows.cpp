@@ -305,8 +305,10 @@ void ShowAbout(QWidget* sheet) {
     ReadByCaret(*licence);
     licence->setHtml(
         QStringLiteral(
-            "<p>Les polices Liberation Sans et Liberation Mono, intégrées au programme pour "
-            "que ses fenêtres et sa page imprimée se ressemblent partout, sont sous la SIL Open "
+            "<p>Les polices Veldranox Sans et Veldranox Mono, intégrées au programme pour "
+            "que ses fenêtres et sa page imprimée se ressemblent partout, sont les polices "
+            "Liberation Sans et Liberation Mono réduites aux caractères latins, et renommées "
+            "comme leur licence le demande d'une police modifiée. Elles sont sous la SIL Open "
             "Font License, version 1.1. Elles peuvent accompagner tout logiciel et gardent leur "
             "licence, qui n'est pas celle du programme. Voici leur avis de droit d'auteur et le "
             "texte de leur licence, en anglais, la langue dans laquelle ils font foi\u00a0:</p>"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QStatusBar>
 #include <QString>
@@ -46,6 +47,9 @@ protected:
 
 private:
     void ShowLeft();
+    // Whether an event that would show a control's help only brings back where the pointer or
+    // the focus already was, as a dialog closes over the sheet, while the news is shown.
+    bool OnlyComesBack(const QEvent& event) const;
 
     QLabel* message_;
     QLabel* hero_;
@@ -53,6 +57,7 @@ private:
     QTimer expiry_;
     QString told_;
     QString help_;
+    QPoint pointerWhenTold_;
     QPointer<QWidget> helped_;  // the control whose help is shown, if any
 };
 

@@ -302,10 +302,10 @@ TEST_F(LayoutTest, FontsAreTheInstalledStandIns) {
             const std::string family = drawn.family().toStdString();
             EXPECT_EQ(family, w.font().family().toStdString());
             if (listed.family == "Courier") {
-                EXPECT_EQ(family, "Liberation Mono");
+                EXPECT_EQ(family, "Veldranox Mono");
             } else {
                 EXPECT_EQ(listed.family, "MS Sans Serif");
-                EXPECT_EQ(family, "Liberation Sans");
+                EXPECT_EQ(family, "Veldranox Sans");
             }
             EXPECT_EQ(drawn.pixelSize(), static_cast<int>(std::lround(listed.points * 4 / 3)));
             EXPECT_EQ(drawn.bold(), listed.bold);

@@ -115,7 +115,7 @@ TEST_F(PlayWindowTest, HitPointsAreOneStepEachToldKeptUndoneAndRedone) {
 }
 
 // The notifications the play window shows now, by their words.
-QStringList NewsOf(const QWidget& window) {
+QStringList PlayNewsOf(const QWidget& window) {
     QStringList said;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
@@ -133,15 +133,15 @@ TEST_F(PlayWindowTest, EachChangeToldInTheBarIsSpokenOnce) {
     ui::PlayWindow& play = Play();
     play.Lose().setFocus();
     play.Lose().click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !NewsOf(play).isEmpty(); }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PlayNewsOf(play).isEmpty(); }, 4000));
     play.Lose().click();
     Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     const QStringList expected{QStringLiteral("Points de vie\u00a0: 3 sur 4"),
                                QStringLiteral("Points de vie\u00a0: 2 sur 4"),
                                QStringLiteral("Annulé\u00a0: points de vie")};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return NewsOf(play).size() >= 3; }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlayNewsOf(play).size() >= 3; }, 4000));
     QTest::qWait(50);
-    EXPECT_EQ(NewsOf(play), expected);
+    EXPECT_EQ(PlayNewsOf(play), expected);
     EXPECT_TRUE(play.Lose().hasFocus());
 }
 
