@@ -2,6 +2,8 @@
 // The front end's side of "En jeu": the window opened over the sheet, and what it asks back.
 #include "ui/FrontEnd.h"
 
+#include <QScreen>
+
 namespace ui {
 
 void FrontEnd::AskToPlay() {
@@ -16,7 +18,10 @@ void FrontEnd::ShowPlay() {
     FormWindow* sheet = SheetWindow();
     if (!sheet) return;
     // A child of the sheet's window, so that it stays above it and goes with it.
-    if (!play_) play_ = new PlayWindow(sheet, session_, *this);
+    if (!play_) {
+        play_ = new PlayWindow(sheet, session_, *this);
+        if (const QScreen* screen = sheet->screen()) play_->FitInto(screen->availableGeometry());
+    }
     play_->Refresh();
     play_->show();
     play_->raise();

@@ -200,7 +200,13 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
         const std::string reason = session_.AddGear(line.toStdString());
         if (reason.empty()) gearLine_->clear();
         Done(reason, [&] { return QStringLiteral("Équipement\u00a0: %1 ajouté").arg(Quoted(line)); });
-        if (reason.empty()) gear_->setCurrentRow(gear_->count() - 1);
+        if (!reason.empty()) return;
+        // The line added is the one chosen, to be moved at once; the field stays empty for
+        // the next line typed.
+        gear_->blockSignals(true);
+        gear_->setCurrentRow(gear_->count() - 1);
+        gear_->blockSignals(false);
+        Refresh();
     };
     connect(addGear_, &QPushButton::clicked, this, addGear);
     connect(gearLine_, &QLineEdit::returnPressed, this, addGear);
@@ -260,7 +266,7 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
                        static_cast<QWidget*>(journalLine_)}) {
         w->installEventFilter(this);
     }
-    resize(520, 640);
+    resize(kRoomySize);
     Refresh();
 }
 
@@ -327,12 +333,15 @@ void PlayWindow::Refresh() {
     gearDown_->setEnabled(selected >= 0 && selected + 1 < gear_->count());
     addGear_->setEnabled(play.gear.size() < hero::kMaxGearLines);
 
-    // Newest first: the journal is read back from the last evening.
-    if (journal_->count() != static_cast<int>(play.journal.size())) {
+    // Newest first: the journal is read back from the last evening. Drawn again only when it
+    // changed, so that the place read in a long journal stays; another hero opened may hold
+    // as many entries as the one it replaced, so the entries themselves are compared.
+    if (play.journal != shownJournal_) {
         journal_->clear();
         for (auto entry = play.journal.rbegin(); entry != play.journal.rend(); ++entry) {
             journal_->addItem(JournalText(*entry));
         }
+        shownJournal_ = play.journal;
     }
     const bool attack = session_.Sheet() && session_.Summary().attack.has_value();
     roll_->setEnabled(attack);
@@ -342,6 +351,11 @@ void PlayWindow::Refresh() {
 }
 
 void PlayWindow::Tell(const QString& what) { status_->Tell(what); }
+
+void PlayWindow::FitInto(const QRect& area) {
+    if (area.isEmpty()) return;
+    resize(kRoomySize.boundedTo(area.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+}
 
 void PlayWindow::Done(const std::string& reason, const std::function<QString()>& said) {
     if (!reason.empty()) {

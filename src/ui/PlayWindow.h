@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hero/AttackRoll.h"
 #include "hero/HeroSession.h"
@@ -50,6 +53,14 @@ public:
     void Refresh();
     // Says in the window's status bar what was done, in French; a screen reader hears it once.
     void Tell(const QString& what);
+    // Sizes the window to lie whole, with the window manager's frame, within `area`, a
+    // screen's available part: as large as it opens on a roomy screen, never under its
+    // minimum.
+    void FitInto(const QRect& area);
+    // The size it opens at where the screen has room for it.
+    static constexpr QSize kRoomySize{520, 640};
+    // What a window manager's title bar and borders are taken to add around the window.
+    static constexpr QSize kFrameAllowance{16, 40};
 
     QSpinBox& HitPoints() { return *hitPoints_; }
     QPushButton& Lose() { return *lose_; }
@@ -103,6 +114,7 @@ private:
     QLineEdit* journalLine_;
     QPushButton* write_;
     QPushButton* roll_;
+    std::vector<hero::JournalEntry> shownJournal_;  // the entries the list shows
     QWidget* play_;  // every control of play, greyed at once for a hero not finished
     SheetStatus* status_;
 };

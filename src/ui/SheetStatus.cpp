@@ -2,6 +2,7 @@
 #include "ui/SheetStatus.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ SheetStatus::SheetStatus(QWidget* window)
     // The label's name is what it last told, never the help it shows meanwhile: a screen reader
     // hears the news, and has the help from the control itself.
     message_->setAccessibleName(QStringLiteral("Aucune action pour l'instant"));
+    // A long message never widens a window that can grow: it is cut short with "…" to the
+    // room the bar has, and shown whole in its tooltip.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->installEventFilter(this);
     hero_->setObjectName(QStringLiteral("StatusHero"));
     hero_->setTextFormat(Qt::PlainText);
     hero_->setContentsMargins(0, 0, 6, 0);
@@ -62,11 +67,15 @@ void SheetStatus::FollowControls(QWidget& window) {
     }
 }
 
-QString SheetStatus::Shown() const { return message_->text(); }
+QString SheetStatus::Shown() const { return shown_; }
 
 QString SheetStatus::HeroState() const { return hero_->text(); }
 
 bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == message_) {
+        if (event->type() == QEvent::Resize) CutToRoom();
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     switch (event->type()) {
@@ -91,8 +100,16 @@ bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetStatus::ShowLeft() {
-    const QString text = help_.isEmpty() ? told_ : help_;
+    shown_ = help_.isEmpty() ? told_ : help_;
+    CutToRoom();
+}
+
+void SheetStatus::CutToRoom() {
+    const QString text =
+        message_->fontMetrics().elidedText(shown_, Qt::ElideRight, message_->contentsRect().width());
     if (message_->text() != text) message_->setText(text);
+    const QString tip = text == shown_ ? QString() : shown_;
+    if (message_->toolTip() != tip) message_->setToolTip(tip);
 }
 
 }  // namespace ui

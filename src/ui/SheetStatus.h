@@ -32,7 +32,7 @@ public:
     // Shows the help of the controls of `window` as the pointer and the focus meet them.
     void FollowControls(QWidget& window);
 
-    // What the left of the bar shows now, and what it last told.
+    // What the left of the bar shows now, whole however short it is cut, and what it last told.
     QString Shown() const;
     QString Told() const { return told_; }
     QString HeroState() const;
@@ -42,12 +42,15 @@ protected:
 
 private:
     void ShowLeft();
+    // Puts what is shown on the left into the room the label has.
+    void CutToRoom();
 
     QLabel* message_;
     QLabel* hero_;
     QTimer expiry_;
     QString told_;
     QString help_;
+    QString shown_;  // whole, however short the label cuts it
     QPointer<QWidget> helped_;  // the control whose help is shown, if any
 };
 

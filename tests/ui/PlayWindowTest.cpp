@@ -160,6 +160,73 @@ TEST_F(PlayWindowTest, PurseGearAndJournal) {
     EXPECT_EQ(play.Journal().count(), 1);
 }
 
+// Lines typed one after the other, as at the table: each Enter adds the line typed, and the
+// field is empty again for the next one, though the line just added is the one chosen.
+TEST_F(PlayWindowTest, GearLinesTypedOneAfterAnother) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    play.GearLine().setFocus();
+    for (const char* line : {"Arc elfique", "Corde", "Lampe"}) {
+        QTest::keyClicks(&play.GearLine(), QString::fromUtf8(line));
+        QTest::keyClick(&play.GearLine(), Qt::Key_Return);
+        EXPECT_EQ(play.GearLine().text(), QString()) << line;
+    }
+    EXPECT_EQ(Session().Play().gear, (std::vector<std::string>{"Arc elfique", "Corde", "Lampe"}));
+    EXPECT_EQ(play.Gear().currentRow(), 2);
+    // A line chosen by the player still comes into the field, to be changed there.
+    play.Gear().setCurrentRow(0);
+    EXPECT_EQ(play.GearLine().text(), QStringLiteral("Arc elfique"));
+}
+
+// Another hero opened while the window is open: the window shows its journal, even when it
+// holds as many entries as the one it replaced.
+TEST_F(PlayWindowTest, TheJournalShownIsTheHeroOpened) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    play.JournalLine().setText(QStringLiteral("Le pont de Vorn"));
+    play.Write().click();
+    answers_->savePaths << Path("vorn.veldranox");
+    Run(SheetCommand::Save);
+    Run(SheetCommand::Undo);
+    play.JournalLine().setText(QStringLiteral("La tour d'Ebral"));
+    play.Write().click();
+    ASSERT_EQ(play.Journal().count(), 1);
+    answers_->openPaths << Path("vorn.veldranox");
+    Run(SheetCommand::Open);
+    ASSERT_EQ(Session().Play().journal.size(), 1u);
+    ASSERT_EQ(Session().Play().journal[0].text, "Le pont de Vorn");
+    ASSERT_EQ(play.Journal().count(), 1);
+    EXPECT_TRUE(play.Journal().item(0)->text().endsWith(QStringLiteral("Le pont de Vorn")))
+        << play.Journal().item(0)->text().toStdString();
+}
+
+// The window opens whole on a small screen of 1024 x 600, its title bar with it, and keeps its
+// width whatever its status bar tells: a line of 500 characters added does not widen it.
+TEST_F(PlayWindowTest, FitsASmallScreenAndKeepsItsWidth) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    const QRect small(0, 0, 1024, 600);
+    play.FitInto(small);
+    EXPECT_LE(play.width(), small.width());
+    EXPECT_LE(play.height() + ui::PlayWindow::kFrameAllowance.height(), small.height());
+    EXPECT_GE(play.height(), play.minimumSizeHint().height());
+    EXPECT_LE(play.minimumSizeHint().width() + ui::PlayWindow::kFrameAllowance.width(),
+              small.width());
+
+    const int width = play.width();
+    const QString line(500, QLatin1Char('x'));
+    play.GearLine().setText(line);
+    play.AddGear().click();
+    ASSERT_EQ(play.Gear().count(), 1);
+    EXPECT_TRUE(play.Status().Told().contains(line));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(play.width(), width);
+    EXPECT_LE(play.minimumSizeHint().width(), width);
+}
+
 // A hero undone on the sheet to unfinished while the window is open: the window says why and
 // greys its controls; redone, it plays again.
 TEST_F(PlayWindowTest, WindowGreysWhenTheHeroIsNoLongerFinished) {
