@@ -46,4 +46,11 @@ void FrontEnd::PlayUndo(bool redo) {
     tellInPlay_ = false;
 }
 
+void FrontEnd::PlaySave() {
+    if (!commands_.CanRun(SheetCommand::Save)) return;
+    tellInPlay_ = true;
+    commands_.Run(SheetCommand::Save);
+    tellInPlay_ = false;
+}
+
 }  // namespace ui

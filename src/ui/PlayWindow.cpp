@@ -254,6 +254,9 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { host_.PlayUndo(false); });
     shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
              [this] { host_.PlayUndo(true); });
+    // The sheet's own keys do not reach this window: the one for saving is had here too, so
+    // that the evening is saved from where it is played.
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { host_.PlaySave(); });
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
         if (roll_->isEnabled()) RollAttack();
     });

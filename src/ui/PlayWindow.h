@@ -33,6 +33,8 @@ public:
     // Takes the last step of the hero's history back (or again), as the sheet's "Annuler" and
     // "Rétablir" do, told in this window.
     virtual void PlayUndo(bool redo) = 0;
+    // Saves the hero, its play with it, as the sheet's "Enregistrer" does, told in this window.
+    virtual void PlaySave() = 0;
     // Throws the hero's attack as "Lancer l'attaque" does, among the session's rolls; none when
     // the hero has no attack.
     virtual std::optional<hero::AttackRoll> PlayRoll() = 0;

@@ -227,6 +227,23 @@ TEST_F(PlayWindowTest, FitsASmallScreenAndKeepsItsWidth) {
     EXPECT_LE(play.minimumSizeHint().width(), width);
 }
 
+// Ctrl+S in the window saves the hero with its play, as "Enregistrer" does, and says so there.
+TEST_F(PlayWindowTest, CtrlSInTheWindowSavesTheHero) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    play.Lose().click();
+    const QString path = Path("Aelis.veldranox");
+    answers_->savePaths << path;
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(QFile::exists(path));
+    const auto file = nlohmann::json::parse(Contents(path).toStdString(), nullptr, false);
+    ASSERT_TRUE(file.is_object() && file.contains("play"));
+    EXPECT_EQ(file["play"]["hitPoints"], 3);
+    EXPECT_FALSE(Session().Unsaved());
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Héros enregistré dans «\u00a0Aelis.veldranox\u00a0»"));
+}
+
 // A hero undone on the sheet to unfinished while the window is open: the window says why and
 // greys its controls; redone, it plays again.
 TEST_F(PlayWindowTest, WindowGreysWhenTheHeroIsNoLongerFinished) {
