@@ -44,6 +44,14 @@ QSpinBox* Count(const QString& name, const QString& tip, QWidget* parent) {
     return box;
 }
 
+// A button that its own press greys hands the focus to what it acts on: left to Qt, the focus
+// would go on to the next control, which the same key pressed again would press, "+1" after
+// "−1" or "Descendre" after "Monter", undoing what was done.
+void Enable(QPushButton& button, bool enabled, QWidget& heir) {
+    if (!enabled && button.window()->focusWidget() == &button) heir.setFocus(Qt::OtherFocusReason);
+    button.setEnabled(enabled);
+}
+
 }  // namespace
 
 QString JournalText(const hero::JournalEntry& entry) {
@@ -313,8 +321,8 @@ void PlayWindow::Refresh() {
     experience_->setValue(play.experience);
     for (QSpinBox* box : {hitPoints_, purse_, experience_}) box->blockSignals(false);
     ofHitPoints_->setText(QStringLiteral("sur %1").arg(maximum));
-    lose_->setEnabled(current > 0);
-    gain_->setEnabled(current < maximum);
+    Enable(*lose_, current > 0, *hitPoints_);
+    Enable(*gain_, current < maximum, *hitPoints_);
 
     const int row = gear_->currentRow();
     gear_->blockSignals(true);
@@ -331,10 +339,10 @@ void PlayWindow::Refresh() {
     gear_->blockSignals(false);
     const int selected = SelectedGear();
     editGear_->setEnabled(selected >= 0);
-    removeGear_->setEnabled(selected >= 0);
-    gearUp_->setEnabled(selected > 0);
-    gearDown_->setEnabled(selected >= 0 && selected + 1 < gear_->count());
-    addGear_->setEnabled(play.gear.size() < hero::kMaxGearLines);
+    Enable(*removeGear_, selected >= 0, *gear_);
+    Enable(*gearUp_, selected > 0, *gear_);
+    Enable(*gearDown_, selected >= 0 && selected + 1 < gear_->count(), *gear_);
+    Enable(*addGear_, play.gear.size() < hero::kMaxGearLines, *gearLine_);
 
     // Newest first: the journal is read back from the last evening. Drawn again only when it
     // changed, so that the place read in a long journal stays; another hero opened may hold

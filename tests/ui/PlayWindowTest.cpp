@@ -244,6 +244,47 @@ TEST_F(PlayWindowTest, CtrlSInTheWindowSavesTheHero) {
     EXPECT_EQ(play.Status().Told(), QStringLiteral("Héros enregistré dans «\u00a0Aelis.veldranox\u00a0»"));
 }
 
+// Space pressed again and again on a button that its own press greys: the focus goes to what
+// the button acts on, where Space does nothing, and never on to the button that undoes it.
+TEST_F(PlayWindowTest, AButtonGreyedByItsOwnPressHandsTheFocusToWhatItActsOn) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    const auto pressSpace = [](int times) {
+        for (int i = 0; i < times; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_Space);
+        }
+    };
+    play.Lose().setFocus();
+    pressSpace(6);
+    EXPECT_EQ(Session().HitPoints(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &play.HitPoints());
+    play.Gain().setFocus();
+    pressSpace(6);
+    EXPECT_EQ(Session().HitPoints(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), &play.HitPoints());
+
+    for (const char* line : {"Arc elfique", "Corde", "Lampe"}) {
+        play.GearLine().setText(QString::fromUtf8(line));
+        play.AddGear().click();
+    }
+    play.GearUp().setFocus();
+    pressSpace(4);
+    EXPECT_EQ(Session().Play().gear, (std::vector<std::string>{"Lampe", "Arc elfique", "Corde"}));
+    EXPECT_EQ(QApplication::focusWidget(), &play.Gear());
+    play.Gear().setCurrentRow(0);
+    play.GearDown().setFocus();
+    pressSpace(4);
+    EXPECT_EQ(Session().Play().gear, (std::vector<std::string>{"Arc elfique", "Corde", "Lampe"}));
+    EXPECT_EQ(QApplication::focusWidget(), &play.Gear());
+    play.RemoveGear().setFocus();
+    pressSpace(4);
+    EXPECT_TRUE(Session().Play().gear.empty());
+    EXPECT_EQ(QApplication::focusWidget(), &play.Gear());
+}
+
 // A hero undone on the sheet to unfinished while the window is open: the window says why and
 // greys its controls; redone, it plays again.
 TEST_F(PlayWindowTest, WindowGreysWhenTheHeroIsNoLongerFinished) {
