@@ -4,6 +4,8 @@
 
 #include <QScreen>
 
+#include "ui/Text.h"
+
 namespace ui {
 
 void FrontEnd::AskToPlay() {
@@ -38,6 +40,20 @@ void FrontEnd::PlayUndo(bool redo) {
     if (!commands_.CanRun(command)) {
         if (play_) {
             play_->Tell(redo ? QStringLiteral("Rien à rétablir") : QStringLiteral("Rien à annuler"));
+        }
+        return;
+    }
+    // A step of the sheet's is taken back and again on the sheet only: nothing done in play
+    // changes the build, not even Ctrl+Z pressed once too often.
+    if (!(redo ? session_.RedoIsPlay() : session_.UndoIsPlay())) {
+        if (play_) {
+            const QString step = ToQString(redo ? session_.RedoSaid() : session_.UndoSaid());
+            play_->Tell(redo ? QStringLiteral("Rien à rétablir en jeu\u00a0: «\u00a0%1\u00a0» se "
+                                              "rétablit sur la fiche")
+                                   .arg(step)
+                             : QStringLiteral("Rien à annuler en jeu\u00a0: «\u00a0%1\u00a0» "
+                                              "s'annule sur la fiche")
+                                   .arg(step));
         }
         return;
     }

@@ -285,6 +285,37 @@ TEST_F(PlayWindowTest, AButtonGreyedByItsOwnPressHandsTheFocusToWhatItActsOn) {
     EXPECT_EQ(QApplication::focusWidget(), &play.Gear());
 }
 
+// Ctrl+Z and Ctrl+Y in the window go through the steps of play only: pressed once too often,
+// they do not reach into the build, which stays as it was; the sheet's own undo still does.
+TEST_F(PlayWindowTest, UndoInTheWindowNeverReachesTheBuild) {
+    OpenActiveSheet();
+    LoadElfe();
+    const auto records = Records();
+    ui::PlayWindow& play = Play();
+    play.Lose().click();
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Session().HitPoints(), 4);
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Records(), records);
+    EXPECT_TRUE(Session().Summary().finished);
+    EXPECT_EQ(play.Status().Told(),
+              QStringLiteral("Rien à annuler en jeu\u00a0: «\u00a0%1\u00a0» s'annule sur la fiche")
+                  .arg(QString::fromUtf8(Session().UndoSaid().data(),
+                                         static_cast<qsizetype>(Session().UndoSaid().size()))));
+
+    Run(SheetCommand::Undo);  // the build's last action, from the sheet
+    ASSERT_NE(Records(), records);
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_NE(Records(), records);
+    EXPECT_TRUE(play.Status().Told().startsWith(QStringLiteral("Rien à rétablir en jeu\u00a0: ")))
+        << play.Status().Told().toStdString();
+    Run(SheetCommand::Redo);
+    EXPECT_EQ(Records(), records);
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(Session().HitPoints(), 3);
+    EXPECT_EQ(play.Status().Told(), QStringLiteral("Rétabli\u00a0: points de vie"));
+}
+
 // A hero undone on the sheet to unfinished while the window is open: the window says why and
 // greys its controls; redone, it plays again.
 TEST_F(PlayWindowTest, WindowGreysWhenTheHeroIsNoLongerFinished) {
