@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "session/HeroSheet.h"
 #include "support/Spawn.h"
 
 // The program against the minimal Qt Widgets program built beside it: time to the first window
@@ -32,11 +32,13 @@ std::vector<std::string> With(std::vector<std::string> environment, const std::s
 struct Pair {
     double programSeconds = 0, minimalSeconds = 0;
     double programKiB = 0, minimalKiB = 0;
+    double programCpu = 0, minimalCpu = 0;
 };
 
 // Runs both once, in the order given by `programFirst`; false with the error set on failure.
 bool RunPair(benchmark::State& state, const std::vector<std::string>& programEnvironment,
-             bool programFirst, Pair& sums) {
+             bool programFirst, Pair& sums,
+             const std::vector<std::string>& minimalEnvironment = kOffScreen) {
     bench::StartupRun program, minimal;
     for (int turn = 0; turn < 2; ++turn) {
         if ((turn == 0) == programFirst) {
@@ -44,7 +46,7 @@ bool RunPair(benchmark::State& state, const std::vector<std::string>& programEnv
                                           kTimeoutSeconds);
         } else {
             minimal =
-                bench::RunUntilLine(MINIMAL_QT_PROGRAM, kOffScreen, "painted", kTimeoutSeconds);
+                bench::RunUntilLine(MINIMAL_QT_PROGRAM, minimalEnvironment, "painted", kTimeoutSeconds);
         }
     }
     for (const bench::StartupRun* run : {&program, &minimal}) {
@@ -58,12 +60,20 @@ bool RunPair(benchmark::State& state, const std::vector<std::string>& programEnv
     sums.minimalSeconds += minimal.secondsToLine;
     sums.programKiB += static_cast<double>(program.peakResidentKiB);
     sums.minimalKiB += static_cast<double>(minimal.peakResidentKiB);
+    sums.programCpu += program.cpuSeconds;
+    sums.minimalCpu += minimal.cpuSeconds;
     return true;
 }
 
-void Report(benchmark::State& state, const Pair& sums, bool memory) {
+enum class Figure { Time, Memory, Processor };
+
+void Report(benchmark::State& state, const Pair& sums, Figure figure) {
     using benchmark::Counter;
-    if (memory) {
+    if (figure == Figure::Processor) {
+        state.counters["program_ms"] = Counter(sums.programCpu * 1e3, Counter::kAvgIterations);
+        state.counters["minimal_ms"] = Counter(sums.minimalCpu * 1e3, Counter::kAvgIterations);
+        state.counters["ratio"] = sums.programCpu / sums.minimalCpu;
+    } else if (figure == Figure::Memory) {
         state.counters["program_KiB"] = Counter(sums.programKiB, Counter::kAvgIterations);
         state.counters["minimal_KiB"] = Counter(sums.minimalKiB, Counter::kAvgIterations);
         state.counters["ratio"] = sums.programKiB / sums.minimalKiB;
@@ -85,14 +95,15 @@ public:
         dir_ = pattern;
         const auto kept = dir_ / "io.github.veldranox.Veldranox" / "heros-recents";
         std::filesystem::create_directories(kept);
-        for (int i = 0; i < heroes; ++i) {
-            session::HeroSheet hero(session::Recording::Off);
-            session::RecordRandomActions(hero, static_cast<std::uint32_t>(i + 1), 40, [] {});
-            const std::string text = hero.session.FileText("");
-            char name[64];
-            std::snprintf(name, sizeof name, "20250301-090000-000-1-%d.veldranox", i + 1);
-            std::ofstream(kept / name) << "{\n  \"keptHero\": true," << text.substr(1);
-        }
+        // Made by a program of its own: a program that this process starts begins with this
+        // process's memory until it runs, and the kernel counts that in the program's peak, so
+        // what making the heroes takes must never be this process's, nor its libraries.
+        if (heroes == 0) return;
+        const bench::StartupRun made = bench::RunUntilLine(
+            KEPT_FOLDER_PROGRAM, {"VELDRANOX_KEPT_FOLDER=" + kept.string(),
+                                  "VELDRANOX_KEPT_HEROES=" + std::to_string(heroes)},
+            "made", 600);
+        if (!made.ok) throw std::runtime_error("the kept heroes were not made");
     }
     ~DataFolder() { std::filesystem::remove_all(dir_); }
     std::string Variable() const { return "XDG_DATA_HOME=" + dir_.string(); }
@@ -102,8 +113,9 @@ private:
 };
 
 // From the start to the start-up dialog shown and painted, with that many kept heroes in the
-// data folder: the start reads none of them before its window.
-void Startup(benchmark::State& state, int keptHeroes) {
+// data folder: the start reads none of them before its window. Its wall time, or the processor
+// time of the whole run, every thread's.
+void Startup(benchmark::State& state, int keptHeroes, Figure figure) {
     const DataFolder data(keptHeroes);
     const auto environment = With(kOffScreen, data.Variable());
     Pair sums;
@@ -112,38 +124,48 @@ void Startup(benchmark::State& state, int keptHeroes) {
         if (!RunPair(state, environment, programFirst, sums)) return;
         programFirst = !programFirst;
     }
-    Report(state, sums, false);
+    Report(state, sums, figure);
 }
 
+// The hero sheet's window, as the layout's test holds it at the offscreen platform's scale.
+constexpr char kSheetSize[] = "MINIMAL_QT_SIZE=670x758";
+
 // The peak resident set of a run that opens the hero sheet and paints it, beside the minimal
-// program's with its one window painted.
-void ResidentMemory(benchmark::State& state) {
+// program's with its one window painted, of its own size or of the sheet's; with that many
+// kept heroes.
+void ResidentMemory(benchmark::State& state, int keptHeroes, bool sheetSize) {
+    const DataFolder data(keptHeroes);
     Pair sums;
     bool programFirst = true;
-    const auto environment = With(kOffScreen, "VELDRANOX_BENCH_OPEN_SHEET=1");
+    const auto environment =
+        With(With(kOffScreen, "VELDRANOX_BENCH_OPEN_SHEET=1"), data.Variable());
+    const auto minimal = sheetSize ? With(kOffScreen, kSheetSize) : kOffScreen;
     for (auto _ : state) {
-        if (!RunPair(state, environment, programFirst, sums)) return;
+        if (!RunPair(state, environment, programFirst, sums, minimal)) return;
         programFirst = !programFirst;
     }
-    Report(state, sums, true);
+    Report(state, sums, Figure::Memory);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("startup/Form1 shown and painted", Startup, 0)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10);
-    benchmark::RegisterBenchmark("startup/Form1 shown and painted, 1,000 kept heroes", Startup,
-                                 1000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10);
-    benchmark::RegisterBenchmark("memory/hero sheet open", ResidentMemory)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(4);
+    const auto each = [](const char* name, int iterations, auto&&... arguments) {
+        benchmark::RegisterBenchmark(name, arguments...)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    };
+    each("startup/Form1 shown and painted", 10, Startup, 0, Figure::Time);
+    each("startup/Form1 shown and painted, 1,000 kept heroes", 10, Startup, 1000, Figure::Time);
+    each("startup/Form1 shown and painted, 10,000 kept heroes", 10, Startup, 10'000, Figure::Time);
+    each("cpu/processor time of a start", 10, Startup, 0, Figure::Processor);
+    each("cpu/processor time of a start, 10,000 kept heroes", 10, Startup, 10'000,
+         Figure::Processor);
+    each("memory/hero sheet open", 4, ResidentMemory, 0, false);
+    each("memory/hero sheet open, 10,000 kept heroes", 4, ResidentMemory, 10'000, false);
+    each("memory/hero sheet open, beside a minimal window of the sheet's size", 4,
+         ResidentMemory, 0, true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

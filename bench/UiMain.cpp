@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "KeptHeroes.h"
+#include "LongHistory.h"
 #include "PartyPrint.h"
 #include "WidgetRedraw.h"
 #include "ui/Application.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     ui::ConfigureApplication(app);
     bench::RegisterWidgetRedraw();
     bench::RegisterPartyPrint();
+    bench::RegisterLongHistory();
+    bench::RegisterKeptHeroes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 #include "FirstPaint.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle("Minimal");
     window.setGeometry(400, 300, 240, 300);
+    const QStringList size = qEnvironmentVariable("MINIMAL_QT_SIZE").split('x');
+    if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
     auto* group = new QGroupBox("Group", &window);
     group->setGeometry(8, 8, 224, 240);
     for (int i = 0; i < 8; ++i) {

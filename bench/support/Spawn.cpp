@@ -85,6 +85,8 @@ StartupRun RunUntilLine(const std::string& program, const std::vector<std::strin
     wait4(pid, &status, 0, &usage);
     run.secondsToLine = std::chrono::duration<double>(end - start).count();
     run.peakResidentKiB = usage.ru_maxrss;
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.ok = printed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!run.ok) run.error = program + " printed no \"" + line + "\" or failed";
     return run;

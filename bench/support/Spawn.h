@@ -11,6 +11,7 @@ struct StartupRun {
     bool ok = false;
     double secondsToLine = 0;  // from just before the spawn to the line read
     long peakResidentKiB = 0;  // the whole run's, as the kernel counted it
+    double cpuSeconds = 0;     // user and system time of the whole run, every thread's
     std::string error;
 };
 

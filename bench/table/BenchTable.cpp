@@ -17,9 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-// What a figure is held to, by the first part of its name.
+// What a figure is held to, by the start of its name: the first target whose start it has.
 struct Target {
-    std::string family;
+    std::string family;  // the start of the names it holds
     std::string figure;  // the field of the median that the target is about
     bool atMost;
     double limit;
@@ -27,19 +27,28 @@ struct Target {
 };
 
 const std::vector<Target> kTargets{
-    {"action", "real_time", true, 2000, "≤ 2 µs"},
-    {"session", "items_per_second", false, 1e6, "≥ 1,000,000 actions/s"},
-    {"redraw", "real_time", true, 2000, "≤ 2 ms, only changed widgets"},
-    {"hero", "real_time", true, 5, "≤ 5 ms"},
-    {"print", "real_time", true, 1000, "≤ 1 s"},
-    {"startup", "ratio", true, 1.2, "≤ 1.2 × minimal Qt"},
-    {"memory", "ratio", true, 1.15, "≤ 1.15 × minimal Qt"},
+    {"action/", "real_time", true, 2000, "≤ 2 µs"},
+    {"session/", "items_per_second", false, 1e6, "≥ 1,000,000 actions/s"},
+    {"redraw/", "real_time", true, 2000, "≤ 2 ms, only changed widgets"},
+    {"hero/", "real_time", true, 5, "≤ 5 ms"},
+    {"print/", "real_time", true, 1000, "≤ 1 s"},
+    {"windows/first undo", "real_time", true, 5, "≤ 5 ms"},
+    {"windows/save", "ratio", true, 4, "≤ 4 × the atomic write of its bytes"},
+    {"windows/open", "ratio", true, 10, "≤ 10 × the read of the file"},
+    {"windows/", "real_time", true, 2, "≤ 2 ms"},
+    {"heroes/menu", "real_time", true, 16, "≤ 16 ms"},
+    {"heroes/roster opening", "real_time", true, 50, "≤ 50 ms"},
+    {"heroes/roster", "real_time", true, 16.7, "≤ a frame (16.7 ms)"},
+    {"startup/", "ratio", true, 1.2, "≤ 1.2 × minimal Qt"},
+    {"cpu/", "ratio", true, 2, "≤ 2 × minimal Qt"},
+    {"memory/hero sheet open, beside a minimal window", "ratio", true, 1.08,
+     "≤ 1.08 × minimal Qt of the sheet's size"},
+    {"memory/", "ratio", true, 1.15, "≤ 1.15 × minimal Qt"},
 };
 
 const Target* TargetOf(const std::string& name) {
-    const std::string family = name.substr(0, name.find('/'));
     for (const Target& t : kTargets) {
-        if (t.family == family) return &t;
+        if (name.rfind(t.family, 0) == 0) return &t;
     }
     return nullptr;
 }
@@ -105,7 +114,15 @@ std::string Figures(const Row& r) {
     if (family == "help") {
         return Time(time, unit) + " for " + Number(counter("controls"), 0) + " controls";
     }
-    if (family == "startup") {
+    if (r.name.rfind("windows/save", 0) == 0) {
+        return Time(time, unit) + ": " + Number(counter("ratio"), 1) + " × the write (" +
+               Number(counter("write_ms"), 1) + " ms)";
+    }
+    if (r.name.rfind("windows/open", 0) == 0) {
+        return Time(time, unit) + ": " + Number(counter("ratio"), 0) + " × the read (" +
+               Number(counter("read_ms"), 2) + " ms)";
+    }
+    if (family == "startup" || family == "cpu") {
         return Number(counter("program_ms"), 1) + " ms vs " + Number(counter("minimal_ms"), 1) +
                " ms: ratio " + Number(counter("ratio"), 2);
     }
@@ -122,7 +139,7 @@ std::optional<bool> Met(const Row& r) {
     if (!t || !r.median.count(t->figure)) return std::nullopt;
     const double value = NumberIn(r.median.at(t->figure));
     bool met = t->atMost ? value <= t->limit : value >= t->limit;
-    if (t->family == "redraw" && r.median.count("painted_unchanged")) {
+    if (t->family == "redraw/" && r.median.count("painted_unchanged")) {
         met = met && NumberIn(r.median.at("painted_unchanged")) == 0;
     }
     return met;

@@ -12,10 +12,10 @@ namespace faces {
 
 bool RegisterBuiltInFaces() {
     static constexpr std::array kFaces{
-        "LiberationSans-Regular",
-        "LiberationSans-Bold",
-        "LiberationMono-Regular",
-        "LiberationMono-Bold",
+        "VeldranoxSans-Regular",
+        "VeldranoxSans-Bold",
+        "VeldranoxMono-Regular",
+        "VeldranoxMono-Bold",
     };
     bool all = true;
     for (const char* face : kFaces) {

@@ -8,8 +8,8 @@ namespace faces {
 
 // The families built into the program. The windows' tables name Windows fonts, drawn in these
 // instead; the printed page is set in them too.
-inline constexpr std::string_view kSans = "Liberation Sans";
-inline constexpr std::string_view kMono = "Liberation Mono";
+inline constexpr std::string_view kSans = "Veldranox Sans";
+inline constexpr std::string_view kMono = "Veldranox Mono";
 
 // The width, in percent of the normal one, at which the sans face is drawn for the few captions
 // that only fit their label narrower. The faces carry no condensed cut: Qt's font engine

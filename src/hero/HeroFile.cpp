@@ -82,7 +82,8 @@ std::string FirstDifference(const Json& inFile, const Json& replayed, const std:
 }
 
 std::string CheckActions(const Json& actions, ReplaySheet& replay,
-                         std::vector<const SheetAction*>& taken) {
+                         std::vector<const SheetAction*>& taken, std::size_t checkpointEvery,
+                         std::vector<std::vector<model::ControlState>>& checkpoints) {
     if (!actions.is_array()) return "la liste des actions manque ou n'est pas une liste";
     taken.reserve(actions.size());
     replay.Reset();
@@ -101,6 +102,9 @@ std::string CheckActions(const Json& actions, ReplaySheet& replay,
                 return "l'action " + Position(i) + " " + Quote(name) + " ne change rien à la fiche";
         }
         taken.push_back(action);
+        if (checkpointEvery > 0 && taken.size() % checkpointEvery == 0) {
+            checkpoints.push_back(replay.Records());
+        }
     }
     return {};
 }
@@ -114,6 +118,21 @@ bool TextField(const Json& file, const char* key, bool required, std::string& ou
     return true;
 }
 
+// An action's name as a JSON string. The names are the program's own, plain UTF-8: most need
+// no escape at all, and the others go through the JSON library.
+void AppendQuoted(std::string& out, const std::string& name) {
+    const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += name;
+        out += '"';
+    } else {
+        out += OrderedJson(name).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+}
+
 }  // namespace
 
 std::string_view ProgramVersion() { return VELDRANOX_VERSION; }
@@ -121,8 +140,6 @@ std::string_view ProgramVersion() { return VELDRANOX_VERSION; }
 std::string HeroFileText(std::string_view name, std::string_view notes,
                          std::span<const SheetAction* const> actions, const HeroSummary& summary,
                          const PlayPart& play) {
-    OrderedJson names = OrderedJson::array();
-    for (const SheetAction* a : actions) names.push_back(a->name);
     OrderedJson file{
         {"format", kFormatName},
         {"version", kFormatVersion},
@@ -130,7 +147,7 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
         {"rules", kRules},
         {"name", name},
         {"notes", notes},
-        {"actions", std::move(names)},
+        {"actions", OrderedJson::array()},
         {"summary", SummaryJson(summary)},
     };
     if (!play.Empty()) {
@@ -140,10 +157,33 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
     }
     // A name cut from a file name may hold bytes that are not UTF-8; they are written as U+FFFD
     // rather than refused, so that the save never fails over the name or the notes.
-    return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    std::string text = file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    if (actions.empty()) return text;
+    // The history is most of the file: it is written straight into the text, as the library
+    // would lay it out, rather than built as a JSON array of as many strings first. A newline
+    // inside a string is escaped, so the empty list can only be the field's own.
+    constexpr std::string_view kEmpty = "\n  \"actions\": []";
+    const std::size_t at = text.find(kEmpty);
+    std::string list;
+    std::size_t bytes = 0;
+    for (const SheetAction* a : actions) bytes += a->name.size() + 8;
+    list.reserve(bytes + 32);
+    list += "\n  \"actions\": [";
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        list += i == 0 ? "\n    " : ",\n    ";
+        AppendQuoted(list, actions[i]->name);
+    }
+    list += "\n  ]";
+    std::string whole;
+    whole.reserve(text.size() + list.size());
+    whole.append(text, 0, at);
+    whole += list;
+    whole.append(text, at + kEmpty.size());
+    return whole;
 }
 
-std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero) {
+std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero,
+                         std::size_t checkpointEvery) {
     Json file;
     if (std::string reason = ParseJsonBounded(bytes, kMaxFileBytes, file); !reason.empty()) {
         return reason;
@@ -202,7 +242,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     }
     const auto actions = file.find("actions");
     std::vector<const SheetAction*> taken;
-    if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken);
+    std::vector<std::vector<model::ControlState>> checkpoints;
+    if (std::string reason = CheckActions(actions == file.end() ? Json() : *actions, replay, taken,
+                                          checkpointEvery, checkpoints);
         !reason.empty()) {
         return reason;
     }
@@ -226,6 +268,7 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     hero.name = std::move(name);
     hero.notes = std::move(notes);
     hero.actions = std::move(taken);
+    hero.checkpoints = std::move(checkpoints);
     hero.play = std::move(play);
     hero.cleaned = cleaned;
     return {};

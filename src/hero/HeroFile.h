@@ -42,6 +42,9 @@ struct HeroRead {
     std::string name;   // empty when the file names no hero
     std::string notes;  // the player's notes, lines joined by "\n"; empty when there are none
     std::vector<const SheetAction*> actions;
+    // The replay sheet's records after every `checkpointEvery` actions (ReadHeroFile's), kept
+    // on the way so that the first undo after the opening starts near its point.
+    std::vector<std::vector<model::ControlState>> checkpoints;
     PlayPart play;      // empty when the file holds none
     // What had to be mended in the name and notes to make them what their dialogs allow.
     WordsCleaned cleaned;
@@ -56,7 +59,9 @@ struct HeroRead {
 // action and its position where one is at fault. The name and notes come cleaned (CleanName,
 // CleanNotes), and `hero.cleaned` says what that mended; `hero` is left alone then, and `replay`
 // holds whatever the replay reached.
-std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero);
+// With `checkpointEvery` above 0, the records are kept on the way after every so many actions.
+std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& hero,
+                         std::size_t checkpointEvery = 0);
 
 // The hero's name that a file's path gives at its first save: the file's name without its
 // folder and without the hero suffix, made a name as the name's dialog allows (CleanName).

@@ -6,6 +6,7 @@
 #include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
 #include "hero/HeroRoad.h"
+#include "hero/HeroSnapshot.h"
 #include "hero/PlayerWords.h"
 #include "rules/Wording.h"
 
@@ -430,20 +431,11 @@ void HeroSession::PutPlay(const PlayStep& step, bool forward) {
 }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    if (done_ <= kMaxFileActions) {
-        std::string text = HeroFileText(name, notes_, Done(), Summary(), play_);
-        if (text.size() <= kMaxFileBytes) return text;
-    }
-    // Past the longest history a file may hold, or with a name and notes that leave it too
-    // little room, the hero is written by its own road: the same race, attributes, attack and
-    // magic, without the way there. What the road cannot give (an attack panel left open) is
-    // the sheet as the road leaves it.
-    ReplaySheet road;
-    std::vector<const SheetAction*> actions;
-    if (!BuildHero(ContentOf(Summary()), road, actions).empty()) {
-        return HeroFileText(name, notes_, Done(), Summary(), play_);
-    }
-    return HeroFileText(name, notes_, actions, Summarise(road.Model()), play_);
+    return FileTextOf(name, notes_, Done(), Summary(), play_);
+}
+
+HeroSnapshot HeroSession::Snapshot(std::string_view name) const {
+    return {std::string(name), notes_, {Done().begin(), Done().end()}, Summary(), play_};
 }
 
 void HeroSession::MarkSaved(std::string name) {
@@ -460,14 +452,15 @@ std::string HeroSession::WhyNoReplacement() {
 }
 
 void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string name,
-                        std::string notes, PlayPart play) {
+                        std::string notes, PlayPart play,
+                        std::vector<std::vector<model::ControlState>> checkpoints) {
     if (!Sheet()) {
         program_.ShowWindow(model::WindowId::Form2);
         program_.UnloadWindow(model::WindowId::Form1);
     }
     ShowReplay();
     actions_ = std::move(actions);
-    ForgetCheckpoints();
+    checkpoints_ = std::move(checkpoints);
     done_ = actions_.size();
     name_ = std::move(name);
     notes_ = std::move(notes);
@@ -480,10 +473,13 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
 std::string HeroSession::Open(std::string_view bytes) {
     if (std::string reason = WhyNoReplacement(); !reason.empty()) return reason;
     HeroRead read;
-    if (std::string reason = ReadHeroFile(bytes, replay_, read); !reason.empty()) return reason;
+    if (std::string reason = ReadHeroFile(bytes, replay_, read, kCheckpointEvery);
+        !reason.empty()) {
+        return reason;
+    }
     openedCleaned_ = read.cleaned;
     Adopt(std::move(read.actions), std::move(read.name), std::move(read.notes),
-          std::move(read.play));
+          std::move(read.play), std::move(read.checkpoints));
     MarkSavedHere();
     return {};
 }

@@ -14,6 +14,7 @@
 #include "hero/PlayPart.h"
 #include "hero/PlayerWords.h"
 #include "hero/ReplaySheet.h"
+#include "hero/HeroSnapshot.h"
 #include "hero/SheetActions.h"
 #include "model/FormModel.h"
 #include "rules/shell/Program.h"
@@ -134,6 +135,8 @@ public:
     // The file's text for the hero as it stands, named `name`, with its notes and its play.
     // Needs the sheet.
     std::string FileText(std::string_view name) const;
+    // The same hero taken whole, for its text to be made later (FileTextOf). Needs the sheet.
+    HeroSnapshot Snapshot(std::string_view name) const;
     // Told once the text has been written whole: the hero now bears that name and is saved.
     void MarkSaved(std::string name);
     // Whether the hero differs from the one last saved or opened (a fresh sheet counts as
@@ -166,9 +169,10 @@ private:
     void Recorded(const SheetAction& action, const model::FormModel& sheet);
     // Why neither a file nor a code may replace the hero now; empty when they may.
     std::string WhyNoReplacement();
-    // Puts the hero that the replay sheet holds on the sheet on screen, with its history.
+    // Puts the hero that the replay sheet holds on the sheet on screen, with its history and
+    // the checkpoints that its replay kept, if any.
     void Adopt(std::vector<const SheetAction*> actions, std::string name, std::string notes,
-               PlayPart play);
+               PlayPart play, std::vector<std::vector<model::ControlState>> checkpoints = {});
     // Puts the replay sheet's records on the sheet on screen.
     void ShowReplay();
     void Changed() { ++revision_; }

@@ -162,7 +162,10 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
         case Topic::Figure: help.name = Join(kFigures[slot.row].name, m.Caption(id)); break;
         case Topic::Race: {
             const race::RaceProfile& profile = race::kRaceProfiles[slot.row];
-            help.description = std::string(profile.capacity) + ", " + std::string(profile.vice);
+            // Arrowing through the races, the player hears each one's credit as the CREDIT
+            // frame shows it.
+            help.description = std::string(profile.capacity) + ", " + std::string(profile.vice) +
+                               ", " + DemiPoints(profile.StartingBalance()) + " de départ";
             break;
         }
         case Topic::Plus:
@@ -170,11 +173,11 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
             help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
                         AttributeName(slot.row);
             help.toolTip = attributes::ButtonHint(m, id);
-            // What changed for the player, said again after each press on the button that has
-            // the focus, and on a line of its own why the button is off.
+            // What the row stands at, then what the tooltip and the status bar show: the step
+            // and its price, and the race's limit or why the button is off.
             help.description =
                 WithLine(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
-                         attributes::ButtonOffReason(m, id));
+                         help.toolTip);
             break;
         case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
         case Topic::Minimum:
@@ -198,8 +201,7 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
         case Topic::DiceButton:
             help.name = attack::kDiceButtons[slot.row].name;
             help.toolTip = attack::DiceButtonHint(m, id);
-            help.description =
-                WithLine(attack::DiceStatus(m), attack::DiceButtonOffReason(m, id));
+            help.description = WithLine(attack::DiceStatus(m), help.toolTip);
             break;
         case Topic::Attack: {
             const std::string& caption = m.Caption(id);

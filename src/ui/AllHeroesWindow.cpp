@@ -8,22 +8,22 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "ui/KeptHeroesModel.h"
 
 namespace ui {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-
-// A name shown on one line: control characters as spaces.
-QString OneLine(const QString& text) {
-    QString out;
-    for (const QChar c : text) out += c.category() == QChar::Other_Control ? QChar(' ') : c;
-    return out.simplified();
-}
+// The rows that the columns' widths are measured on.
+constexpr int kMeasuredRows = 100;
 
 }  // namespace
 
@@ -43,15 +43,25 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     layout->addWidget(filterLabel);
     layout->addWidget(filter_);
 
-    table_ = new QTableWidget(0, 5, this);
+    model_ = new KeptHeroesModel(this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("AllHeroesTable"));
     table_->setAccessibleName(QStringLiteral("Héros gardés"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Race"),
-                                       QStringLiteral("Code"), QStringLiteral("État"),
-                                       QStringLiteral("Date")});
+    table_->setModel(model_);
+    table_->setWordWrap(false);
+    // Every row one line high: the table never measures the rows it does not draw.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setSortIndicator(KeptHeroesModel::Date, Qt::DescendingOrder);
+    table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons; the arrows move within it. Empty, it has no cell
+    // to show the focus on: the table shows it by its own frame in the highlight colour.
+    table_->setTabKeyNavigation(false);
+    table_->setStyleSheet(
+        QStringLiteral("QTableWidget:focus { border: 2px solid palette(highlight); }"));
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumSize(640, 320);
@@ -70,8 +80,9 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     layout->addWidget(buttons);
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
-    connect(table_, &QTableWidget::cellActivated, this, [this] { open_->click(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { SelectionChanged(); });
+    connect(table_, &QTableView::activated, this, [this] { open_->click(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(open_, &QPushButton::clicked, this, [this] {
         const QStringList paths = SelectedPaths();
@@ -106,50 +117,45 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
 }
 
 void AllHeroesWindow::Reload() {
-    const std::vector<RecentHero> heroes = actions_.KeptHeroes();
-    const QLocale french(QLocale::French, QLocale::France);
-    table_->setRowCount(0);
-    table_->setRowCount(static_cast<int>(heroes.size()));
-    for (int row = 0; row < static_cast<int>(heroes.size()); ++row) {
-        const RecentHero& h = heroes[static_cast<std::size_t>(row)];
-        const QStringList cells{OneLine(h.name), h.race, h.code.isEmpty() ? h.values : h.code,
-                                h.finished ? QStringLiteral("terminé") : QStringLiteral("en cours"),
-                                french.toString(h.when, QStringLiteral("d MMMM yyyy 'à' HH:mm"))};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setData(kPathRole, h.path);
-            table_->setItem(row, column, item);
-        }
-    }
-    table_->resizeColumnsToContents();
-    ApplyFilter();
+    model_->Reset(actions_.KeptHeroes());
+    FitColumns();
     SelectionChanged();
 }
 
-QStringList AllHeroesWindow::SelectedPaths() const {
-    QStringList paths;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        if (table_->isRowHidden(row)) continue;
-        const QTableWidgetItem* item = table_->item(row, 0);
-        if (item && item->isSelected()) paths << item->data(kPathRole).toString();
+void AllHeroesWindow::FitColumns() {
+    const QFontMetrics metrics = table_->fontMetrics();
+    const QFontMetrics titles = table_->horizontalHeader()->fontMetrics();
+    const int rows = std::min(model_->rowCount(), kMeasuredRows);
+    // The margins that the style puts around a cell's text and a title's, with the sort mark.
+    const int margin = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 8;
+    const int titleMargin = margin + table_->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table_) + 8;
+    for (int column = 0; column < KeptHeroesModel::kColumns - 1; ++column) {
+        int width = titles.horizontalAdvance(
+                        model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                    titleMargin;
+        for (int row = 0; row < rows; ++row) {
+            width = std::max(width, metrics.horizontalAdvance(
+                                        model_->index(row, column).data().toString()) + margin);
+        }
+        table_->horizontalHeader()->resizeSection(column, width);
     }
+}
+
+QStringList AllHeroesWindow::SelectedPaths() const {
+    std::set<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.insert(index.row());
+    QStringList paths;
+    for (const int row : rows) paths << model_->PathAt(row);
     return paths;
 }
 
 void AllHeroesWindow::ApplyFilter() {
-    const QString wanted = filter_->text().trimmed();
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        bool shown = wanted.isEmpty();
-        for (int column = 0; !shown && column < table_->columnCount(); ++column) {
-            shown = table_->item(row, column)->text().contains(wanted, Qt::CaseInsensitive);
-        }
-        table_->setRowHidden(row, !shown);
-    }
+    model_->SetFilter(filter_->text());
     SelectionChanged();
 }
 
 void AllHeroesWindow::SelectionChanged() {
-    const qsizetype selected = SelectedPaths().size();
+    const qsizetype selected = table_->selectionModel()->selectedRows().size();
     open_->setEnabled(selected == 1);
     export_->setEnabled(selected >= 1);
     party_->setEnabled(selected >= 1);

@@ -9,7 +9,7 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace ui {
 
@@ -31,16 +31,19 @@ public:
     virtual bool CanRestoreKept() = 0;
 };
 
+class KeptHeroesModel;
+
 // "Tous les héros" lists every kept hero, newest first, as a table (name, race, code, finished
-// or not, date) that a filter field narrows; from it the heroes selected are opened, exported
-// to PDF or moved to the trash. Several may be selected at once.
+// or not, date) that a filter field narrows and a click on a column's title sorts; from it the
+// heroes selected are opened, exported to PDF or moved to the trash. Several may be selected
+// at once.
 class AllHeroesWindow final : public QDialog {
 public:
     AllHeroesWindow(QWidget* parent, KeptHeroActions& actions);
 
     // The files of the heroes selected, in the table's order.
     QStringList SelectedPaths() const;
-    QTableWidget& Table() { return *table_; }
+    QTableView& Table() { return *table_; }
     QLineEdit& Filter() { return *filter_; }
     QPushButton& OpenButton() { return *open_; }
     QPushButton& ExportButton() { return *export_; }
@@ -54,10 +57,14 @@ public:
 private:
     void ApplyFilter();
     void SelectionChanged();
+    // The columns as wide as the texts of the first rows and the titles need: the first rows
+    // only, however many heroes there are.
+    void FitColumns();
 
     KeptHeroActions& actions_;
     QLineEdit* filter_;
-    QTableWidget* table_;
+    KeptHeroesModel* model_;
+    QTableView* table_;
     QPushButton* open_;
     QPushButton* export_;
     QPushButton* party_;

@@ -2,6 +2,7 @@
 #pragma once
 
 class QApplication;
+class QPalette;
 
 namespace ui {
 
@@ -10,6 +11,10 @@ namespace ui {
 // Qt's own texts come in French. The program ends when a rule ends it, not when its last window
 // goes.
 void ConfigureApplication(QApplication& app);
+
+// The program's palette: Fusion's own colours, every role of every group set, so that none
+// follows the desktop's (a dark theme would put the sheet's blue names on a dark grey).
+QPalette OwnPalette();
 
 // Qt's own texts that the program can show (a message box's buttons, the context menus) in
 // French, from Debian's translations of Qt (qt6-translations-l10n), whatever the desktop's

@@ -17,12 +17,20 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Write(const QString& path, std::string bytes) {
+    Ask({path, std::move(bytes), {}});
+}
+
+void BackgroundWriter::WriteMade(const QString& path, std::function<std::string()> make) {
+    Ask({path, {}, std::move(make)});
+}
+
+void BackgroundWriter::Ask(Job job) {
     {
         std::lock_guard lock(mutex_);
-        if (!jobs_.empty() && jobs_.back().path == path) {
-            jobs_.back().bytes = std::move(bytes);
+        if (!jobs_.empty() && jobs_.back().path == job.path) {
+            jobs_.back() = std::move(job);
         } else {
-            jobs_.push_back({path, std::move(bytes)});
+            jobs_.push_back(std::move(job));
         }
     }
     changed_.notify_all();
@@ -52,6 +60,8 @@ void BackgroundWriter::Run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
+        if (job.make) job.bytes = job.make();
+        job.make = nullptr;  // what it held goes now, not with the next job
         const QString error = WriteWhole(job.path, job.bytes);
         lock.lock();
         busy_ = false;

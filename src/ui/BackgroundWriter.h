@@ -15,7 +15,8 @@ namespace ui {
 // drawn without waiting for the disk (a write that reaches the disk takes a millisecond or
 // more, as long as the click and its redraw). The files are written in the order asked, and
 // never removed; a write still waiting for its turn is replaced by a newer one of the same
-// file, since only the newest matters.
+// file, since only the newest matters: a file has at most one write waiting besides the one
+// under way.
 class BackgroundWriter {
 public:
     BackgroundWriter();
@@ -25,6 +26,10 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Write(const QString& path, std::string bytes);
+    // The same with bytes that `make` gives, called on the writer's thread when the write's
+    // turn comes: a long hero is put into words there, not on the click's thread. `make` must
+    // hold everything it reads.
+    void WriteMade(const QString& path, std::function<std::string()> make);
     // Returns once everything asked so far is done.
     void Flush();
     // Why the first write that failed since the last call failed, in French; empty if none did.
@@ -37,7 +42,9 @@ private:
     struct Job {
         QString path;
         std::string bytes;
+        std::function<std::string()> make;  // when set, gives the bytes
     };
+    void Ask(Job job);
     void Run();
 
     std::mutex mutex_;

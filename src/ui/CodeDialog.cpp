@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/SpokenNews.h"
+
 namespace ui {
 
 CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
@@ -26,6 +28,7 @@ CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
     reason_->setObjectName(QStringLiteral("CodeReason"));
     reason_->setTextFormat(Qt::PlainText);
     reason_->setWordWrap(true);
+    SayWhenShown(*reason_);
     QPalette palette = reason_->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     reason_->setPalette(palette);
@@ -66,6 +69,9 @@ void CodeDialog::accept() {
         return;
     }
     const QString said = QStringLiteral("Code refusé : %1").arg(verdict.reason);
+    // The field keeps the focus: a screen reader hears the reason as the label shows it
+    // again, and from the field when it comes back to it.
+    reason_->hide();
     reason_->setText(said);
     reason_->show();
     mended_ = verdict.mended;
@@ -73,7 +79,6 @@ void CodeDialog::accept() {
     mend_->setAccessibleDescription(
         QStringLiteral("Met dans le champ le seul code voisin qui donne un héros"));
     mend_->setVisible(!mended_.isEmpty());
-    // The field says it too, so that a screen reader back on it hears why.
     field_->setAccessibleDescription(said);
     FitTheReason();
     field_->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include "ui/ControlViews.h"
 #include "ui/FontStandIns.h"
 #include "ui/ReadingOrder.h"
+#include "ui/SpokenNews.h"
 #include "ui/SpokenText.h"
 #include "ui/Text.h"
 #include "ui/Twips.h"
@@ -37,7 +38,8 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     : model_(&model),
       actions_(actions),
       views_(model.Controls().size(), nullptr),
-      shownHelp_(model.Controls().size()) {
+      shownHelp_(model.Controls().size()),
+      news_(new SpokenNews(this)) {
     const model::WindowDef& def = *model.Window().def;
     setObjectName(ToQString(def.name));
     setWindowTitle(ToQString(def.caption));
@@ -142,10 +144,15 @@ void FormWindow::Draw(std::optional<model::ControlId> focus, const std::string* 
     if (moves) FocusOn(*focus);
     for (model::ControlId id : leaving) ShowRecord(id);
     if (!leaving.empty()) ShowHelp();
-    // A control that kept the focus tells what changed by its description, once.
-    if (tells && !moves && !focusJustCame_ && teller->hasFocus()) {
-        QAccessibleEvent event(teller, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+    // A control that kept the focus tells what changed by the window's news, once; one that
+    // the focus reaches, now or as the window comes back from a dialog, by its description,
+    // read with it.
+    if (tells) {
+        if (moves || focusJustCame_ || !teller->hasFocus()) {
+            news_->HeardWithFocus(ToQString(*said), *teller);
+        } else {
+            news_->Say(ToQString(*said));
+        }
     }
     if (placed) Place();
 }

@@ -16,6 +16,7 @@
 namespace ui {
 
 class FormWindow;
+class SpokenNews;
 
 // The widget property that marks a control read as part of another's text.
 inline constexpr char kSaidWithAnother[] = "veldranoxSaidWithAnother";
@@ -63,6 +64,9 @@ public:
     void ShowActedOn(model::ControlId id);
 
     QWidget* ControlWidget(model::ControlId id) const;
+    // What the window says to a screen reader beside the focus: the sentence of an action
+    // that keeps the focus, the status bar's news.
+    SpokenNews& News() const { return *news_; }
 
     // Puts a menu bar above the client area and a status bar below it; the window grows by
     // their heights and keeps its place. The window owns them.
@@ -130,6 +134,7 @@ private:
     bool focusJustCame_ = false;
     // The control that tells what the last action changed.
     QPointer<QWidget> saidBy_;
+    SpokenNews* news_;  // owned by the window
     QMetaObject::Connection focusWatch_;
 };
 

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -26,9 +27,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "faces/BuiltInFaces.h"
 #include "faces/FaceLicences.h"
+#include "ui/DialogFit.h"
 #include "ui/SheetMenu.h"
 #include "ui/Text.h"
 
@@ -76,6 +80,29 @@ std::vector<Heading> HeadingsOf(const QTextDocument& document) {
 
 // The widest of the guide's pictures, in pixels; each is shown at its own size, so that every
 // figure reads as on the sheet.
+// A picture is one object in the text, which a screen reader cannot read: its alternative
+// text, the README's own words for it, follows it on a line of its own, in italics.
+void CaptionPictures(QTextDocument& document) {
+    std::vector<std::pair<int, QString>> captions;  // where each caption goes, and its words
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString alt = format.property(QTextFormat::ImageAltText).toString();
+            if (!alt.isEmpty()) captions.emplace_back(fragment.position() + fragment.length(), alt);
+        }
+    }
+    // From the end, so that each place still holds.
+    for (auto it = captions.rbegin(); it != captions.rend(); ++it) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(it->first);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        cursor.insertText(QString(QChar::LineSeparator) + it->second, italic);
+    }
+}
+
 int WidestPicture(const QTextDocument& document) {
     int widest = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -111,6 +138,12 @@ QString KeysText(const QList<QKeySequence>& keys) {
     return texts.join(QStringLiteral(" ou "));
 }
 
+// A read-only text with a caret: the arrows move it line by line, and a screen reader reads
+// the line it reaches; links still open by the keyboard.
+void ReadByCaret(QTextBrowser& text) {
+    text.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+}
+
 }  // namespace
 
 std::vector<SheetEntry> EntriesWithKeys() {
@@ -141,9 +174,11 @@ void ShowGuide(QWidget* sheet) {
     text->setObjectName(QStringLiteral("GuideText"));
     text->setAccessibleName(QStringLiteral("Guide du joueur"));
     text->setOpenLinks(false);
+    ReadByCaret(*text);
     // The README's pictures are built in beside the text, under the same names.
     text->setSearchPaths({QStringLiteral(":/help")});
     text->document()->setMarkdown(GuideMarkdown());
+    CaptionPictures(*text->document());
     for (const Heading& heading : HeadingsOf(*text->document())) {
         auto* item = new QListWidgetItem(heading.text, contents);
         item->setData(Qt::UserRole, heading.position);
@@ -180,7 +215,7 @@ void ShowGuide(QWidget* sheet) {
                                kBesidePictures,
                            std::min(width, room), room);
     }
-    dialog->resize(width, 640);
+    SizeWithinScreen(*dialog, QSize(width, 640));
     dialog->show();
     text->horizontalScrollBar()->setValue(0);
     text->verticalScrollBar()->setValue(0);
@@ -222,7 +257,7 @@ void ShowShortcuts(QWidget* sheet) {
     layout->addWidget(table);
     layout->addWidget(note);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(560, 420);
+    SizeWithinScreen(*dialog, QSize(560, 420));
     dialog->show();
     table->setFocus();
     table->setCurrentCell(0, 0);
@@ -258,6 +293,7 @@ void ShowAbout(QWidget* sheet) {
     text->setObjectName(QStringLiteral("AboutText"));
     text->setAccessibleName(QStringLiteral("À propos de Veldranox"));
     text->setOpenLinks(false);
+    ReadByCaret(*text);
     text->setHtml(html);
     tabs->addTab(text, QStringLiteral("À &propos"));
 
@@ -266,10 +302,13 @@ void ShowAbout(QWidget* sheet) {
     auto* licence = new QTextBrowser(tabs);
     licence->setObjectName(QStringLiteral("FontLicenceText"));
     licence->setAccessibleName(QStringLiteral("Licence des polices"));
+    ReadByCaret(*licence);
     licence->setHtml(
         QStringLiteral(
-            "<p>Les polices Liberation Sans et Liberation Mono, intégrées au programme pour "
-            "que ses fenêtres et sa page imprimée se ressemblent partout, sont sous la SIL Open "
+            "<p>Les polices Veldranox Sans et Veldranox Mono, intégrées au programme pour "
+            "que ses fenêtres et sa page imprimée se ressemblent partout, sont les polices "
+            "Liberation Sans et Liberation Mono réduites aux caractères latins, et renommées "
+            "comme leur licence le demande d'une police modifiée. Elles sont sous la SIL Open "
             "Font License, version 1.1. Elles peuvent accompagner tout logiciel et gardent leur "
             "licence, qui n'est pas celle du programme. Voici leur avis de droit d'auteur et le "
             "texte de leur licence, en anglais, la langue dans laquelle ils font foi\u00a0:</p>"
@@ -282,7 +321,7 @@ void ShowAbout(QWidget* sheet) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(tabs);
     layout->addWidget(CloseButton(*dialog));
-    dialog->resize(560, 460);
+    SizeWithinScreen(*dialog, QSize(560, 460));
     dialog->show();
     text->setFocus();
 }

@@ -43,7 +43,7 @@ QString HeroFiles::KeptWord() const {
                                    : QStringLiteral("non enregistré");
 }
 
-void HeroFiles::Keep() {
+void HeroFiles::Keep(const std::string* text) {
     if (!session_.Sheet()) return;
     // A fresh sheet holds nothing to keep, nor does a race picked alone, until the hero has a
     // file; a hero undone to a fresh sheet stays as it was last kept, with what can be redone.
@@ -54,7 +54,8 @@ void HeroFiles::Keep() {
         !hero::WorthKeeping(session_.Done(), session_.Name(), session_.Notes())) {
         return;
     }
-    TellKeepProblem(recent_.Keep(session_.FileText(session_.Name()), path_));
+    TellKeepProblem(text ? recent_.Keep(*text, path_)
+                         : recent_.Keep(session_.Snapshot(session_.Name()), path_));
 }
 
 void HeroFiles::Ended() {
@@ -90,10 +91,11 @@ void HeroFiles::Save(bool askPath) {
         }
     }
     const std::string name = session_.NameForSave(path.toStdString());
+    const std::string text = session_.FileText(name);
     // A file another program works on is its own: each save would replace the other's.
     const QString reason = hold_.HeldElsewhere(path)
                                ? QStringLiteral("ce fichier est ouvert dans un autre Veldranox")
-                               : WriteWhole(path, session_.FileText(name));
+                               : WriteWhole(path, text);
     if (!reason.isEmpty()) {
         ShowProblem(QStringLiteral("Enregistrement impossible"),
                     QStringLiteral("Le héros n'a pas pu être enregistré dans « %1 » : %2.\n\n"
@@ -104,8 +106,8 @@ void HeroFiles::Save(bool askPath) {
     }
     session_.MarkSaved(name);
     BindTo(path);
-    // The hero in progress now bears its name among the recent heroes too.
-    Keep();
+    // The hero in progress now bears its name among the recent heroes too, in the same text.
+    Keep(&text);
     screen_.BarsFollow();
     screen_.Tell(QStringLiteral("Héros enregistré dans « %1 »").arg(QFileInfo(path).fileName()));
 }
@@ -273,6 +275,7 @@ void HeroFiles::RestoreKept() {
     QString one;
     for (const Trashed& t : trashedLast_) {
         if (PutBack(t)) {
+            recent_.PutBackHere(t.original);
             ++back;
             one = t.who;
         }

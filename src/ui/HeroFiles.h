@@ -34,7 +34,8 @@ public:
 
     // Keeps a copy of the hero in progress among the recent heroes, after every change: not a
     // fresh sheet, nor a race picked alone, but the player's name and notes without an action.
-    void Keep();
+    // The copy is put into words behind the windows, or is `text` when the caller has it.
+    void Keep(const std::string* text = nullptr);
     // The program ends: every copy is written, and a last one that failed is told.
     void Ended();
     // "Enregistrer", or "Enregistrer sous…" when `askPath`.

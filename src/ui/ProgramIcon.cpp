@@ -42,9 +42,7 @@ public:
 
 }  // namespace
 
-QIcon ProgramIcon() {
-    if (!QSvgRenderer(QString::fromLatin1(kIconFile)).isValid()) return QIcon();
-    return QIcon(new SvgIconEngine);
-}
+// The SVG is not read here, at the start, but at the first size a window system asks for.
+QIcon ProgramIcon() { return QIcon(new SvgIconEngine); }
 
 }  // namespace ui

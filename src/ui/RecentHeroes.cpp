@@ -2,45 +2,90 @@
 #include "ui/RecentHeroes.h"
 
 #include <QCoreApplication>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "hero/FileIo.h"
 #include "hero/HeroCode.h"
 #include "hero/HeroFile.h"
+#include "hero/HeroSnapshot.h"
 #include "hero/HeroSummary.h"
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
 #include "ui/HeroFileIo.h"
 #include "ui/HeroTrash.h"
+#include "ui/KeptIndex.h"
 #include "ui/Text.h"
 
 namespace ui {
 
-// What one file of the folder gave when it was last read, and when it had last been written.
 struct RecentHeroes::Read {
-    qint64 size = -1;
-    QDateTime written;
-    bool kept = false;  // a kept hero that opens
-    RecentHero hero;
-    KeptContent content;  // alike, two files hold one hero
+    KeptReads files;
+    bool indexRead = false;  // the index was read into `files`, or found missing
 };
 
 namespace {
 
-// The names the program gives its kept heroes: when the hero began, the process and a count.
+// The names the program gives its kept heroes: when the hero began, the process and a count,
+// "yyyyMMdd-HHmmss-zzz-PID-N.veldranox", perhaps with "-n" more. Matched by hand: a folder of
+// ten thousand heroes is checked on every reading.
 bool IsKeptName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d+-\\d+(-\\d+)?\\.veldranox$"));
-    return pattern.match(name).hasMatch();
+    const QString suffix = ToQString(hero::kFileSuffix);
+    if (!name.endsWith(suffix)) return false;
+    const qsizetype end = name.size() - suffix.size();
+    qsizetype at = 0;
+    // A run of digits, exactly `count` long when given, then a dash unless it ends the stem.
+    const auto digits = [&](int count) {
+        const qsizetype from = at;
+        while (at < end && name[at] >= QLatin1Char('0') && name[at] <= QLatin1Char('9')) ++at;
+        return at > from && (count == 0 || at - from == count);
+    };
+    const auto dash = [&] { return at < end && name[at++] == QLatin1Char('-'); };
+    if (!(digits(8) && dash() && digits(6) && dash() && digits(3) && dash() && digits(0) &&
+          dash() && digits(0))) {
+        return false;
+    }
+    if (at == end) return true;
+    return dash() && digits(0) && at == end;
+}
+
+// The regular files of the folder under a kept hero's name, each with its size and time of
+// last write, links left out: one lstat a file, not the path walks of a QFileInfo each.
+struct NamedFile {
+    QString name;
+    qint64 size = 0;
+    qint64 written = 0;  // in milliseconds, as QFileInfo::lastModified gives it
+};
+std::vector<NamedFile> KeptNamedFiles(const QString& folder) {
+    std::vector<NamedFile> out;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!IsKeptName(name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        // As QFileInfo::lastModified gives it, to the millisecond.
+        const qint64 ms = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+        out.push_back({name, qint64(st.st_size), ms});
+    }
+    ::closedir(dir);
+    return out;
 }
 
 // A lock that lasts as long as its holder runs, however long that is.
@@ -77,16 +122,45 @@ std::string MarkedAsKept(std::string_view text, const QString& heroFile) {
     return fields + std::string(text.substr(1));
 }
 
+// A kept hero's name, notes and actions, each compared whole: what makes two files one hero.
+std::optional<KeptContent> ContentOf(const QString& path) {
+    std::string bytes;
+    nlohmann::json json;
+    if (!ReadWhole(path, bytes).isEmpty() ||
+        !hero::ParseJsonBounded(bytes, hero::kMaxFileBytes, json).empty() ||
+        !BearsKeptMark(QFileInfo(path).fileName(), json)) {
+        return std::nullopt;
+    }
+    hero::ReplaySheet replay;
+    hero::HeroRead read;
+    if (!hero::ReadHeroFile(bytes, replay, read).empty()) return std::nullopt;
+    return KeptContent{read.name, read.notes, read.actions};
+}
+
 // Reads one file of the folder; it counts as a kept hero only with the mark, and only when it
 // opens as a hero. The replay sheet is made at the first file that needs one.
-std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
-                                                  std::unique_ptr<hero::ReplaySheet>& replay);
+KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>& replay);
+
+// Newest first; files written at the same moment in the reverse order of their names, which
+// begin with the time their hero began.
+template <class Entry>
+bool Newer(const Entry& a, const Entry& b) {
+    return a.written != b.written ? a.written > b.written : a.hero.path > b.hero.path;
+}
+
+// A file written this recently may be written again within the same millisecond, at the same
+// size: the index does not vouch for it, and the next start reads it again.
+constexpr qint64 kSettledMs = 2000;
 
 }  // namespace
 
-RecentHeroes::RecentHeroes(QString folder) : folder_(std::move(folder)) {}
+RecentHeroes::RecentHeroes(QString folder)
+    : folder_(std::move(folder)), read_(std::make_unique<Read>()),
+      touchedRead_(std::make_unique<Read>()) {}
 
 RecentHeroes::~RecentHeroes() {
+    // A program that ends does not wait for a reading that nobody will look at.
+    stopping_ = true;
     if (ahead_.joinable()) ahead_.join();
 }
 
@@ -98,6 +172,25 @@ QString RecentHeroes::DefaultFolder() {
 void RecentHeroes::Hold(const QString& path) {
     lock_ = LockBeside(path);
     if (!lock_->tryLock(0)) lock_.reset();
+}
+
+QString RecentHeroes::Place() {
+    if (!current_.isEmpty()) return {};
+    if (!QDir().mkpath(folder_)) {
+        return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
+    }
+    // The time first, so that the names sort as the heroes began; the process and a count,
+    // so that no two heroes share a file, whether their files are written yet or not.
+    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                         QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
+    QString name = stem + ToQString(hero::kFileSuffix);
+    for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
+        name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
+    }
+    current_ = folder_ + QLatin1Char('/') + name;
+    touched_.insert(QFileInfo(current_).absoluteFilePath());
+    Hold(current_);
+    return {};
 }
 
 QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
@@ -116,22 +209,16 @@ QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
 }
 
 QString RecentHeroes::Keep(std::string_view text, const QString& heroFile) {
-    if (current_.isEmpty()) {
-        if (!QDir().mkpath(folder_)) {
-            return QStringLiteral("le dossier «\u00a0%1\u00a0» ne peut pas être créé").arg(folder_);
-        }
-        // The time first, so that the names sort as the heroes began; the process and a count,
-        // so that no two heroes share a file, whether their files are written yet or not.
-        const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                             QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
-        QString name = stem + ToQString(hero::kFileSuffix);
-        for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
-            name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
-        }
-        current_ = folder_ + QLatin1Char('/') + name;
-        Hold(current_);
-    }
+    if (QString reason = Place(); !reason.isEmpty()) return reason;
     writer_.Write(current_, MarkedAsKept(text, heroFile));
+    return writer_.TakeError();
+}
+
+QString RecentHeroes::Keep(hero::HeroSnapshot hero, const QString& heroFile) {
+    if (QString reason = Place(); !reason.isEmpty()) return reason;
+    writer_.WriteMade(current_, [kept = std::move(hero), heroFile] {
+        return MarkedAsKept(hero::FileTextOf(kept), heroFile);
+    });
     return writer_.TakeError();
 }
 
@@ -145,14 +232,31 @@ bool RecentHeroes::ContinueIn(const QString& path) {
     Hold(path);
     if (!lock_) return false;
     current_ = path;
+    touched_.insert(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 void RecentHeroes::ReadAhead() {
+    aheadTimer_ = std::make_unique<QTimer>();
+    aheadTimer_->setSingleShot(true);
+    QObject::connect(aheadTimer_.get(), &QTimer::timeout, [this] {
+        if (ahead_.joinable()) ahead_.join();
+        reading_ = true;
+        ahead_ = std::thread([this] {
+            RemoveStaleTemporaries();
+            Scan();
+            reading_ = false;
+        });
+    });
+    aheadTimer_->start(kReadAheadDelayMs);
+}
+
+void RecentHeroes::ReadAgain() {
+    if (reading_.exchange(true)) return;
     if (ahead_.joinable()) ahead_.join();
     ahead_ = std::thread([this] {
-        RemoveStaleTemporaries();
         Scan();
+        reading_ = false;
     });
 }
 
@@ -176,58 +280,121 @@ bool RecentHeroes::IsKeptFile(const QString& path) const {
            BearsKeptMark(file.fileName(), json);
 }
 
-std::vector<std::pair<RecentHero, std::shared_ptr<const RecentHeroes::Read>>> RecentHeroes::Scan() {
+void RecentHeroes::Scan() {
     writer_.Flush();
     const std::lock_guard<std::mutex> hold(scanning_);
-    const QFileInfoList files = QDir(folder_).entryInfoList(
-        {QStringLiteral("*") + ToQString(hero::kFileSuffix)},
-        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
-    std::map<QString, std::shared_ptr<const Read>> now;
+    if (!read_->indexRead) {
+        read_->files = ReadKeptIndex(folder_);
+        read_->indexRead = true;
+    }
+    KeptReads now;
     std::unique_ptr<hero::ReplaySheet> replay;
-    for (const QFileInfo& file : files) {
-        if (!IsKeptName(file.fileName()) || file.isSymLink()) continue;
-        const QString path = file.absoluteFilePath();
-        const auto before = read_.find(path);
-        if (before != read_.end() && before->second->size == file.size() &&
-            before->second->written == file.lastModified()) {
-            now.emplace(path, before->second);
+    bool changed = false;
+    for (const NamedFile& file : KeptNamedFiles(folder_)) {
+        if (stopping_) return;
+        const auto before = read_->files.find(file.name);
+        if (before != read_->files.end() && before->second.size == file.size &&
+            before->second.written == file.written) {
+            now.insert(read_->files.extract(before));
             continue;
         }
-        now.emplace(path, ReadKeptFile(file, replay));
+        const QFileInfo info(folder_ + QLatin1Char('/') + file.name);
+        KeptRead read = ReadKeptFile(info, replay);
+        // The file's own figures, as the listing found them, whatever the read saw after.
+        read.size = file.size;
+        read.written = file.written;
+        if (read.kept) read.hero.when = QDateTime::fromMSecsSinceEpoch(file.written);
+        now.emplace(file.name, std::move(read));
+        changed = true;
     }
-    read_ = std::move(now);
-    std::vector<std::shared_ptr<const Read>> kept;
-    for (const auto& [path, read] : read_) {
-        if (read->kept) kept.push_back(read);
+    changed = changed || !read_->files.empty();  // files gone since
+    read_->files = std::move(now);
+    if (changed && QFileInfo(folder_).isDir()) {
+        KeptReads settled;
+        const qint64 settledBefore = QDateTime::currentMSecsSinceEpoch() - kSettledMs;
+        for (const auto& [name, read] : read_->files) {
+            if (read.written < settledBefore) settled.emplace(name, read);
+        }
+        // An index that cannot be written is read again from the files at the next start.
+        WriteKeptIndex(folder_, settled);
     }
-    // Newest first; files written at the same moment in the reverse order of their names,
-    // which begin with the time their hero began.
-    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-        return a->written != b->written ? a->written > b->written : a->hero.path > b->hero.path;
-    });
-    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> heroes;
-    heroes.reserve(kept.size());
-    for (const auto& r : kept) heroes.emplace_back(r->hero, r);
-    return heroes;
+    Listed heroes;
+    heroes.reserve(read_->files.size());
+    for (const auto& [name, read] : read_->files) {
+        if (read.kept) heroes.push_back({read.hero, read.fingerprint, read.written});
+    }
+    std::sort(heroes.begin(), heroes.end(), Newer<Entry>);
+    const std::lock_guard<std::mutex> publish(latest_);
+    listed_ = std::move(heroes);
+}
+
+RecentHeroes::Listed RecentHeroes::Latest() {
+    {
+        const std::lock_guard<std::mutex> hold(latest_);
+        if (listed_) return *listed_;
+    }
+    // The first reading is under way, waits for its turn, or was never asked.
+    if (aheadTimer_) aheadTimer_->stop();
+    if (ahead_.joinable()) ahead_.join();
+    bool read = false;
+    {
+        const std::lock_guard<std::mutex> hold(latest_);
+        read = listed_.has_value();
+    }
+    if (!read) {
+        RemoveStaleTemporaries();
+        Scan();
+    }
+    const std::lock_guard<std::mutex> hold(latest_);
+    return *listed_;
+}
+
+void RecentHeroes::Touched(Listed& listed) {
+    if (touched_.empty()) return;
+    writer_.Flush();
+    std::unique_ptr<hero::ReplaySheet> replay;
+    for (const QString& path : touched_) {
+        std::erase_if(listed, [&path](const Entry& entry) { return entry.hero.path == path; });
+        const QFileInfo file(path);
+        if (!file.isFile() || file.isSymLink()) {
+            touchedRead_->files.erase(path);
+            continue;
+        }
+        KeptRead& read = touchedRead_->files[path];
+        if (read.size != file.size() || read.written != file.lastModified().toMSecsSinceEpoch()) {
+            read = ReadKeptFile(file, replay);
+        }
+        if (!read.kept) continue;
+        const Entry touched{read.hero, read.fingerprint, read.written};
+        listed.insert(std::lower_bound(listed.begin(), listed.end(), touched, Newer<Entry>),
+                      touched);
+    }
 }
 
 std::vector<RecentHero> RecentHeroes::All() {
-    const auto scanned = Scan();
+    Listed scanned = Latest();
+    Touched(scanned);
+    // For the next call: another program may have kept or changed heroes meanwhile.
+    ReadAgain();
     std::vector<RecentHero> heroes;
-    // The heroes met so far, compared part by part: a text that joined them would make notes
-    // that end with an action's words equal to a hero that has that action.
-    const auto less = [](const KeptContent* a, const KeptContent* b) { return *a < *b; };
-    std::set<const KeptContent*, decltype(less)> newer(less);
+    heroes.reserve(scanned.size());
     const QString current = current_.isEmpty() ? QString() : QFileInfo(current_).absoluteFilePath();
+    std::unordered_map<std::uint64_t, QString> newest;  // the newest file of each fingerprint
     if (!current.isEmpty()) {
-        for (const auto& [hero, read] : scanned) {
-            if (hero.path == current) newer.insert(&read->content);
+        for (const auto& [hero, content, written] : scanned) {
+            if (hero.path == current) newest.emplace(content, hero.path);
         }
     }
-    for (const auto& [hero, read] : scanned) {
+    for (const auto& [hero, content, written] : scanned) {
         if (hero.path == current) continue;
-        // A copy of a newer kept hero, the hero in progress included, is of no more use.
-        if (!newer.insert(&read->content).second && MoveToTrash(hero.path).has_value()) continue;
+        // A copy of a newer kept hero, the hero in progress included, is of no more use. The
+        // fingerprints only point at the copies: the two heroes' contents, compared whole,
+        // decide, as two heroes that share a fingerprint are not one.
+        const auto [same, first] = newest.emplace(content, hero.path);
+        if (!first) {
+            const std::optional<KeptContent> older = ContentOf(hero.path);
+            if (older && older == ContentOf(same->second) && MoveToTrash(hero.path)) continue;
+        }
         heroes.push_back(hero);
     }
     return heroes;
@@ -236,6 +403,8 @@ std::vector<RecentHero> RecentHeroes::All() {
 std::vector<RecentHero> RecentHeroes::List() {
     std::vector<RecentHero> heroes = All();
     if (heroes.size() > static_cast<std::size_t>(kShown)) heroes.resize(kShown);
+    // Made for the few the menu shows, not for every hero read.
+    for (RecentHero& hero : heroes) hero.label = RecentLabel(hero);
     return heroes;
 }
 
@@ -253,6 +422,11 @@ std::optional<Trashed> RecentHeroes::MoveToTrash(const QString& path) {
     if (!trashed) return std::nullopt;
     trashed->who = WhoOf(hero);
     trashed_.push_back(*trashed);
+    const QString gone = QFileInfo(path).absoluteFilePath();
+    const std::lock_guard<std::mutex> hold(latest_);
+    if (listed_) {
+        std::erase_if(*listed_, [&gone](const Entry& entry) { return entry.hero.path == gone; });
+    }
     return trashed;
 }
 
@@ -261,13 +435,15 @@ std::vector<Trashed> RecentHeroes::TakeTrashed() { return std::exchange(trashed_
 RecentHero RecentHeroes::HeroOf(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     {
-        const std::lock_guard<std::mutex> hold(scanning_);
-        if (const auto found = read_.find(absolute); found != read_.end() && found->second->kept) {
-            return found->second->hero;
+        const std::lock_guard<std::mutex> hold(latest_);
+        if (listed_) {
+            for (const Entry& entry : *listed_) {
+                if (entry.hero.path == absolute) return entry.hero;
+            }
         }
     }
     std::unique_ptr<hero::ReplaySheet> replay;
-    return ReadKeptFile(QFileInfo(absolute), replay)->hero;
+    return ReadKeptFile(QFileInfo(absolute), replay).hero;
 }
 
 namespace {
@@ -278,11 +454,10 @@ QString AttributeValues(const hero::HeroSummary& summary) {
     return values.join(QLatin1Char('-'));
 }
 
-std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
-                                                  std::unique_ptr<hero::ReplaySheet>& replay) {
-    auto out = std::make_shared<RecentHeroes::Read>();
-    out->size = file.size();
-    out->written = file.lastModified();
+KeptRead ReadKeptFile(const QFileInfo& file, std::unique_ptr<hero::ReplaySheet>& replay) {
+    KeptRead out;
+    out.size = file.size();
+    out.written = file.lastModified().toMSecsSinceEpoch();
     std::string bytes;
     if (!ReadWhole(file.absoluteFilePath(), bytes).isEmpty()) return out;
     nlohmann::json json;
@@ -294,16 +469,26 @@ std::shared_ptr<RecentHeroes::Read> ReadKeptFile(const QFileInfo& file,
     hero::HeroRead read;
     if (!hero::ReadHeroFile(bytes, *replay, read).empty()) return out;
     const hero::HeroSummary summary = hero::Summarise(replay->Model());
-    out->kept = true;
-    out->hero.path = file.absoluteFilePath();
-    out->hero.name = ToQString(read.name);
-    out->hero.race = ToQString(summary.raceCaption);
-    if (const auto code = hero::EncodeCode(summary)) out->hero.code = ToQString(*code);
-    out->hero.values = AttributeValues(summary);
-    out->hero.finished = summary.finished;
-    out->hero.when = out->written;
-    out->hero.label = RecentLabel(out->hero);
-    out->content = KeptContent{read.name, read.notes, read.actions};
+    out.kept = true;
+    out.hero.path = file.absoluteFilePath();
+    out.hero.name = ToQString(read.name);
+    out.hero.race = ToQString(summary.raceCaption);
+    if (const auto code = hero::EncodeCode(summary)) out.hero.code = ToQString(*code);
+    out.hero.values = AttributeValues(summary);
+    out.hero.finished = summary.finished;
+    out.hero.when = file.lastModified();
+    // Each part with its length first, so that no two heroes' parts run into one another.
+    std::uint64_t print = Fingerprint({});
+    for (const std::string* part : {&read.name, &read.notes}) {
+        print = Fingerprint(std::to_string(part->size()) + ':', print);
+        print = Fingerprint(*part, print);
+    }
+    print = Fingerprint(std::to_string(read.actions.size()) + ':', print);
+    for (const hero::SheetAction* a : read.actions) {
+        print = Fingerprint(std::to_string(a->name.size()) + ':', print);
+        print = Fingerprint(a->name, print);
+    }
+    out.fingerprint = print;
     return out;
 }
 

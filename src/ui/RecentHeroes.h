@@ -2,28 +2,38 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <atomic>
 #include <compare>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "hero/HeroSnapshot.h"
 #include "hero/SheetActions.h"
 #include "ui/BackgroundWriter.h"
 #include "ui/HeroTrash.h"
+
+class QTimer;
 
 namespace ui {
 
 // A kept hero as the lists show it.
 struct RecentHero {
     QString path;
-    QString label;  // as the menu shows it: the hero's name, or its race and values, and when
+    QString label;  // as the menu shows it (List() alone fills it): the hero's name, or its
+                    // race and values, and when
     QString name;   // the hero's own, as the file gives it; empty when it has none
     QString race;
     QString code;   // the hero's code, when it has one
@@ -79,6 +89,10 @@ public:
     // Returns why this write, or one asked before, could not be done, in French; empty when
     // nothing failed so far.
     QString Keep(std::string_view text, const QString& heroFile = {});
+    // The same with the hero taken as it stands: its text is made on the writer's thread, so
+    // that a click on a long hero returns at once. Only the newest of the writes not yet begun
+    // is made.
+    QString Keep(hero::HeroSnapshot hero, const QString& heroFile = {});
     // Returns once every write asked is done.
     void Flush() { writer_.Flush(); }
     // Why a write failed since the last call, or since Keep returned; empty if none did.
@@ -94,10 +108,18 @@ public:
     // The file of the hero in progress; empty before its first write.
     const QString& Current() const { return current_; }
 
-    // Reads the folder in the background, so that the menu's first opening finds it read.
+    // Reads the folder in the background, so that the menu's first opening finds it read: the
+    // index of the kept heroes (KeptIndex.h) first, then every file that it does not hold as
+    // it is now, and the index is written again when anything changed. The reading begins
+    // once the windows have had kReadAheadDelayMs to show themselves, so that the start does
+    // not share its processor or its memory with it; a list asked before reads at once.
     void ReadAhead();
+    static constexpr int kReadAheadDelayMs = 500;
     // Every kept hero of the folder but the one in progress, newest first. A kept hero that is
-    // an exact copy of a newer one goes to the trash on the way.
+    // an exact copy of a newer one goes to the trash on the way. The folder as the last reading
+    // found it, with the files that this program wrote since read again; the folder is then
+    // read again in the background for the next call. The first call waits for the first
+    // reading.
     std::vector<RecentHero> All();
     // The kShown newest of them.
     std::vector<RecentHero> List();
@@ -111,16 +133,33 @@ public:
     // Every hero moved to the trash since the last call, by the player or as a copy of a newer
     // one, oldest first.
     std::vector<Trashed> TakeTrashed();
+    // A kept hero put back from the trash at `path`: the next list reads it again at once.
+    void PutBackHere(const QString& path) { touched_.insert(QFileInfo(path).absoluteFilePath()); }
     // The writer's temporary files that a killed program left in the folder are removed.
     void RemoveStaleTemporaries() const;
 
-    // What one file of the folder gave when it was last read.
+    // What the files of the folder gave when they were last read.
     struct Read;
 
 private:
-    // The folder's kept heroes, newest first, each with its content's fingerprint.
-    std::vector<std::pair<RecentHero, std::shared_ptr<const Read>>> Scan();
+    struct Entry {
+        RecentHero hero;
+        std::uint64_t fingerprint = 0;  // of its content
+        qint64 written = 0;             // the file's last write, in milliseconds
+    };
+    using Listed = std::vector<Entry>;
+    // Reads the folder: the folder's kept heroes, newest first, each with its content's
+    // fingerprint, become the latest reading.
+    void Scan();
+    // The latest reading, after waiting for the first one.
+    Listed Latest();
+    // The files this program wrote since are read again into `listed`.
+    void Touched(Listed& listed);
+    // The folder is read again in the background, unless a reading is under way.
+    void ReadAgain();
     void Hold(const QString& path);
+    // Gives the hero in progress its file at its first write; why not, in French.
+    QString Place();
     // The kept hero at `path` as the lists show it.
     RecentHero HeroOf(const QString& path);
 
@@ -129,7 +168,14 @@ private:
     std::unique_ptr<QLockFile> lock_;  // on current_, while it is ours
     int issued_ = 0;                   // the files given to heroes so far
     std::mutex scanning_;
-    std::map<QString, std::shared_ptr<const Read>> read_;  // by path, under scanning_
+    std::unique_ptr<Read> read_;  // under scanning_
+    std::mutex latest_;
+    std::optional<Listed> listed_;  // under latest_: the latest reading, once there is one
+    std::set<QString> touched_;     // the files this program wrote or went on in
+    std::unique_ptr<Read> touchedRead_;  // what they gave when last read again
+    std::atomic<bool> reading_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::unique_ptr<QTimer> aheadTimer_;  // while the reading ahead waits for its turn
     std::thread ahead_;
     std::vector<Trashed> trashed_;
     mutable BackgroundWriter writer_;

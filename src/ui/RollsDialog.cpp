@@ -37,6 +37,7 @@ void ShowRolls(QWidget* parent, const hero::RollLog& log) {
     layout->addWidget(label);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("Rolls"));
+    list->setAccessibleName(QStringLiteral("Derniers jets"));
     list->addItems(RollLines(log));
     list->setMinimumWidth(320);
     label->setBuddy(list);

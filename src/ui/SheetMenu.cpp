@@ -2,11 +2,14 @@
 #include "ui/SheetMenu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
 
 namespace ui {
@@ -177,7 +180,10 @@ SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)
         FillRecent();
     };
     connect(menu_, &QMenu::aboutToShow, this, beforeShow);
-    for (QMenu* menu : barMenus_) connect(menu, &QMenu::aboutToShow, this, beforeShow);
+    for (QMenu* menu : barMenus_) {
+        connect(menu, &QMenu::aboutToShow, this, beforeShow);
+        menu->installEventFilter(this);
+    }
     Refresh();
 }
 
@@ -196,13 +202,56 @@ void SheetMenu::Refresh() {
     }
 }
 
+namespace {
+
+// Opened by the keyboard, a menu starts on its first entry that can apply, as it does when Qt
+// opens it from its neighbour by an arrow key. The entry becomes current a moment after the
+// menu opens: a screen reader, which says only the last of focus moves that come together,
+// names the menu first, then the entry.
+constexpr int kEntryAfterMs = 250;
+
+void StartOnFirstEntry(QMenu& menu) {
+    QTimer::singleShot(kEntryAfterMs, &menu, [&menu] {
+        if (!menu.isVisible() || menu.activeAction()) return;
+        for (QAction* action : menu.actions()) {
+            if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+                menu.setActiveAction(action);
+                return;
+            }
+        }
+    });
+}
+
+}  // namespace
+
 void SheetMenu::Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
 
-void SheetMenu::PopupAtFocus() { Popup(FocusPoint(window_)); }
+void SheetMenu::PopupAtFocus() {
+    Popup(FocusPoint(window_));
+    StartOnFirstEntry(*menu_);
+}
 
-void SheetMenu::OpenMenuBar() {
-    QAction* first = barMenus_.front()->menuAction();
-    bar_->setActiveAction(first);
+void SheetMenu::OpenMenuBar() { OpenBarMenu(0); }
+
+void SheetMenu::OpenBarMenu(std::size_t index) {
+    QMenu& menu = *barMenus_[index];
+    bar_->setActiveAction(menu.menuAction());
+    StartOnFirstEntry(menu);
+}
+
+bool SheetMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    const auto it = std::find(barMenus_.begin(), barMenus_.end(), watched);
+    if (it == barMenus_.end()) return false;
+    // Right on an entry with a menu of its own opens that one, as Qt does.
+    const QAction* current = (*it)->activeAction();
+    if (key == Qt::Key_Right && current && current->menu()) return false;
+    const std::size_t count = barMenus_.size();
+    const auto at = static_cast<std::size_t>(it - barMenus_.begin());
+    OpenBarMenu(key == Qt::Key_Right ? (at + 1) % count : (at + count - 1) % count);
+    return true;
 }
 
 QMenu& SheetMenu::BarMenu(SheetMenuTitle title) {

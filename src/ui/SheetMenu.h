@@ -88,8 +88,13 @@ public:
     QMenu& RecentMenu() { return *recent_; }
     QAction& Action(SheetCommand command);
 
+protected:
+    // Left and Right in a menu of the bar open its neighbour as F10 opens the first one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillRecent();
+    void OpenBarMenu(std::size_t index);
 
     QWidget& window_;
     SheetCommands& commands_;

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "ui/FormWindow.h"
+#include "ui/SpokenNews.h"
+
 namespace ui {
 
 SheetStatus::SheetStatus(QWidget* window)
@@ -38,11 +41,12 @@ void SheetStatus::Tell(const QString& what) {
     // The help gives way to the news until the pointer or the focus moves on.
     help_.clear();
     helped_ = nullptr;
-    // A screen reader hears the change of the name, even when the same words come twice.
-    message_->setAccessibleName(QString());
     message_->setAccessibleName(what);
     expiry_.start(kMessageMs);
     ShowLeft();
+    // A screen reader hears it from the window's news, once, even when the same words come
+    // twice; unless the action's own sentence has just said it.
+    if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) window->News().Say(what);
 }
 
 void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {

@@ -33,6 +33,12 @@ def listen(event):
             what = "focus"
         elif event.type.endswith("accessible-description"):
             what = "description"
+        elif event.type.startswith("object:state-changed:showing"):
+            # A notification that shows is the news a reader says: an action that kept the
+            # focus, the status bar's words.
+            if not event.detail1 or source.getRoleName() != "notification":
+                return
+            what = "news"
         else:
             what = "name"
         # Qt's change names the object, not the text: read, like the rest, as it is now, which
@@ -125,7 +131,8 @@ def focused(root):
 
 
 for kind in ("object:property-change:accessible-description",
-             "object:property-change:accessible-name", "object:state-changed:focused"):
+             "object:property-change:accessible-name", "object:state-changed:focused",
+             "object:state-changed:showing"):
     pyatspi.Registry.registerEventListener(listen, kind)
 
 app = application()
@@ -156,8 +163,9 @@ def focus(role, name, description):
     return ("focus", role, name, description)
 
 
-def told(role, name, description):
-    return ("description", role, name, description)
+def told(role, name, sentence):
+    """What an action that kept the focus on that control says: a notification of its own."""
+    return ("news", "notification", sentence, "")
 
 
 FICHE = ("panel", "FICHE")
@@ -181,7 +189,8 @@ def code_loaded():
 # once, on the control that has the focus at its end; Tab only says where it goes.
 STEPS = [
     ("an arrow chooses in the race group", ["Right"],
-     [focus("radio button", "Elfe", "CAPACITE : Sagesse, VICE : Peur")]),  # the captions' own spaces
+     [focus("radio button", "Elfe",  # the captions' own spaces
+            "CAPACITE : Sagesse, VICE : Peur, 79 demi-points de départ")]),
     ("undone, the focus is back on the race selected", ["ctrl+z"],
      [focus("radio button", "Homme/Femme",
             f"Annulé{NBSP}: race Elfe. Homme/Femme, race à valider, 80 demi-points restants")]),
@@ -219,9 +228,10 @@ STEPS = [
     ("a box ticked", ["space"],
      [told("check box", "Blanc, niveau 1",
            "Blanc niveau 1 coché, 4 points de magie, 70 demi-points restants")]),
-    ("undone from the context menu: told as the focus comes back", ["Menu", "Down", "Return"],
-     [focus("check box", "Blanc, niveau 1", f"Annulé{NBSP}: Blanc niveau 1. Blanc niveau 1 "
-                                           "décoché, 5 points de magie, 71 demi-points restants")]),
+    ("undone from the context menu, which opens on its first entry; the focus never left",
+     ["Menu", "Return"],
+     [told("check box", "Blanc, niveau 1", f"Annulé{NBSP}: Blanc niveau 1. Blanc niveau 1 "
+                                          "décoché, 5 points de magie, 71 demi-points restants")]),
     ("redone", ["ctrl+y"],
      [told("check box", "Blanc, niveau 1", f"Rétabli{NBSP}: Blanc niveau 1. Blanc niveau 1 "
                                           "coché, 4 points de magie, 70 demi-points restants")]),
@@ -275,9 +285,11 @@ STEPS = [
       focus("check box", "Blanc, niveau 2", "Cocher coûte 1 point de magie et 1 demi-point")]),
     ("a new hero, from the hidden grid to the race selected", ["ctrl+n"],
      [focus("radio button", "Homme/Femme",
-            f"Nouveau héros{NBSP}: Homme/Femme, race à valider, 80 demi-points restants")]),
+            f"Nouveau héros{NBSP}: Homme/Femme, race à valider, 80 demi-points restants. "
+            f"Nouveau héros{NBSP}: la fiche est vierge")]),
     ("a code loaded", code_loaded,
-     [focus(*FICHE, f"Héros chargé{NBSP}: Elfe validée, 0 demi-point restant")]),
+     [focus(*FICHE, f"Héros chargé{NBSP}: Elfe validée, 0 demi-point restant. "
+                    "Héros chargé du code 1B8D-1BG6-WX9")]),
 ]
 
 for what, action, expected in STEPS:
@@ -287,7 +299,12 @@ for what, action, expected in STEPS:
     else:
         keys(*action)
     on_sheet = [e for e in heard if e[5] == "Fiche de héros"]
-    said = [e[:4] for e in on_sheet if e[0] in ("focus", "description")]
+    said = [e[:4] for e in on_sheet if e[0] in ("focus", "description", "news")]
+    # A button's description goes on, after what stands, with its tooltip's lines (the step,
+    # its price, the race's limit), which the widget tests read: where a step expects one
+    # line, the first is compared.
+    said = [e[:3] + (e[3].split("\n")[0],) if e[0] == "focus" and i < len(expected) and
+            "\n" not in expected[i][3] else e for i, e in enumerate(said)]
     if said != expected:
         print(f"FAIL: {what}: expected")
         for e in expected:

@@ -73,6 +73,19 @@ TEST_P(RandomHistory, SavedAndOpenedAgainGivesTheSameRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, ::testing::Range<std::uint32_t>(1, 13));
 
+// Undoes down to `point`, checking the records against `after` (the records after each number
+// of actions) at every 97th point and around every checkpoint.
+void UndoCheckingRecords(HeroSheet& hero, const std::vector<Records>& after, std::size_t point) {
+    constexpr std::size_t kEvery = hero::HeroSession::kCheckpointEvery;
+    while (hero.session.Done().size() > point) {
+        ASSERT_TRUE(hero.session.Undo());
+        const std::size_t done = hero.session.Done().size();
+        if (done % 97 == 0 || done % kEvery < 2 || done % kEvery == kEvery - 1) {
+            ASSERT_EQ(hero.Records(), after[done]) << "at " << done << " actions";
+        }
+    }
+}
+
 // Undo rebuilds the sheet from checkpoints: across several of them, after a new action cuts
 // the history short below one, and after the history grows past it again, every undo gives
 // the records the sheet held at that point.
@@ -82,22 +95,33 @@ TEST(History, UndoAcrossCheckpointsGivesTheRecordsOfEachPoint) {
     std::vector<Records> after{hero.Records()};
     RecordRandomActions(hero, 7, 2 * kEvery + 100, [&] { after.push_back(hero.Records()); });
     ASSERT_EQ(hero.session.Done().size(), 2 * kEvery + 100);
-    const auto undoTo = [&](std::size_t point) {
-        while (hero.session.Done().size() > point) {
-            ASSERT_TRUE(hero.session.Undo());
-            const std::size_t done = hero.session.Done().size();
-            if (done % 97 == 0 || done % kEvery < 2 || done % kEvery == kEvery - 1) {
-                ASSERT_EQ(hero.Records(), after[done]) << "at " << done << " actions";
-            }
-        }
-    };
-    undoTo(kEvery - 50);
+    UndoCheckingRecords(hero, after, kEvery - 50);
     // A new action drops the history past it, and the checkpoints with it.
     after.resize(hero.session.Done().size() + 1);
     RecordRandomActions(hero, 8, kEvery + 60, [&] { after.push_back(hero.Records()); });
     ASSERT_EQ(hero.session.Done().size(), 2 * kEvery + 10);
-    undoTo(0);
+    UndoCheckingRecords(hero, after, 0);
     EXPECT_FALSE(hero.session.CanUndo());
+}
+
+// An opened file's replay leaves its checkpoints behind: undo from there gives the records of
+// each point too, after a second file replaced the first and after new actions past them.
+TEST(History, UndoAfterOpeningGivesTheRecordsOfEachPoint) {
+    constexpr std::size_t kEvery = hero::HeroSession::kCheckpointEvery;
+    HeroSheet source(session::Recording::Off);
+    std::vector<Records> after{source.Records()};
+    RecordRandomActions(source, 11, 3 * kEvery + 5, [&] { after.push_back(source.Records()); });
+    ASSERT_EQ(source.session.Done().size(), 3 * kEvery + 5);
+    HeroSheet other(session::Recording::Off);
+    RecordRandomActions(other, 12, 2 * kEvery, [] {});
+
+    HeroSheet hero(session::Recording::Off);
+    ASSERT_EQ(hero.session.Open(other.session.FileText("")), "");
+    ASSERT_EQ(hero.session.Open(source.session.FileText("")), "");
+    UndoCheckingRecords(hero, after, 2 * kEvery - 3);
+    after.resize(hero.session.Done().size() + 1);
+    RecordRandomActions(hero, 13, kEvery + 20, [&] { after.push_back(hero.Records()); });
+    UndoCheckingRecords(hero, after, 0);
 }
 
 // A long random session, saved, written whole, read back within the files' bound and opened

@@ -115,7 +115,7 @@ TEST_P(PdfCommand, WritesThePageOrSaysWhyNot) {
         // Set in the built-in faces, even where the system has no font of its own.
         ASSERT_FALSE(pdf.fonts.empty());
         for (const std::string& row : pdf.fonts) {
-            EXPECT_EQ(row.rfind("Liberation", 0), 0u) << "not a stand-in font: " << row;
+            EXPECT_EQ(row.rfind("Veldranox", 0), 0u) << "not a stand-in font: " << row;
         }
         EXPECT_EQ(folder.Names(), after);
         return;

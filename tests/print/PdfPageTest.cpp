@@ -82,7 +82,7 @@ void ExpectFontsEmbedded(const PdfReading& pdf) {
         std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
         ASSERT_GE(words.size(), 6u) << row;
         EXPECT_EQ(words[words.size() - 5], "yes") << "not embedded: " << row;
-        EXPECT_EQ(row.rfind("Liberation", 0), 0u) << "not a stand-in font: " << row;
+        EXPECT_EQ(row.rfind("Veldranox", 0), 0u) << "not a stand-in font: " << row;
     }
 }
 

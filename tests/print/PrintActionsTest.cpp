@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 #include "PdfReader.h"
@@ -151,6 +153,50 @@ TEST(PrintActions, PartyPreviewShowsThePartysPageThenEachHero) {
     EXPECT_TRUE(previewSeen && printSeen);
     EXPECT_TRUE(printers.contains(QStringLiteral("Imprimer dans un fichier (PDF)")))
         << printers.join(QLatin1Char('|')).toStdString();
+}
+
+// By the keyboard alone: the page view and every tool of the preview take the focus by Tab
+// and are named in French, and Ctrl+P runs Qt's "Imprimer", which opens its print dialog.
+TEST(PrintActions, PreviewWorksByKeyboard) {
+    bool seen = false;
+    QStringList unnamed;
+    QStringList names;
+    bool pageNamed = false;
+    bool printAsked = false;
+    WhenShown<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& dialog) {
+            if (auto* page = dialog.findChild<QPrintPreviewWidget*>()) {
+                pageNamed = !page->accessibleName().isEmpty() &&
+                            (page->focusPolicy() & Qt::TabFocus);
+            }
+            for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+                for (QAction* action : bar->actions()) {
+                    QWidget* tool = bar->widgetForAction(action);
+                    if (!tool || action->isSeparator()) continue;
+                    if (!(tool->focusPolicy() & Qt::TabFocus)) unnamed << action->text();
+                    if (auto* button = qobject_cast<QToolButton*>(tool)) {
+                        if (button->accessibleName().isEmpty()) unnamed << action->text();
+                        names << button->accessibleName();
+                    }
+                }
+            }
+            // Ctrl+P opens Qt's print dialog, which is closed at once.
+            WhenShown<QDialog>(
+                [&](QDialog& print) {
+                    printAsked = true;
+                    print.reject();
+                },
+                printAsked);
+            QTest::keyClick(&dialog, Qt::Key_P, Qt::ControlModifier);
+            dialog.reject();
+        },
+        seen);
+    print::ShowPreview(nullptr, SampleSummary("FinishedElfe"), "Aëlys");
+    ASSERT_TRUE(seen) << "no preview was shown";
+    EXPECT_TRUE(pageNamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Imprimer"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(printAsked) << "Ctrl+P did not print";
 }
 
 // Copier la fiche puts the same text on the clipboard as the driver's summary holds.

@@ -120,26 +120,34 @@ TEST(ControlHelp, TheStartUpDialogNeedsNone) {
 
 namespace {
 
-// After a press, the button that has the focus says what changed for the player: the value and
-// the balance on an attribute's buttons, the dice and their price on the panel's; an off
-// button adds why on a line of its own.
-TEST(ControlHelp, DescriptionsSayWhatAPressChanged) {
+// The button that has the focus says what stands for the player, then what its tooltip and
+// the status bar show: the value and the balance on an attribute's buttons, the dice and their
+// price on the panel's; then the step and its price, and the race's limit or why it is off.
+// A race option says its starting credit.
+TEST(ControlHelp, DescriptionsSayWhatStandsAndWhatAPressWouldDo) {
     Sheet s;
+    // The captions' own spaces.
+    EXPECT_EQ(HelpFor(s.Model(), controls::RaceOption(Race::Elfe)).description,
+              "CAPACITE : Sagesse, VICE : Peur, 79 demi-points de départ");
     s.ConfirmRace(controls::RaceOption(Race::Homme));
     ASSERT_TRUE(s.Click(controls::ControlsOf(Attribute::Force).plus));
     EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::Force).plus).description,
-              "Force : 2, 78 demi-points restants");
+              "Force : 2, 78 demi-points restants\n+1 Force pour 2 demi-points\n"
+              "Maximum de la race : 8");
     EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::Force).minus).description,
-              "Force : 2, 78 demi-points restants");
+              "Force : 2, 78 demi-points restants\n-1 Force, 2 demi-points rendus\n"
+              "Minimum de la race : 1");
     EXPECT_EQ(HelpFor(s.Model(), controls::ControlsOf(Attribute::PointDeVie).minus).description,
-              "Point De Vie : 1, 78 demi-points restants\nMinimum de la race atteint : 1");
+              "Point De Vie : 1, 78 demi-points restants\n-1 Point De Vie, 4 demi-points rendus\n"
+              "Minimum de la race atteint : 1");
     EXPECT_EQ(HelpFor(s.Model(), controls::kSheetFrame).description, "78 demi-points restants");
     ASSERT_TRUE(s.Click(controls::kAttack));
     ASSERT_TRUE(s.Click(controls::kCountUp));
     EXPECT_EQ(HelpFor(s.Model(), controls::kCountUp).description,
-              "Attaque : 2D4+0, coût 10 demi-points");
+              "Attaque : 2D4+0, coût 10 demi-points\n+1 dé\nDe 2 à 3 dés");
     EXPECT_EQ(HelpFor(s.Model(), controls::kFacesDown).description,
-              "Attaque : 2D4+0, coût 10 demi-points\nFaces au minimum : 4");
+              "Attaque : 2D4+0, coût 10 demi-points\nMoins de faces : 20, 12, 10, 8, 6, 4\n"
+              "Faces au minimum : 4");
 }
 
 // The dice that the panel shows large are read as one text on their first piece, sign and

@@ -73,9 +73,10 @@ start_xvfb() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Starts the program in the background; its output goes to the logs shown on failure.
+# Starts the program, with its arguments, in the background; its output goes to the logs shown
+# on failure.
 start_program() {
-  "$1" >"$work/veldranox.log" 2>&1 &
+  "$@" >"$work/veldranox.log" 2>&1 &
   app_pid=$!
 }
 

@@ -60,12 +60,14 @@ TEST_F(AccessibilityTest, ControlsAreNamedInFrenchAndFollowTheRecords) {
               QStringLiteral("Force : 3"));
     EXPECT_EQ(Name(Widget(Box(MagicColour::Blanc, 3))), QStringLiteral("Blanc, niveau 3"));
     EXPECT_EQ(Name(Widget(controls::kBalance)), QStringLiteral("Demi-points restants : 76"));
+    // What the value stands at, then what its tooltip and the status bar show.
     EXPECT_EQ(Spoken(Widget(controls::ControlsOf(Attribute::Force).plus), QAccessible::Description),
-              QStringLiteral("Force : 3, 76 demi-points restants"));
+              QStringLiteral("Force : 3, 76 demi-points restants\n") +
+                  Widget(controls::ControlsOf(Attribute::Force).plus)->toolTip());
     EXPECT_EQ(Name(Widget(controls::RaceOption(Race::Homme))), QStringLiteral("Homme/Femme"))
         << "the caption speaks";
     EXPECT_EQ(Spoken(Widget(controls::RaceOption(Race::Homme)), QAccessible::Description),
-              QStringLiteral("CAPACITE : Charisme, VICE : Avarice"));  // the captions' own spaces
+              QStringLiteral("CAPACITE : Charisme, VICE : Avarice, 80 demi-points de départ"));
 
     MouseClick(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_EQ(Name(Widget(controls::ControlsOf(Attribute::Force).value)),
@@ -190,7 +192,8 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
               QStringLiteral("-1 Point De Vie, 4 demi-points rendus\nMinimum de la race : 1"));
     EXPECT_EQ(
         Spoken(Widget(controls::ControlsOf(Attribute::PointDeVie).plus), QAccessible::Description),
-        QStringLiteral("Point De Vie : 7, 1 demi-point restant\nMaximum de la race atteint : 7"));
+        QStringLiteral("Point De Vie : 7, 1 demi-point restant\n+1 Point De Vie pour 4 "
+                             "demi-points\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and

@@ -3,11 +3,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "forms/Form2.h"
 #include "forms/SheetControls.h"
 #include "rules/race/RaceProfiles.h"
+#include "ui/Application.h"
 #include "ui/ControlViews.h"
 
 namespace ui_test {
@@ -234,6 +238,48 @@ TEST_F(LayoutTest, SheetColoursAreTheListedOnes) {
     }
 }
 
+// The contrast of two colours, as the readability guidelines measure it: 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto lum = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop: what Qt takes from it is every role that the program's palette leaves
+// unset. The program's sets them all, so the sheet keeps Fusion's light colours, and its
+// blue names and counter stand on them well, wherever the window takes its palette from.
+TEST_F(LayoutTest, TheSheetKeepsItsColoursOnADarkDesktop) {
+    QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    const QPalette own = ui::OwnPalette();
+    const QPalette seen = own.resolve(dark);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            SCOPED_TRACE(testing::Message() << "group " << g << ", role " << r);
+            EXPECT_EQ(seen.color(group, role), own.color(group, role));
+        }
+    }
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    ASSERT_TRUE(fusion);
+    EXPECT_EQ(own.color(QPalette::Window), fusion->standardPalette().color(QPalette::Window));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), own.color(QPalette::Window));
+    OpenSheet();
+    for (const char* name : {"Label4", "Label10", "LabelM"}) {
+        SCOPED_TRACE(name);
+        const QPalette shown = Widget(name)->palette().resolve(seen);
+        EXPECT_GE(Contrast(shown.color(QPalette::WindowText), shown.color(QPalette::Window)), 4.5);
+    }
+}
+
 // Each control is drawn in the stand-in of its listed font at the pixel size of its points,
 // and the stand-in is the face that is really drawn: installed, not substituted.
 TEST_F(LayoutTest, FontsAreTheInstalledStandIns) {
@@ -244,10 +290,10 @@ TEST_F(LayoutTest, FontsAreTheInstalledStandIns) {
             const std::string family = drawn.family().toStdString();
             EXPECT_EQ(family, w.font().family().toStdString());
             if (listed.family == "Courier") {
-                EXPECT_EQ(family, "Liberation Mono");
+                EXPECT_EQ(family, "Veldranox Mono");
             } else {
                 EXPECT_EQ(listed.family, "MS Sans Serif");
-                EXPECT_EQ(family, "Liberation Sans");
+                EXPECT_EQ(family, "Veldranox Sans");
             }
             EXPECT_EQ(drawn.pixelSize(), static_cast<int>(std::lround(listed.points * 4 / 3)));
             EXPECT_EQ(drawn.bold(), listed.bold);

@@ -3,9 +3,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -433,6 +434,32 @@ TEST_F(RecentHeroesTest, AllHeroesWindowPrintsTheSelectedAsAParty) {
     EXPECT_TRUE(window->PartyButton().isEnabled());
 }
 
+// With one hero, Tab leaves the table for the next control, both ways; the arrows stay inside
+// it.
+TEST_F(RecentHeroesTest, AllHeroesWindowLetsTabOutOfItsTable) {
+    const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Path("data")));
+    OpenActiveSheet();
+    BuildElfe();
+    Run(SheetCommand::NewHero);
+    Run(SheetCommand::AllHeroes);
+    ui::AllHeroesWindow* window = front_->AllHeroes();
+    ASSERT_NE(window, nullptr);
+    QTableView& table = window->Table();
+    ASSERT_EQ(table.model()->rowCount(), 1);
+    window->activateWindow();
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.hasFocus(); }));
+    QTest::keyClick(&table, Qt::Key_Right);
+    EXPECT_TRUE(table.hasFocus());
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_FALSE(table.hasFocus()) << "Tab stays in the table";
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(table.hasFocus()) << "Shift+Tab stays in the table";
+}
+
 TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(Path("data")));
@@ -448,11 +475,14 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     Run(SheetCommand::AllHeroes);
     ui::AllHeroesWindow* window = front_->AllHeroes();
     ASSERT_NE(window, nullptr);
-    QTableWidget& table = window->Table();
-    ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_TRUE(table.item(0, 1)->text().startsWith(QStringLiteral("Magicien")));
-    EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("Elfe"));
-    EXPECT_EQ(table.item(2, 3)->text(), QStringLiteral("en cours"));
+    QTableView& table = window->Table();
+    const auto cell = [&table](int row, int column) {
+        return table.model()->index(row, column).data().toString();
+    };
+    ASSERT_EQ(table.model()->rowCount(), 3);
+    EXPECT_TRUE(cell(0, 1).startsWith(QStringLiteral("Magicien")));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Elfe"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("en cours"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&table)->role(), QAccessible::Table);
 
     window->Filter().setText(QStringLiteral("barb"));
@@ -465,7 +495,7 @@ TEST_F(RecentHeroesTest, AllHeroesWindowListsFiltersTrashesAndOpens) {
     EXPECT_EQ(QDir(Path("data/Trash/files")).entryList(QDir::Files).size(), 1);
 
     window->Filter().clear();
-    ASSERT_EQ(table.rowCount(), 2);
+    ASSERT_EQ(table.model()->rowCount(), 2);
     table.selectAll();
     EXPECT_EQ(window->SelectedPaths().size(), 2);
     EXPECT_FALSE(window->OpenButton().isEnabled());
@@ -520,7 +550,7 @@ TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
     EXPECT_TRUE(QFile::exists(aelys));
     EXPECT_TRUE(QDir(Path("data/Trash/files")).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(Path("data/Trash/info")).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(window->Table().rowCount(), 2);
+    EXPECT_EQ(window->Table().model()->rowCount(), 2);
     EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » rétabli parmi les héros"));
     EXPECT_FALSE(window->RestoreButton().isEnabled());
 }

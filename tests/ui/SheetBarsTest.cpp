@@ -357,7 +357,8 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicencesInFrench) {
     emit text->anchorClicked(QUrl(QStringLiteral("#polices")));
     EXPECT_EQ(tabs->currentWidget(), licence);
     const QString own = licence->toPlainText();
-    EXPECT_TRUE(own.startsWith(QStringLiteral("Les polices Liberation Sans et Liberation Mono")));
+    EXPECT_TRUE(own.startsWith(QStringLiteral("Les polices Veldranox Sans et Veldranox Mono")));
+    EXPECT_TRUE(own.contains(QStringLiteral("Liberation Sans et Liberation Mono")));
     EXPECT_TRUE(own.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
     EXPECT_TRUE(own.contains(QStringLiteral("Copyright (c) 2012 Red Hat, Inc.")));
     // A paragraph of the licence is one line of text, which wraps: no scrolling sideways.
