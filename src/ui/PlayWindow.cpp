@@ -18,6 +18,7 @@
 
 #include "hero/SheetText.h"
 #include "ui/SheetStatus.h"
+#include "ui/SpokenNews.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -175,10 +176,12 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     playLayout->addWidget(journalBox, 2);
 
     setCentralWidget(central);
+    news_ = new SpokenNews(this);
     status_ = new SheetStatus(this);
     status_->setObjectName(QStringLiteral("PlayStatus"));
     setStatusBar(status_);
     status_->FollowControls(*this);
+    status_->SayThrough(*news_);
 
     const auto hitPointsSaid = [this] {
         return QStringLiteral("Points de vie\u00a0: %1 sur %2")

@@ -23,6 +23,7 @@ class QWidget;
 namespace ui {
 
 class SheetStatus;
+class SpokenNews;
 
 // What the window "En jeu" asks of the one who keeps the hero.
 class PlayHost {
@@ -83,6 +84,7 @@ public:
     QLabel& Hero() { return *hero_; }
     QLabel& Why() { return *why_; }
     SheetStatus& Status() { return *status_; }
+    SpokenNews& News() { return *news_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +121,7 @@ private:
     std::vector<hero::JournalEntry> shownJournal_;  // the entries the list shows
     QWidget* play_;  // every control of play, greyed at once for a hero not finished
     SheetStatus* status_;
+    SpokenNews* news_;  // owned by the window
 };
 
 // "31 décembre 2026 — Partie du 31 décembre : le pont de Vorn", as the journal lists an entry.

@@ -46,7 +46,11 @@ void SheetStatus::Tell(const QString& what) {
     ShowLeft();
     // A screen reader hears it from the window's news, once, even when the same words come
     // twice; unless the action's own sentence has just said it.
-    if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) window->News().Say(what);
+    if (news_) {
+        news_->Say(what);
+    } else if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) {
+        window->News().Say(what);
+    }
 }
 
 void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {
@@ -70,6 +74,8 @@ void SheetStatus::FollowControls(QWidget& window) {
         w->installEventFilter(this);
     }
 }
+
+void SheetStatus::SayThrough(SpokenNews& news) { news_ = &news; }
 
 QString SheetStatus::Shown() const { return shown_; }
 

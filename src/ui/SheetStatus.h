@@ -10,6 +10,8 @@ class QLabel;
 
 namespace ui {
 
+class SpokenNews;
+
 // The sheet's status bar. On the left, for a few seconds, what the last action did ("Fiche
 // copiée"), as a label whose accessible name follows, so that a screen reader hears it; and,
 // while the pointer rests on a control or a menu entry or a control has the keyboard's focus,
@@ -29,6 +31,9 @@ public:
     void ShowHero(const QString& who, const QString& kept, bool finished);
     // The help of what the pointer or the focus is on; empty when it is on nothing that has one.
     void ShowHelp(const QString& help);
+    // Has the news said by `news`, the notifications of a window that is not one of the forms'
+    // (those say theirs by their own).
+    void SayThrough(SpokenNews& news);
     // Shows the help of the controls of `window` as the pointer and the focus meet them.
     void FollowControls(QWidget& window);
 
@@ -51,6 +56,7 @@ private:
     QString told_;
     QString help_;
     QString shown_;  // whole, however short the label cuts it
+    QPointer<SpokenNews> news_;
     QPointer<QWidget> helped_;  // the control whose help is shown, if any
 };
 

@@ -82,6 +82,10 @@ TEST_F(PlayWindowTest, HitPointsAreOneStepEachToldKeptUndoneAndRedone) {
     EXPECT_FALSE(play.Gain().isEnabled());
 
     play.Lose().click();
+    // A screen reader hears the news from the window's own notification.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return play.News().Said() == QStringLiteral("Points de vie\u00a0: 3 sur 4"); }))
+        << play.News().Said().toStdString();
     play.Lose().click();
     EXPECT_EQ(Session().HitPoints(), 2);
     EXPECT_EQ(play.HitPoints().value(), 2);
