@@ -175,6 +175,12 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     journalLayout->addWidget(roll_, 1, 2);
     playLayout->addWidget(journalBox, 2);
 
+    // Empty, a list has no line to show the focus on: each shows it by its own frame in the
+    // highlight colour, as the kept heroes' table does.
+    for (QListWidget* list : {gear_, journal_}) {
+        list->setStyleSheet(
+            QStringLiteral("QListWidget:focus { border: 2px solid palette(highlight); }"));
+    }
     setCentralWidget(central);
     news_ = new SpokenNews(this);
     status_ = new SheetStatus(this);

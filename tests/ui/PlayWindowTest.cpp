@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -319,6 +320,24 @@ TEST_F(PlayWindowTest, UndoInTheWindowNeverReachesTheBuild) {
     Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     EXPECT_EQ(Session().HitPoints(), 3);
     EXPECT_EQ(play.Status().Told(), QStringLiteral("Rétabli\u00a0: points de vie"));
+}
+
+// The gear and the journal, empty, have no line to show the focus on: each shows it by its
+// own frame in the highlight colour, as the kept heroes' table does.
+TEST_F(PlayWindowTest, AnEmptyListShowsItsFocus) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    for (QListWidget* list : {&play.Gear(), &play.Journal()}) {
+        SCOPED_TRACE(list->accessibleName().toStdString());
+        ASSERT_EQ(list->count(), 0);
+        list->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+        const QImage drawn = list->grab().toImage();
+        const QColor highlight = list->palette().color(QPalette::Highlight);
+        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), highlight);
+        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1), highlight);
+    }
 }
 
 // A hero undone on the sheet to unfinished while the window is open: the window says why and
