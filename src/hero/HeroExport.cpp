@@ -2,6 +2,7 @@
 #include "hero/HeroExport.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -160,6 +161,11 @@ std::string Biography(const ExportedHero& hero) {
     return out;
 }
 
+// The actor's sheet names a colour's levels as French names the magic of that colour, in the
+// order of the colours' words.
+constexpr std::array<std::string_view, kColourWords.size()> kMagicLabels{
+    "Magie blanche", "Magie bleue", "Magie noire", "Magie rouge", "Magie verte"};
+
 OrderedJson Attribute(const OrderedJson& value, std::string_view label, std::string_view dtype) {
     return OrderedJson{{"value", value}, {"label", label}, {"dtype", dtype}};
 }
@@ -179,7 +185,7 @@ OrderedJson FoundryActor(const ExportedHero& hero) {
     if (s.attack) attributes["Attaque"] = Attribute(RollFormula(*s.attack), "Attaque", "Formula");
     for (const MagicSummary& m : s.magic) {
         attributes[std::string(ColourWord(m.colour))] =
-            Attribute(m.level, "Magie " + m.name, "Number");
+            Attribute(m.level, kMagicLabels[static_cast<std::size_t>(m.colour)], "Number");
     }
     attributes["Race"] = Attribute(std::string(RaceWord(s.race)), "Race", "String");
     attributes["Capacite"] = Attribute(c.capacity, "Capacité", "String");

@@ -215,13 +215,14 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
         if (!positive) {
             return "l'identité des règles (« rules ») manque ou n'est pas un entier positif";
         }
-        // A number past what a long long holds names newer rules all the same.
-        const long long number =
-            rules->is_number_unsigned()
-                ? static_cast<long long>(std::min<std::uint64_t>(
-                      rules->get<std::uint64_t>(),
-                      static_cast<std::uint64_t>(std::numeric_limits<long long>::max())))
-                : rules->get<long long>();
+        // A number past what a long long holds names newer rules all the same, without a number
+        // that would not be the file's.
+        if (rules->is_number_unsigned() &&
+            rules->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+            return WhyNewerRulesRefused("le héros");
+        }
+        const long long number = rules->get<long long>();
         if (std::string why = WhyRulesRefused("le héros", number); !why.empty()) {
             return why;
         }

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "faces/Text.h"
+#include "hero/OutputRule.h"
 #include "hero/PlayerWords.h"
 #include "hero/SheetText.h"
 #include "print/PartyPage.h"
@@ -168,17 +169,76 @@ void FitPageToScreen(QPrintPreviewDialog& preview) {
     preview.resize(std::min(std::max(width, preview.width()), area.width()), height);
 }
 
-// Once shown, the dialog stays on the screen, the whole page in view.
-void KeepOnScreen(QPrintPreviewDialog& preview) {
+QMargins FrameMargins(const QWidget& w) {
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Once shown, the dialog stays on the screen at the size it was given, its title bar
+// included, the whole page in view.
+void KeepOnScreen(QPrintPreviewDialog& preview, QSize size) {
     const QScreen* screen = preview.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    QRect frame = preview.frameGeometry();
+    const QMargins margins = FrameMargins(preview);
+    QRect frame(preview.frameGeometry().topLeft(), size.grownBy(margins));
     if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
     if (frame.top() < area.top()) frame.moveTop(area.top());
-    preview.move(frame.topLeft());
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    // The client area, placed and sized at once: a move alone would carry the size that the
+    // window manager last reported, which may be older than the one the dialog was given.
+    const QRect client = frame.marginsRemoved(margins);
+    if (client != preview.geometry()) preview.setGeometry(client);
     if (auto* view = preview.findChild<QPrintPreviewWidget*>()) view->fitInView();
 }
+
+// The window manager draws its frame round the dialog some time after it is shown: until then
+// the frame is the dialog itself, and a dialog moved to the screen's top would have its title
+// bar above it. The dialog is kept on the screen again once its frame is known, which no event
+// of its own tells: the first of its moves, resizes, paints or activations after it has one.
+class KeptOnScreen final : public QObject {
+public:
+    explicit KeptOnScreen(QPrintPreviewDialog& preview) : QObject(&preview), preview_(preview) {
+        preview.installEventFilter(this);
+    }
+
+    // The dialog shown at the size it opens with: the tool bar fitted, the frame kept in.
+    void Fit() {
+        FitToolBar(preview_);
+        Keep();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &preview_ || !fitted_) return false;
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                if (FrameMargins(preview_) != margins_) Keep();
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void Keep() {
+        if (!fitted_) size_ = preview_.size();
+        fitted_ = true;
+        margins_ = FrameMargins(preview_);
+        KeepOnScreen(preview_, size_);
+    }
+
+    QPrintPreviewDialog& preview_;
+    bool fitted_ = false;
+    QSize size_;  // as the dialog opens, its tool bar fitted
+    QMargins margins_;
+};
 
 // Qt's print preview of what `paint` draws, titled after `title`, from which Qt's print dialog
 // prints it on a printer or in a PDF file. Returns once the preview is closed.
@@ -200,10 +260,8 @@ void Preview(QWidget* parent, const QString& title, Paint paint) {
                      });
     ReachableByKeyboard(preview);
     FitPageToScreen(preview);
-    QTimer::singleShot(0, &preview, [&preview] {
-        FitToolBar(preview);
-        KeepOnScreen(preview);
-    });
+    auto* kept = new KeptOnScreen(preview);
+    QTimer::singleShot(0, kept, [kept] { kept->Fit(); });
     preview.exec();
 }
 
@@ -256,9 +314,15 @@ bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
                          std::string_view notes, const hero::PlayPart& play) {
     const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
+    // Qt's dialog asks before replacing a file; a "Oui" given for a hero or for notes typed
+    // elsewhere still loses them, so only a PDF is replaced, as on the command line.
     return WriteWithMessage(parent, title,
                             AskPdfPath(parent, title, folder, SuggestedFileName(name)),
-                            [&](const std::string& path) { return ExportPdf(path, content); });
+                            [&](const std::string& path) {
+                                std::string why =
+                                    hero::WhyNotReplaced(path, "un PDF", 5, hero::LooksLikePdf);
+                                return why.empty() ? ExportPdf(path, content) : why;
+                            });
 }
 
 void CopySheet(const hero::HeroSummary& summary, std::string_view name,

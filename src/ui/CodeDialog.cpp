@@ -41,6 +41,9 @@ CodeDialog::CodeDialog(QWidget* parent, CodeCheck check)
         field_->setText(mended_);
         field_->setFocus(Qt::OtherFocusReason);
         mend_->hide();
+        // The reason was the typed code's: the code in the field now holds a hero.
+        reason_->hide();
+        field_->setAccessibleDescription(QString());
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CodeDialog::accept);

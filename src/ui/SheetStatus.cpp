@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SheetStatus.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -41,6 +43,7 @@ void SheetStatus::Tell(const QString& what) {
     // The help gives way to the news until the pointer or the focus moves on.
     help_.clear();
     helped_ = nullptr;
+    pointerWhenTold_ = QCursor::pos();
     message_->setAccessibleName(what);
     expiry_.start(kMessageMs);
     ShowLeft();
@@ -91,6 +94,7 @@ bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Enter:
         case QEvent::FocusIn:
+            if (OnlyComesBack(*event)) break;
             helped_ = w;
             ShowHelp(w->toolTip());
             break;
@@ -107,6 +111,17 @@ bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
         default: break;
     }
     return false;
+}
+
+bool SheetStatus::OnlyComesBack(const QEvent& event) const {
+    if (told_.isEmpty()) return false;
+    // A dialog or a menu closed: the sheet takes the focus back where it was, and the pointer
+    // that rested on a control meets it again. The news of what the dialog did stays.
+    if (event.type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+    return QCursor::pos() == pointerWhenTold_;
 }
 
 void SheetStatus::ShowLeft() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QStatusBar>
 #include <QString>
@@ -49,6 +50,9 @@ private:
     void ShowLeft();
     // Puts what is shown on the left into the room the label has.
     void CutToRoom();
+    // Whether an event that would show a control's help only brings back where the pointer or
+    // the focus already was, as a dialog closes over the sheet, while the news is shown.
+    bool OnlyComesBack(const QEvent& event) const;
 
     QLabel* message_;
     QLabel* hero_;
@@ -57,6 +61,7 @@ private:
     QString help_;
     QString shown_;  // whole, however short the label cuts it
     QPointer<SpokenNews> news_;
+    QPoint pointerWhenTold_;
     QPointer<QWidget> helped_;  // the control whose help is shown, if any
 };
 

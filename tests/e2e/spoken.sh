@@ -41,7 +41,8 @@ PYTHONPATH=$here/../support/orca \
 orca_pid=$!
 trap 'kill "$orca_pid" "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
 orca_up() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.out" 2>/dev/null; }
-wait_for 300 orca_up || fail "Orca did not start"
+# Orca takes seconds to start, and many more on a loaded machine (a build beside the tests).
+wait_for 900 orca_up || fail "Orca did not start within 90 s"
 
 start_program "$program" "$hero"
 wait_first_window Form2

@@ -101,7 +101,7 @@ std::vector<BadFile> BadFiles() {
         {"NewerRules", Edited([](Json& f) { f["rules"] = 2; }),
          "le héros suit les règles 2, plus récentes que celles de ce programme (règles 1)"},
         {"RulesPastSixtyFourBits", Edited([](Json& f) { f["rules"] = 18446744073709551615u; }),
-         "plus récentes que celles de ce programme (règles 1)"},
+         "le héros suit des règles plus récentes que celles de ce programme (règles 1)"},
         {"RulesPastSixtyFourBitsAsText",
          Replaced(Text(FileOf(kGoodActions)), "\"rules\": 1", "\"rules\": 18446744073709551616"),
          "plus récentes que celles de ce programme"},

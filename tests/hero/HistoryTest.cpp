@@ -386,7 +386,10 @@ TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
 // a step, the replaced one stays among the kept heroes only.
 TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
     HeroSheet hero;
-    for (const char* c : {"Option6", "Command1", "Command5", "Command5"}) hero.Click(c);
+    for (model::ControlId c : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                               controls::ControlsOf(Attribute::Force).plus, controls::ControlsOf(Attribute::Force).plus}) {
+        hero.Click(c);
+    }
     hero.session.SetNotes("Née à Lórien.");
     hero.session.MarkSaved("Aëlys");
     hero.session.Undo();
@@ -411,7 +414,7 @@ TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
     EXPECT_FALSE(hero.session.Unsaved()) << "redone back to the saved point";
 
     ASSERT_TRUE(hero.session.New());
-    hero.Click("Option3");
+    hero.Click(controls::RaceOption(Race::Barbare));
     ASSERT_TRUE(hero.session.Undo());
     EXPECT_FALSE(hero.session.CanUndo()) << "the new hero's step drops the way back";
 }
@@ -420,9 +423,11 @@ TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
 // before that point drops it, and the hero stays unsaved whatever is undone.
 TEST(WordsHistory, SavedAgainAtTheSavedPoint) {
     HeroSheet hero;
-    for (const char* c : {"Option6", "Command1", "Command5"}) hero.Click(c);
+    for (model::ControlId c : {controls::RaceOption(Race::Elfe), controls::kConfirmRace, controls::ControlsOf(Attribute::Force).plus}) {
+        hero.Click(c);
+    }
     hero.session.MarkSaved("Aëlys");
-    hero.Click("Command5");
+    hero.Click(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_TRUE(hero.session.Unsaved());
     hero.session.Undo();
     EXPECT_FALSE(hero.session.Unsaved());

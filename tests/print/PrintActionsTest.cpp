@@ -12,12 +12,16 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PdfReader.h"
 #include "hero/SheetText.h"
@@ -253,10 +257,10 @@ TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
 }
 
 // Over a file that is there, Qt's save dialog asks first, in French with its full stop and
-// its no-break spaces; "Oui" replaces the file.
+// its no-break spaces; "Oui" replaces the PDF.
 TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
     testing_support::TempFolder folder;
-    testing_support::WriteFile(folder.File("Gimli.pdf"), "ancien");
+    testing_support::WriteFile(folder.File("Gimli.pdf"), "%PDF-1.4 ancien");
     bool dialogSeen = false;
     bool questionSeen = false;
     QString question;
@@ -278,6 +282,50 @@ TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
     EXPECT_EQ(question, QStringLiteral("Le fichier «\u00a0Gimli.pdf\u00a0» existe déjà.\n"
                                        "Voulez-vous le remplacer\u202f?"));
     EXPECT_EQ(print_test::ReadPdf(folder.File("Gimli.pdf")).Info("Title"), "Gimli");
+}
+
+// A "Oui" to Qt's question over a file that is no PDF (a hero, the player's notes) replaces
+// nothing: a message says why, and the file stays as it was.
+TEST(PrintActions, ExportNeverReplacesAFileThatIsNoPdf) {
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Gimli.veldranox", R"({"format": "veldranox-hero", "version": 2})"},
+             {"notes.txt", "mes notes"}}) {
+        // Named again: a lambda may not capture a structured binding.
+        const std::string file = name;
+        const std::string bytes = text;
+        testing_support::TempFolder folder;
+        testing_support::WriteFile(folder.File(file), bytes);
+        bool dialogSeen = false;
+        bool questionSeen = false;
+        bool messageSeen = false;
+        QString message;
+        WhenShown<QFileDialog>(
+            [&](QFileDialog& dialog) {
+                WhenShown<QMessageBox>(
+                    [&](QMessageBox& box) {
+                        box.button(QMessageBox::Yes)->click();
+                        WhenShown<QMessageBox>(
+                            [&message](QMessageBox& told) {
+                                message = told.text();
+                                told.accept();
+                            },
+                            messageSeen);
+                    },
+                    questionSeen);
+                // Typed as the player does: Qt selects no file that its filter hides.
+                auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(typed, nullptr);
+                typed->setText(QString::fromStdString(file));
+                static_cast<QDialog&>(dialog).accept();
+            },
+            dialogSeen);
+        EXPECT_FALSE(print::ExportPdfWithDialog(nullptr, SampleSummary("FinishedNain"), "Gimli",
+                                                QString::fromStdString(folder.File(""))));
+        EXPECT_TRUE(dialogSeen && questionSeen && messageSeen) << file;
+        EXPECT_TRUE(message.contains(QStringLiteral("n'est pas un PDF"))) << message.toStdString();
+        EXPECT_EQ(testing_support::ReadFile(folder.File(file)), bytes);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{file});
+    }
 }
 
 }  // namespace

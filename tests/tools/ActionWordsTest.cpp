@@ -135,6 +135,26 @@ TEST(ActionWords, PathsQuotedOrToTheEndOfTheLine) {
     EXPECT_EQ(run.OutLines().back(), R"({"actions":["race Elfe"],"undone":[]})");
 }
 
+// `export` takes its path as `save` does: quoted, or the rest of the line after its format.
+TEST(ActionWords, ExportPathsQuotedOrToTheEndOfTheLine) {
+    testing_support::TempFolder folder;
+    const std::string dir = folder.File("mes  héros");
+    fs::create_directories(dir);
+    const ToolRun run = RunDriver(
+        "click Command1\nrace Elfe\n"
+        "export texte \"" + dir + "/Aelis \\\"la\\\" sage.txt\"\n"
+        "export json " + folder.Path() + "/un héros.json  \n"
+        "export foundry \"" + dir + "/x.json\" y\n"
+        "export json\n");
+    EXPECT_EQ(run.ErrLines(),
+              (std::vector<std::string>{
+                  Refused(5, "usage: export FORMAT PATH (text after the quoted path)"),
+                  Refused(6, "usage: export FORMAT PATH")}));
+    EXPECT_TRUE(fs::is_regular_file(dir + "/Aelis \"la\" sage.txt"));
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() + "/un héros.json"));
+    EXPECT_FALSE(fs::exists(dir + "/x.json"));
+}
+
 // The longest notes fit on one line, escaped, each character four bytes of UTF-8; one
 // character more is refused by the notes' own rule, not by the line's length.
 TEST(ActionWords, TheLongestNotesFitOnALine) {

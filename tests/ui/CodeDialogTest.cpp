@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where one code a slip away holds a hero, the dialog offers it: its button puts it in the
-// field, which then loads; where none does, there is no button.
+// field, with the typed code's reason gone, and the code then loads; where none does, there is
+// no button.
 TEST(CodeDialog, OffersTheOneCodeASlipAway) {
     ui::CodeDialog dialog(nullptr, Refusal);
     dialog.show();
@@ -95,6 +96,8 @@ TEST(CodeDialog, OffersTheOneCodeASlipAway) {
     QTest::mouseClick(&dialog.Mend(), Qt::LeftButton);
     EXPECT_EQ(dialog.Field().text(), QLatin1String(ui::kExampleCode));
     EXPECT_FALSE(dialog.Mend().isVisible());
+    EXPECT_EQ(dialog.Reason(), QString());
+    EXPECT_EQ(dialog.Field().accessibleDescription(), QString());
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 

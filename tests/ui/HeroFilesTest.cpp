@@ -136,7 +136,7 @@ TEST_F(HeroFilesTest, TwoProgramsOnOneSavedFile) {
     second.Program().CloseFront();
 
     // The first program goes on in its file.
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1);
     EXPECT_NE(Contents(path), first);
@@ -193,7 +193,7 @@ TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
     ASSERT_TRUE(front_->OpenFile(ui::PathFromNative(native)));
     EXPECT_EQ(Records(), elfe);
     EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 0) << "saved in the same file";
     const auto saved = Records();
@@ -400,7 +400,7 @@ TEST_F(HeroFilesTest, NameWithControlsOpensCleanedAndReplacesNothing) {
     Write(notes, "mes notes");
 
     OpenActiveSheet();
-    MouseClick("Option6");
+    MouseClick(controls::RaceOption(Race::Elfe));
     const QString path = Path("hero.veldranox");
     Write(path, QByteArray::fromStdString(front_->Session().FileText(std::string("notes.txt\0\n", 11))));
     ASSERT_TRUE(front_->OpenFile(path));

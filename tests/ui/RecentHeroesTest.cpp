@@ -266,17 +266,17 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
 }
 
 // The hero file of these actions, with that name and those notes, as a save writes it.
-QByteArray HeroFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+QByteArray HeroFileOf(const std::vector<model::ControlId>& controls, const std::string& name = {},
                       const std::string& notes = {}) {
     session::Sheet sheet;
     hero::HeroSession session(sheet.program);
-    for (const std::string& c : controls) session.Click(sheet.Id(c));
+    for (model::ControlId c : controls) session.Click(c);
     if (!notes.empty()) session.SetNotes(notes);
     return QByteArray::fromStdString(session.FileText(name));
 }
 
 // The same as the program keeps it.
-QByteArray KeptFileOf(const std::vector<std::string>& controls, const std::string& name = {},
+QByteArray KeptFileOf(const std::vector<model::ControlId>& controls, const std::string& name = {},
                       const std::string& notes = {}) {
     return "{\n  \"keptHero\": true," + HeroFileOf(controls, name, notes).mid(1);
 }
@@ -289,10 +289,10 @@ TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
     ASSERT_TRUE(QDir().mkpath(Path("data")));
     ASSERT_TRUE(QDir().mkpath(HeroFolder()));
     const QString players = HeroFolder() + QLatin1Char('/') + KeptName(1);
-    const QByteArray unmarked = HeroFileOf({"Option6", "Command1"}, "Mon héros");
+    const QByteArray unmarked = HeroFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace}, "Mon héros");
     Write(players, unmarked);
     const QString outside = Path("outside.veldranox");
-    const QByteArray marked = KeptFileOf({"Option6", "Command1"});
+    const QByteArray marked = KeptFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace});
     Write(outside, marked);
     const QString link = HeroFolder() + QLatin1Char('/') + KeptName(2);
     ASSERT_TRUE(QFile::link(outside, link));
@@ -307,7 +307,7 @@ TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
     for (const QString& path : {players, link}) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(front_->OpenFile(path));
-        MouseClick("Command5");
+        MouseClick(controls::ControlsOf(Attribute::Force).plus);
         front_->Recent().Flush();
         EXPECT_NE(front_->Recent().Current(), path);
         EXPECT_FALSE(front_->Recent().MoveToTrash(path));
@@ -329,7 +329,7 @@ TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
 TEST_F(RecentHeroesTest, DuplicatesAreComparedPartByPart) {
     const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(HeroFolder()));
-    Write(HeroFolder() + QLatin1Char('/') + KeptName(1), KeptFileOf({"Option6"}, "", "x"));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(1), KeptFileOf({controls::RaceOption(Race::Elfe)}, "", "x"));
     Write(HeroFolder() + QLatin1Char('/') + KeptName(2), KeptFileOf({}, "", "x\nrace Elfe"));
     front_ = MakeFrontEnd();
     front_->Start();
@@ -516,7 +516,7 @@ TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
     answers_->names.push_back("Aélys");
     Run(SheetCommand::Name);
     Run(SheetCommand::NewHero);
-    DoAll({"Option3", "Command1"});
+    DoAll({"race Barbare", "valider-race"});
     Run(SheetCommand::NewHero);
 
     Run(SheetCommand::AllHeroes);
@@ -612,7 +612,7 @@ TEST_F(RecentHeroesTest, WordsAreKeptAndARaceAloneIsNot) {
     OpenActiveSheet();
     {
         MessageAnswerer user;
-        DoAll({"Option4", "Command1", "Option6"});
+        DoAll({"race Troll", "valider-race", "race Elfe"});
         EXPECT_EQ(user.Answered(), 1) << "the Troll is refused with a message";
     }
     EXPECT_TRUE(KeptFiles().isEmpty()) << KeptFiles().join(QLatin1Char(' ')).toStdString();
@@ -660,14 +660,14 @@ TEST_F(RecentHeroesTest, AReopenedHeroRemembersItsFile) {
     EXPECT_FALSE(front_->Session().Unsaved());
     EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
         << front_->Status()->HeroState().toStdString();
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     Run(SheetCommand::Save);
     EXPECT_EQ(answers_->saveAsked, 1) << "Ctrl+S saves where the hero was saved";
     EXPECT_EQ(Contents(path).count("plus Force"), 3);
 
     // The file now holds another hero: the kept one comes back unsaved, bound to it still.
     Run(SheetCommand::NewHero);
-    Write(path, HeroFileOf({"Option3"}, "Lirael"));
+    Write(path, HeroFileOf({controls::RaceOption(Race::Barbare)}, "Lirael"));
     ASSERT_TRUE(front_->OpenFile(kept));
     EXPECT_EQ(front_->HeroPath(), path);
     EXPECT_TRUE(front_->Session().Unsaved());
@@ -683,7 +683,7 @@ TEST_F(RecentHeroesTest, UndoAfterNewBringsBackTheHeroOnTheSheet) {
     const QString path = Path("Lirael.veldranox");
     answers_->savePaths << path;
     Run(SheetCommand::Save);
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("modifié")));
     Run(SheetCommand::Undo);
     EXPECT_TRUE(front_->Status()->HeroState().contains(QStringLiteral("enregistré")))
@@ -711,17 +711,17 @@ TEST_F(RecentHeroesTest, UndoAfterNewBringsBackTheHeroOnTheSheet) {
 // change: one change and a quit, and the player has heard of it.
 TEST_F(RecentHeroesTest, AFailedKeepIsToldAtTheChangeItFailedFor) {
     OpenActiveSheet();
-    DoAll({"Option6", "Command1"});
+    DoAll({"race Elfe", "valider-race"});
     front_->Recent().Flush();
     const QString current = front_->Recent().Current();
     ASSERT_TRUE(QFile::remove(current));
     ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
     QString text;
     MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     ASSERT_TRUE(QTest::qWaitFor([&] { return user.Answered() == 1; }, 5000));
     EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
-    MouseClick("Command5");
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
     front_->Recent().Flush();
     QTest::qWait(20);
     EXPECT_EQ(user.Answered(), 1) << "told once";

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -247,6 +250,38 @@ TEST_F(SheetBarsTest, TheStatusBarShowsTheHelpOfTheControlUnderThePointerOrFocus
     QWidget* plus = Widget(controls::ControlsOf(Attribute::Force).plus);
     plus->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Status().Shown(), OnOneLine(plus->toolTip()));
+}
+
+// What a dialog did stays in view as the dialog closes: the sheet taking the focus back, and
+// the pointer that rested on a control meeting it again, bring back no help over the news. The
+// focus or the pointer moving on does.
+TEST_F(SheetBarsTest, TheNewsOfADialogStaysAsTheSheetComesBack) {
+    OpenActiveSheet();
+    MessageAnswerer user;
+    DoAll({"Option6", "Command1"});
+    QWidget* plus = Widget("Command5");
+    ASSERT_FALSE(plus->toolTip().isEmpty());
+    plus->setFocus(Qt::TabFocusReason);
+    QEnterEvent rest(QPointF(2, 2), QPointF(2, 2), QCursor::pos());
+    QApplication::sendEvent(plus, &rest);
+    ASSERT_EQ(Status().Shown(), OnOneLine(plus->toolTip()));
+    answers_->savePaths << Path("aelys.veldranox");
+    Run(SheetCommand::Save);
+    const QString told = QStringLiteral("Héros enregistré dans «\u00a0aelys.veldranox\u00a0»");
+    ASSERT_EQ(Status().Shown(), told);
+
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(plus, &back);
+    QFocusEvent afterMenu(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(plus, &afterMenu);
+    QEnterEvent again(QPointF(2, 2), QPointF(2, 2), QCursor::pos());
+    QApplication::sendEvent(plus, &again);
+    EXPECT_EQ(Status().Shown(), told);
+
+    QFocusEvent moved(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(plus, &moved);
+    EXPECT_EQ(Status().Shown(), OnOneLine(plus->toolTip()));
+    EXPECT_EQ(user.Answered(), 0);
 }
 
 QString ReadmeSection() {

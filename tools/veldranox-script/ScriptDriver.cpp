@@ -115,6 +115,14 @@ std::string QuotedPath(std::string_view path) { return Quoted(path, ScriptDriver
 
 void Print(std::ostream& out, const Json& j) { out << j.dump() << '\n'; }
 
+// The path that begins at `first`, a word of `line`: the rest of the line as it came, since a
+// path may hold blanks, or a text in double quotes.
+std::string PathFrom(std::string_view line, std::string_view first, std::string& path) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t from = static_cast<std::size_t>(first.data() - line.data());
+    return PathArgument(line.substr(from), path);
+}
+
 }  // namespace
 
 std::string_view Usage() {
@@ -142,8 +150,8 @@ The start-up window is shown first: {"event":"show","window":"Form1"}.
   code               print the hero's code
   load-code CODE     replace the hero by the one its code gives (blanks and hyphens allowed)
   summary            print the hero on the sheet as plain French text
-  export FORMAT PATH write the hero to PATH as texte, json or foundry (PATH ending in .txt or
-                     .md, .json, .json)
+  export FORMAT PATH write the hero to PATH, given as for save, as texte (PATH ending in
+                     .txt or .md), json or foundry (ending in .json)
   name [TEXT]        name the hero TEXT (60 characters at most); alone, take the name away
   notes [TEXT]       set the hero's notes to TEXT, with \n for a new line; alone, clear them
   roll               throw the hero's attack: each die, and the total with the bonus
@@ -252,11 +260,8 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
     if (command == "save" || command == "open") {
         const std::string usage = "usage: " + std::string(command) + " PATH";
         if (args == 0) return usage;
-        // The rest of the line, as it came: a path may hold blanks.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::size_t from = static_cast<std::size_t>(words[1].data() - line.data());
         std::string path;
-        if (std::string why = PathArgument(line.substr(from), path); !why.empty()) {
+        if (std::string why = PathFrom(line, words[1], path); !why.empty()) {
             return usage + " (" + why + ")";
         }
         if (!filesAllowed_) return "files are off";
@@ -267,9 +272,14 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
         return TakeAction(hero::TrollConfirmedAction());
     }
     if (command == "export") {
-        if (args != 2) return "usage: export FORMAT PATH";
+        const std::string usage = "usage: export FORMAT PATH";
+        if (args < 2) return usage;
+        std::string path;
+        if (std::string why = PathFrom(line, words[2], path); !why.empty()) {
+            return usage + " (" + why + ")";
+        }
         if (!filesAllowed_) return "files are off";
-        return Export(words[1], words[2]);
+        return Export(words[1], path);
     }
     if (command == "code") {
         if (args != 0) return "usage: code";
