@@ -26,18 +26,19 @@ public:
     explicit SheetStatus(QWidget* window);
 
     // Says what the last action did, in French: "Héros enregistré dans « aelys.veldranox »".
-    // A screen reader hears it too, from the news given here, or else the sheet's.
     void Tell(const QString& what);
-    void SpeakThrough(SpokenNews& news) { news_ = &news; }
     // The hero as it stands: `who` is its name or race, `kept` whether and how it is saved
     // ("enregistré", "modifié").
     void ShowHero(const QString& who, const QString& kept, bool finished);
     // The help of what the pointer or the focus is on; empty when it is on nothing that has one.
     void ShowHelp(const QString& help);
+    // Has the news said by `news`, the notifications of a window that is not one of the forms'
+    // (those say theirs by their own).
+    void SayThrough(SpokenNews& news);
     // Shows the help of the controls of `window` as the pointer and the focus meet them.
     void FollowControls(QWidget& window);
 
-    // What the left of the bar shows now, and what it last told.
+    // What the left of the bar shows now, whole however short it is cut, and what it last told.
     QString Shown() const;
     QString Told() const { return told_; }
     QString HeroState() const;
@@ -47,16 +48,19 @@ protected:
 
 private:
     void ShowLeft();
+    // Puts what is shown on the left into the room the label has.
+    void CutToRoom();
     // Whether an event that would show a control's help only brings back where the pointer or
     // the focus already was, as a dialog closes over the sheet, while the news is shown.
     bool OnlyComesBack(const QEvent& event) const;
 
     QLabel* message_;
     QLabel* hero_;
-    SpokenNews* news_ = nullptr;
     QTimer expiry_;
     QString told_;
     QString help_;
+    QString shown_;  // whole, however short the label cuts it
+    QPointer<SpokenNews> news_;
     QPoint pointerWhenTold_;
     QPointer<QWidget> helped_;  // the control whose help is shown, if any
 };
