@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,37 @@ TEST_F(PlayWindowTest, HitPointsAreOneStepEachToldKeptUndoneAndRedone) {
     EXPECT_EQ(Records(), records);
     EXPECT_EQ(hero::EncodeCode(Session().Summary()), code);
     EXPECT_EQ(Session().Summary().demiPoints, 0);
+}
+
+// The notifications the play window shows now, by their words.
+QStringList PlayNewsOf(const QWidget& window) {
+    QStringList said;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        if (face && face->role() == QAccessible::Notification) said << face->text(QAccessible::Name);
+    }
+    return said;
+}
+
+// What the play window's bar tells, a screen reader hears: each change is a notification of
+// its own in that window, once, in order, while the focus stays where it is.
+TEST_F(PlayWindowTest, EachChangeToldInTheBarIsSpokenOnce) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    play.Lose().setFocus();
+    play.Lose().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PlayNewsOf(play).isEmpty(); }, 4000));
+    play.Lose().click();
+    Keys(play.Lose(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    const QStringList expected{QStringLiteral("Points de vie\u00a0: 3 sur 4"),
+                               QStringLiteral("Points de vie\u00a0: 2 sur 4"),
+                               QStringLiteral("Annulé\u00a0: points de vie")};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlayNewsOf(play).size() >= 3; }, 4000));
+    QTest::qWait(50);
+    EXPECT_EQ(PlayNewsOf(play), expected);
+    EXPECT_TRUE(play.Lose().hasFocus());
 }
 
 // The purse and experience, the gear added, changed, moved and removed, the journal newest
