@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,11 +41,32 @@ hero::HeroSummary SampleSummary(std::string_view label) {
     return hero::Summarise(sheet.Model());
 }
 
+// The watches of the windows still awaited. A window that never showed must not have its `act`
+// run later, in another test, over the references of a test that has ended: every watch left
+// ends with the test that set it.
+std::vector<QPointer<QTimer>>& Watches() {
+    static std::vector<QPointer<QTimer>> watches;
+    return watches;
+}
+
+class WatchesEndWithTheirTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const QPointer<QTimer>& watch : Watches()) delete watch.data();
+        Watches().clear();
+    }
+};
+
+const bool kWatchesEnd = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new WatchesEndWithTheirTest);
+    return true;
+}();
+
 // Once the modal window of type W shows, hands it to `act`, which must close it; gives up
 // after a few seconds, closing every modal window, so that a test can never hang.
 template <class W>
 void WhenShown(std::function<void(W&)> act, bool& seen) {
     auto* timer = new QTimer;
+    Watches().emplace_back(timer);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act, tries, &seen] {
         if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
@@ -167,6 +189,7 @@ TEST(PrintActions, PreviewWorksByKeyboard) {
     QStringList unnamed;
     QStringList names;
     bool pageNamed = false;
+    bool active = false;
     bool printAsked = false;
     WhenShown<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& dialog) {
@@ -205,6 +228,8 @@ TEST(PrintActions, PreviewWorksByKeyboard) {
                     print.reject();
                 },
                 printAsked);
+            // A shortcut reaches the active window only: Ctrl+P once the preview is.
+            active = QTest::qWaitForWindowActive(&dialog);
             QTest::keyClick(&dialog, Qt::Key_P, Qt::ControlModifier);
             dialog.reject();
         },
@@ -214,6 +239,7 @@ TEST(PrintActions, PreviewWorksByKeyboard) {
     EXPECT_TRUE(pageNamed);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Imprimer"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(active) << "the preview never had the keyboard";
     EXPECT_TRUE(printAsked) << "Ctrl+P did not print";
 }
 
