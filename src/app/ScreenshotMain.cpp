@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -73,7 +74,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: veldranox-screenshot OUTPUT_FOLDER\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The off-screen platform's own screen is smaller than the sheet at a scale factor of 2,
+    // which would then scroll its client area: the pictures are drawn on a screen that holds
+    // every window whole at either scale.
+    const QTemporaryDir screenDir;
+    const QString screen = screenDir.filePath(QStringLiteral("screen.json"));
+    QFile config(screen);
+    if (!screenDir.isValid() || !config.open(QIODevice::WriteOnly) ||
+        config.write(R"({"screens": [{"name": "pictures", "x": 0, "y": 0, "width": 3200,
+            "height": 2400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0) {
+        std::fprintf(stderr, "veldranox-screenshot: cannot describe the screen to draw on\n");
+        return 1;
+    }
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
