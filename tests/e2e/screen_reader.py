@@ -4,15 +4,21 @@
 Run by screen_reader.sh once the start-up dialog is shown; the keys go through xdotool as a
 player's would. Exits 1 with the first thing that is not as it should be.
 """
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-NBSP = "\u00a0"
-heard = []  # (what, role, name, description, shown, window) of each event, as it is read
+sys.dont_write_bytecode = True  # no bytecode beside the shared module, even when run by hand
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_client import (NBSP, application, fail, heard, keyboard_to, listen, press,  # noqa: E402
+                          pump, settle, window)
+from atspi_client import find as find_in, walk as walk_in  # noqa: E402
+
+# Each heard event: (what, role, name, description, shown, window), as it is read.
+# The menu bar's closed menus are read when they open, not with the rest of the tree.
+MENUS = ("menu bar",)
 
 
 def window_of(o):
@@ -24,116 +30,54 @@ def window_of(o):
     return o.name if o is not None else ""
 
 
-def listen(event):
+def read(event):
     source = event.source
-    try:
-        if event.type.startswith("object:state-changed:focused"):
-            if not event.detail1:
-                return  # the focus leaving: a reader says where it goes instead
-            what = "focus"
-        elif event.type.endswith("accessible-description"):
-            what = "description"
-        elif event.type.startswith("object:state-changed:showing"):
-            # A notification that shows is the news a reader says: an action that kept the
-            # focus, the status bar's words.
-            if not event.detail1 or source.getRoleName() != "notification":
-                return
-            what = "news"
-        else:
-            what = "name"
-        # Qt's change names the object, not the text: read, like the rest, as it is now, which
-        # is why the keys are pressed one at a time.
-        heard.append((what, source.getRoleName(), source.name, source.description,
-                      source.getState().contains(pyatspi.STATE_SHOWING), window_of(source)))
-    except Exception:  # an object gone by the time the event is read
-        pass
-
-
-def pump(seconds):
-    """Lets the events that arrive in the next moments reach the listener."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def fail(message):
-    print("FAIL:", message)
-    for event in heard[-30:]:
-        print("  heard", event)
-    sys.exit(1)
+    if event.type.startswith("object:state-changed:focused"):
+        if not event.detail1:
+            return None  # the focus leaving: a reader says where it goes instead
+        what = "focus"
+    elif event.type.endswith("accessible-description"):
+        what = "description"
+    elif event.type.startswith("object:state-changed:showing"):
+        # A notification that shows is the news a reader says: an action that kept the
+        # focus, the status bar's words.
+        if not event.detail1 or source.getRoleName() != "notification":
+            return None
+        what = "news"
+    else:
+        what = "name"
+    # Qt's change names the object, not the text: read, like the rest, as it is now, which
+    # is why the keys are pressed one at a time.
+    return (what, source.getRoleName(), source.name, source.description,
+            source.getState().contains(pyatspi.STATE_SHOWING), window_of(source))
 
 
 def keys(*names):
     """Presses the keys one by one, each once the events of the one before have been read."""
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        settle()
-
-
-def settle():
-    """Pumps for a while, and on while events still come, up to a few seconds."""
-    pump(0.3)
-    for _ in range(15):
-        count = len(heard)
-        pump(0.2)
-        if len(heard) == count:
-            return
+    press(names, settle)
 
 
 def give_keyboard_to_sheet():
     """No window manager gives the keyboard back to a window: the test does, as a click would."""
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form2$", "windowfocus",
-                    "--sync"], check=True)
+    keyboard_to("^Form2$", "windowfocus")
     pump(0.5)
 
 
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and "veldranox" in (app.name or "").lower():
-                return app
-        pump(0.1)
-    fail("the program is not on the accessibility bus")
-
-
-def window(app, name):
-    for _ in range(100):
-        for w in app:
-            if w is not None and w.name == name and \
-                    w.getState().contains(pyatspi.STATE_VISIBLE):
-                return w
-        pump(0.1)
-    fail(f"no window {name!r} on the bus")
-
-
 def walk(at):
-    """The tree below `at`; the menu bar's closed menus are read when they open."""
-    yield at
-    if at.getRoleName() == "menu bar":
-        return
-    for child in at:
-        if child is not None:
-            yield from walk(child)
+    return walk_in(at, MENUS)
 
 
 def find(root, role, name):
-    for o in walk(root):
-        if o.getRoleName() == role and o.name == name:
-            return o
-    fail(f"no {role} {name!r}")
+    return find_in(root, role, name, MENUS)
 
 
 def focused(root):
     return [o for o in walk(root) if o.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
-for kind in ("object:property-change:accessible-description",
-             "object:property-change:accessible-name", "object:state-changed:focused",
-             "object:state-changed:showing"):
-    pyatspi.Registry.registerEventListener(listen, kind)
+listen(("object:property-change:accessible-description",
+        "object:property-change:accessible-name", "object:state-changed:focused",
+        "object:state-changed:showing"), read)
 
 app = application()
 dialog = window(app, "VELDRANOX")

@@ -4,78 +4,21 @@
 Run by sheet_bars.sh under openbox once the start-up dialog is shown; the mouse and the keys go
 through xdotool as a player's would. Exits 1 with the first thing that is not as it should be.
 """
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-heard = []  # (event type, role, name)
-
-
-def listen(event):
-    try:
-        heard.append((event.type, event.source.getRoleName(), event.source.name))
-    except Exception:  # an object gone by the time the event is read
-        pass
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def fail(message):
-    print("FAIL:", message)
-    for event in heard[-20:]:
-        print("  heard", event)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
+sys.dont_write_bytecode = True  # no bytecode beside the shared module, even when run by hand
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_client import (application, fail, find, heard, keyboard_to, listen, pump,  # noqa: E402
+                          walk, window, xdotool)
 
 
 def keys(*names):
     xdotool("key", "--delay", "80", *names)
     pump(0.6)
-
-
-def walk(at):
-    yield at
-    for child in at:
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and "veldranox" in (app.name or "").lower():
-                return app
-        pump(0.1)
-    fail("the program is not on the accessibility bus")
-
-
-def window(app, name):
-    for _ in range(100):
-        for w in app:
-            if w is not None and w.name == name and w.getState().contains(pyatspi.STATE_VISIBLE):
-                return w
-        pump(0.1)
-    fail(f"no window {name!r} on the bus")
-
-
-def find(root, role, name):
-    for o in walk(root):
-        if o.getRoleName() == role and o.name == name:
-            return o
-    fail(f"no {role} {name!r}")
 
 
 def visible_client_windows():
@@ -106,15 +49,15 @@ def rest_on(control, sheet_windows):
     fail(f"no tooltip window showed on {control.name!r}; windows: {visible_client_windows()}")
 
 
-for kind in ("object:property-change:accessible-name",):
-    pyatspi.Registry.registerEventListener(listen, kind)
+# Each event heard: its type, its object's role and name.
+listen(("object:property-change:accessible-name",),
+       lambda event: (event.type, event.source.getRoleName(), event.source.name))
 
 app = application()
 dialog = window(app, "VELDRANOX")
 find(dialog, "push button", "OK").queryAction().doAction(0)
 sheet = window(app, "Fiche de héros")
-subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form2$", "windowactivate",
-                "--sync"], check=False)
+keyboard_to("^Form2$", check=False)
 pump(0.5)
 sheet_windows = visible_client_windows()
 

@@ -7,11 +7,13 @@ spoke since the step began with the step's own, in order. Exits 1 at the first d
 """
 import os
 import re
-import subprocess
 import sys
 import time
 
-NBSP = "\u00a0"
+sys.dont_write_bytecode = True  # no bytecode beside the shared module, even when run by hand
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_client import NBSP, keyboard_to, press, xdotool  # noqa: E402
+
 log_path = sys.argv[1]
 STAMPED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\{.*\}\s*$", re.DOTALL)
@@ -52,20 +54,16 @@ def quiet(seconds=0.5, longest=6.0):
 
 
 def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        quiet()
+    press(names, quiet)
 
 
 def sheet_has_keyboard():
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form2$", "windowactivate",
-                    "--sync"], check=True)
+    keyboard_to("^Form2$")
     quiet()
 
 
 def typed(text):
-    return lambda: (subprocess.run(["xdotool", "type", "--delay", "30", text], check=True),
-                    quiet())
+    return lambda: (xdotool("type", "--delay", "30", text), quiet())
 
 
 ROLL = re.compile(r"notification 1D8\+1\u00a0: \d+ \+ 1 = \d+\.")
