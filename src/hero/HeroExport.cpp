@@ -88,7 +88,8 @@ std::string TextBlock(const ExportedHero& hero) {
     out += "- Magie\u00a0: " + (magic.empty() ? std::string("aucune") : magic) + '\n';
     if (hero.play) {
         const int most = s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
-        out += "- En jeu\u00a0: " + std::to_string(hero.play->hitPoints) + " points de vie sur " +
+        out += "- En jeu\u00a0: " +
+               rules::CountOf(hero.play->hitPoints, "point de vie", "points de vie") + " sur " +
                std::to_string(most) + ", " + rules::CountOf(hero.play->purse, "pièce", "pièces") +
                ", " + rules::CountOf(hero.play->experience, "point", "points") +
                " d'expérience\n";

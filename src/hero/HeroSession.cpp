@@ -168,6 +168,14 @@ std::string_view HeroSession::RedoSaid() const {
     return actions_[done_]->said;
 }
 
+bool HeroSession::UndoIsPlay() const {
+    return stepsDone_ > 0 && std::holds_alternative<PlayStep>(steps_[stepsDone_ - 1]);
+}
+
+bool HeroSession::RedoIsPlay() const {
+    return CanRedo() && std::holds_alternative<PlayStep>(steps_[stepsDone_]);
+}
+
 void HeroSession::Record(Words which, std::string text) {
     std::string& held = Held(which);
     if (text == held) return;

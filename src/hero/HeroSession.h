@@ -78,6 +78,10 @@ public:
     // there is none.
     std::string_view UndoSaid() const;
     std::string_view RedoSaid() const;
+    // Whether the step that Undo would take back, or Redo take again, is one of play: the play
+    // window goes through those only, so that no key pressed there reaches into the build.
+    bool UndoIsPlay() const;
+    bool RedoIsPlay() const;
     // The sheet as "OK" opens it, with no history, no name, no notes and nothing of play. False
     // when there is no sheet. Until the new hero takes a step, Undo brings back the one it
     // replaced, whole, with its history, its play and whether it was saved.

@@ -28,6 +28,7 @@
 #include "hero/SheetText.h"
 #include "print/PartyPage.h"
 #include "print/PdfExport.h"
+#include "print/PreviewKeyboard.h"
 #include "print/SheetPage.h"
 
 namespace print {
@@ -111,44 +112,6 @@ void FitToolBar(QPrintPreviewDialog& preview) {
     preview.move(frame.topLeft());
 }
 
-// Qt's preview has no tool that the keyboard reaches, and its page view and zoom box no name:
-// every tool takes the focus by Tab in the bar's order, after the page view, each named by
-// its French text; Ctrl+P and Return print, as its "Imprimer" does.
-void ReachableByKeyboard(QPrintPreviewDialog& preview) {
-    if (auto* page = preview.findChild<QPrintPreviewWidget*>()) {
-        page->setAccessibleName(QStringLiteral("Page de la fiche"));
-        page->setFocusPolicy(Qt::StrongFocus);
-    }
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    QAction* print = nullptr;
-    for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
-        for (QAction* action : bar->actions()) {
-            if (action->isSeparator()) continue;
-            QWidget* tool = bar->widgetForAction(action);
-            if (!tool) continue;
-            tool->setFocusPolicy(Qt::StrongFocus);
-            if (auto* button = qobject_cast<QToolButton*>(tool)) {
-                button->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
-                if (action->text() == printText) print = action;
-            }
-        }
-        for (auto* zoom : bar->findChildren<QComboBox*>()) {
-            zoom->setAccessibleName(QStringLiteral("Zoom"));
-            zoom->setFocusPolicy(Qt::StrongFocus);
-        }
-        for (auto* number : bar->findChildren<QLineEdit*>()) {
-            number->setAccessibleName(QStringLiteral("Numéro de la page"));
-        }
-    }
-    if (!print) return;
-    auto* shortcut = new QAction(&preview);
-    shortcut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Return),
-                            QKeySequence(Qt::Key_Enter)});
-    shortcut->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QAction::triggered, print, &QAction::trigger);
-    preview.addAction(shortcut);
-}
-
 }  // namespace
 
 namespace {
@@ -208,6 +171,7 @@ public:
     // The dialog shown at the size it opens with: the tool bar fitted, the frame kept in.
     void Fit() {
         FitToolBar(preview_);
+        ChainTools(preview_);
         Keep();
     }
 

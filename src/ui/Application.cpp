@@ -13,6 +13,7 @@
 #include "ui/FontStandIns.h"
 #include "ui/ContainerAccessible.h"
 #include "ui/ReaderSieve.h"
+#include "ui/ScreenKeeper.h"
 #include "ui/SpokenNews.h"
 #include "ui/ButtonAccessible.h"
 #include "ui/ExtensionIcon.h"
@@ -58,6 +59,7 @@ void ConfigureApplication(QApplication& app) {
     InstallContainerAccessibility();
     InstallNewsAccessibility();
     InstallReaderSieve();
+    InstallScreenKeeper();
     // Task bars find the program's desktop entry by these: the desktop file's name, and on
     // X11 the class of the windows, which Qt takes from the application's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.veldranox.Veldranox"));

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QScrollArea>
 
 #include "model/FormModel.h"
 #include "ui/ControlViews.h"
@@ -41,14 +42,40 @@ public:
 private:
     QList<QWidget*> Shown() const {
         QList<QWidget*> shown;
-        for (QObject* o : widget()->children()) {
+        AddShown(*widget(), shown);
+        return shown;
+    }
+
+    // The scroll area of the sheet's client area is no level of its own: a reader finds the
+    // controls where they stand in the window, as on a screen that needs no scrolling.
+    static void AddShown(const QWidget& of, QList<QWidget*>& shown) {
+        const auto* window = dynamic_cast<const FormWindow*>(&of);
+        for (QObject* o : of.children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || w->isHidden()) continue;
             if (w->property(kSaidWithAnother).toBool()) continue;
+            if (window && w == window->Scroller()) {
+                AddShown(window->ClientArea(), shown);
+                continue;
+            }
             shown.push_back(w);
         }
-        return shown;
     }
+};
+
+// The page that the sheet's controls stand in, read as part of the window: its parent is the
+// window, past the scroll area and its viewport, and it lists the controls shown.
+class ClientAreaAccessible final : public ShownChildrenAccessible {
+public:
+    ClientAreaAccessible(QWidget* page, FormWindow* window)
+        : ShownChildrenAccessible(page, QAccessible::Client), window_(window) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(window_);
+    }
+
+private:
+    FormWindow* window_;
 };
 
 class WindowAccessible final : public ShownChildrenAccessible {
@@ -83,6 +110,12 @@ QAccessibleInterface* ContainerFactory(const QString& className, QObject* object
             const model::FormModel* m = window->Model();
             const bool dialog = m && m->Window().def->fixedDialog;
             return new WindowAccessible(window, dialog);
+        }
+        if (auto* page = qobject_cast<QWidget*>(object)) {
+            auto* window = dynamic_cast<FormWindow*>(page->window());
+            if (window && window->Scroller() && page == &window->ClientArea()) {
+                return new ClientAreaAccessible(page, window);
+            }
         }
     }
     if (className == QLatin1String("QGroupBox")) {

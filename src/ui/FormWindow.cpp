@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWindow.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,11 +10,14 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "rules/ControlHelp.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/ControlViews.h"
+#include "ui/DialogFit.h"
 #include "ui/FontStandIns.h"
 #include "ui/ReadingOrder.h"
 #include "ui/SpokenNews.h"
@@ -24,6 +29,9 @@
 namespace ui {
 
 namespace {
+
+// Room kept around a control brought into view, so that its focus frame shows whole.
+constexpr int kFocusMargin = 8;
 
 QMargins FrameMargins(const QWidget& w) {
     const QRect outer = w.frameGeometry();
@@ -55,6 +63,21 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     } else {
         setWindowFlags(Qt::Window);
     }
+    client_ = this;
+    if (!def.fixedDialog) {
+        // Without a frame and at the window's left edge, the page stands where the client area
+        // stood, so that every control keeps its place in the window while nothing scrolls.
+        // Scrolling never takes the focus: every control that takes it is brought into view.
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        scroller_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+        scroller_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+        scroller_->setWidgetResizable(true);
+        client_ = new QWidget;
+        client_->setFocusPolicy(Qt::NoFocus);
+        scroller_->setWidget(client_);
+    }
 
     // Everything is drawn below from the records as they are now.
     model.TakeChanged();
@@ -64,7 +87,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const model::ControlDef& c = *controls[i].def;
             if ((c.kind == model::ControlKind::Frame) != (pass == 0)) continue;
-            QWidget* parent = this;
+            QWidget* parent = client_;
             if (controls[i].HasContainer()) parent = &views_[controls[i].container]->Widget();
             const model::ControlId id{static_cast<std::uint16_t>(i)};
             ControlView* view = MakeControlView(c, id, parent, *this);
@@ -73,7 +96,7 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             QWidget& w = view->Widget();
             w.setObjectName(ToQString(c.name));
             w.setFont(ControlFont(def, c));
-            w.setGeometry(PlaceOf(controls[i]));
+            w.setGeometry(ToPixels(c.rect));
             view->Show(controls[i]);
         }
     }
@@ -82,6 +105,8 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
             command->setDefault(true);
         }
     }
+    SizeClientArea();
+    LayBars();
     ChainFocus();
     ShowHelp();
     Place();
@@ -92,6 +117,10 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
         // Told by a control that had not the focus yet, it is dropped once the focus goes on
         // elsewhere.
         if (saidBy_ && saidBy_ != now) saidBy_->setProperty(kSaid, QVariant());
+        // Whatever moved the focus, Tab or the play, the control that has it is in view.
+        if (scroller_ && now && client_->isAncestorOf(now)) {
+            scroller_->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+        }
         // The focus coming back from a menu is told as it comes; the menu's command runs in
         // the same turn of the event loop, and its focus event is the one that tells it.
         if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) {
@@ -187,14 +216,6 @@ void FormWindow::ShowActedOn(model::ControlId id) {
 void FormWindow::SetBars(QWidget* menuBar, QWidget* statusBar) {
     menuBar_ = menuBar;
     statusBar_ = statusBar;
-    if (model_) {
-        const auto controls = model_->Controls();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (views_[i] && !controls[i].HasContainer()) {
-                views_[i]->Widget().setGeometry(PlaceOf(controls[i]));
-            }
-        }
-    }
     LayBars();
     if (model_) Place();
 }
@@ -207,9 +228,18 @@ int FormWindow::BarsHeight() const {
     return ClientOrigin().y() + (statusBar_ ? ToPixels(kStatusBarTwips) : 0);
 }
 
-QRect FormWindow::PlaceOf(const model::ControlState& record) const {
-    const QRect r = ToPixels(record.def->rect);
-    return record.HasContainer() ? r : r.translated(ClientOrigin());
+void FormWindow::SizeClientArea() {
+    if (!scroller_ || !model_) return;
+    // The controls that stand within the window's rectangle, hidden ones too, make the client
+    // area at its place: the page is never smaller, and grows with the window beyond it. A
+    // control put beyond the window's edge is one that nobody is meant to see.
+    const QRect window(QPoint(0, 0), ToPixels(model_->Window().rect).size());
+    QRect used;
+    for (const model::ControlState& c : model_->Controls()) {
+        const QRect r = ToPixels(c.def->rect);
+        if (!c.HasContainer() && window.contains(r)) used = used.united(r);
+    }
+    client_->setMinimumSize(used.right() + 1, used.bottom() + 1);
 }
 
 void FormWindow::LayBars() {
@@ -221,6 +251,9 @@ void FormWindow::LayBars() {
         const int h = ToPixels(kStatusBarTwips);
         statusBar_->setGeometry(0, height() - h, width(), h);
         statusBar_->show();
+    }
+    if (scroller_) {
+        scroller_->setGeometry(0, ClientOrigin().y(), width(), std::max(0, height() - BarsHeight()));
     }
 }
 
@@ -404,12 +437,18 @@ bool FormWindow::ShownInModel(model::ControlId id) const {
 }
 
 void FormWindow::Place() {
+    SizeClientArea();
     const model::WindowState& w = model_->Window();
     QRect r = ToPixels(w.rect);
     r.setHeight(r.height() + BarsHeight());
     if (!w.rectIsOuter) {
         fitting_ = false;
-        setGeometry(FitInto(r, AvailableArea()));
+        // A window that scrolls is no larger than the screen; the frame is not known yet.
+        const QRect area = AvailableArea();
+        if (scroller_ && !area.isEmpty()) {
+            r.setSize(r.size().boundedTo((area.size() - kDecorationRoom).expandedTo(QSize(1, 1))));
+        }
+        setGeometry(FitInto(r, area));
         if (w.def->fixedDialog) setFixedSize(r.size());
         return;
     }
@@ -429,7 +468,11 @@ void FormWindow::FitOuterRect() {
     }
     QRect outer = ToPixels(model_->Window().rect);
     outer.setHeight(outer.height() + BarsHeight());
-    outer = FitInto(outer, AvailableArea());
+    const QRect area = AvailableArea();
+    // On a screen too small for it, the window takes the available area and its client area
+    // scrolls, so that the menu bar and the status bar stay in sight.
+    if (scroller_ && !area.isEmpty()) outer.setSize(outer.size().boundedTo(area.size()));
+    outer = FitInto(outer, area);
     fittedMargins_ = FrameMargins(*this);
     // For a window, move() places the frame's corner, and resize() sizes the client area.
     move(outer.topLeft());

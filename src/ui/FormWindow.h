@@ -13,10 +13,13 @@
 #include "rules/ControlHelp.h"
 #include "ui/ControlView.h"
 
+class QScrollArea;
+
 namespace ui {
 
 class FormWindow;
 class SpokenNews;
+
 
 // The widget property that marks a control read as part of another's text.
 inline constexpr char kSaidWithAnother[] = "veldranoxSaidWithAnother";
@@ -73,6 +76,12 @@ public:
     void SetBars(QWidget* menuBar, QWidget* statusBar);
     // Where the client area, which the records lay out, starts in the window.
     QPoint ClientOrigin() const;
+    // The widget the window's own controls stand in: the window itself for a fixed dialog; for
+    // the sheet, the page of a scroll area between the bars, which scrolls only where the
+    // screen is too small for the whole client area.
+    QWidget& ClientArea() const { return *client_; }
+    // The scroll area around the client area, if the window has one.
+    QScrollArea* Scroller() const { return scroller_; }
 
     // Gives the keyboard's focus to that control's widget.
     void FocusOn(model::ControlId id);
@@ -116,9 +125,10 @@ private:
     QRect AvailableArea() const;
     // What the bars add to the client area's height.
     int BarsHeight() const;
-    // The window's own controls stand below the menu bar; the others in their frames.
-    QRect PlaceOf(const model::ControlState& record) const;
     void LayBars();
+    // Gives the page of the scroll area the size of the client area at its place, so that
+    // it scrolls only in a window smaller than that.
+    void SizeClientArea();
 
     model::FormModel* model_;
     WindowActions& actions_;
@@ -126,6 +136,8 @@ private:
     // What each widget was last given of its help, so that only a change reaches it.
     std::vector<rules::ControlHelp> shownHelp_;
     QWidget* menuBar_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* client_ = nullptr;
     QWidget* statusBar_ = nullptr;
     QMargins fittedMargins_;
     bool fitting_ = false;

@@ -102,6 +102,7 @@ private:
     // PlayHost
     void PlayChanged() override;
     void PlayUndo(bool redo) override;
+    void PlaySave() override;
     std::optional<hero::AttackRoll> PlayRoll() override { return commands_.RollForPlay(); }
 
     FormWindow* WindowOf(const model::FormModel& model);

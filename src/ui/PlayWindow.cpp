@@ -18,6 +18,7 @@
 
 #include "hero/SheetText.h"
 #include "ui/SheetStatus.h"
+#include "ui/SpokenNews.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -42,6 +43,14 @@ QSpinBox* Count(const QString& name, const QString& tip, QWidget* parent) {
     box->setAccessibleName(name);
     box->setToolTip(tip);
     return box;
+}
+
+// A button that its own press greys hands the focus to what it acts on: left to Qt, the focus
+// would go on to the next control, which the same key pressed again would press, "+1" after
+// "−1" or "Descendre" after "Monter", undoing what was done.
+void Enable(QPushButton& button, bool enabled, QWidget& heir) {
+    if (!enabled && button.window()->focusWidget() == &button) heir.setFocus(Qt::OtherFocusReason);
+    button.setEnabled(enabled);
 }
 
 }  // namespace
@@ -166,11 +175,19 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     journalLayout->addWidget(roll_, 1, 2);
     playLayout->addWidget(journalBox, 2);
 
+    // Empty, a list has no line to show the focus on: each shows it by its own frame in the
+    // highlight colour, as the kept heroes' table does.
+    for (QListWidget* list : {gear_, journal_}) {
+        list->setStyleSheet(
+            QStringLiteral("QListWidget:focus { border: 2px solid palette(highlight); }"));
+    }
     setCentralWidget(central);
+    news_ = new SpokenNews(this);
     status_ = new SheetStatus(this);
     status_->setObjectName(QStringLiteral("PlayStatus"));
     setStatusBar(status_);
     status_->FollowControls(*this);
+    status_->SayThrough(*news_);
 
     const auto hitPointsSaid = [this] {
         return QStringLiteral("Points de vie\u00a0: %1 sur %2")
@@ -200,7 +217,13 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
         const std::string reason = session_.AddGear(line.toStdString());
         if (reason.empty()) gearLine_->clear();
         Done(reason, [&] { return QStringLiteral("Équipement\u00a0: %1 ajouté").arg(Quoted(line)); });
-        if (reason.empty()) gear_->setCurrentRow(gear_->count() - 1);
+        if (!reason.empty()) return;
+        // The line added is the one chosen, to be moved at once; the field stays empty for
+        // the next line typed.
+        gear_->blockSignals(true);
+        gear_->setCurrentRow(gear_->count() - 1);
+        gear_->blockSignals(false);
+        Refresh();
     };
     connect(addGear_, &QPushButton::clicked, this, addGear);
     connect(gearLine_, &QLineEdit::returnPressed, this, addGear);
@@ -248,6 +271,9 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { host_.PlayUndo(false); });
     shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
              [this] { host_.PlayUndo(true); });
+    // The sheet's own keys do not reach this window: the one for saving is had here too, so
+    // that the evening is saved from where it is played.
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { host_.PlaySave(); });
     shortcut({QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
         if (roll_->isEnabled()) RollAttack();
     });
@@ -260,7 +286,7 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
                        static_cast<QWidget*>(journalLine_)}) {
         w->installEventFilter(this);
     }
-    resize(520, 640);
+    resize(kRoomySize);
     Refresh();
 }
 
@@ -304,8 +330,8 @@ void PlayWindow::Refresh() {
     experience_->setValue(play.experience);
     for (QSpinBox* box : {hitPoints_, purse_, experience_}) box->blockSignals(false);
     ofHitPoints_->setText(QStringLiteral("sur %1").arg(maximum));
-    lose_->setEnabled(current > 0);
-    gain_->setEnabled(current < maximum);
+    Enable(*lose_, current > 0, *hitPoints_);
+    Enable(*gain_, current < maximum, *hitPoints_);
 
     const int row = gear_->currentRow();
     gear_->blockSignals(true);
@@ -322,17 +348,20 @@ void PlayWindow::Refresh() {
     gear_->blockSignals(false);
     const int selected = SelectedGear();
     editGear_->setEnabled(selected >= 0);
-    removeGear_->setEnabled(selected >= 0);
-    gearUp_->setEnabled(selected > 0);
-    gearDown_->setEnabled(selected >= 0 && selected + 1 < gear_->count());
-    addGear_->setEnabled(play.gear.size() < hero::kMaxGearLines);
+    Enable(*removeGear_, selected >= 0, *gear_);
+    Enable(*gearUp_, selected > 0, *gear_);
+    Enable(*gearDown_, selected >= 0 && selected + 1 < gear_->count(), *gear_);
+    Enable(*addGear_, play.gear.size() < hero::kMaxGearLines, *gearLine_);
 
-    // Newest first: the journal is read back from the last evening.
-    if (journal_->count() != static_cast<int>(play.journal.size())) {
+    // Newest first: the journal is read back from the last evening. Drawn again only when it
+    // changed, so that the place read in a long journal stays; another hero opened may hold
+    // as many entries as the one it replaced, so the entries themselves are compared.
+    if (play.journal != shownJournal_) {
         journal_->clear();
         for (auto entry = play.journal.rbegin(); entry != play.journal.rend(); ++entry) {
             journal_->addItem(JournalText(*entry));
         }
+        shownJournal_ = play.journal;
     }
     const bool attack = session_.Sheet() && session_.Summary().attack.has_value();
     roll_->setEnabled(attack);
@@ -342,6 +371,11 @@ void PlayWindow::Refresh() {
 }
 
 void PlayWindow::Tell(const QString& what) { status_->Tell(what); }
+
+void PlayWindow::FitInto(const QRect& area) {
+    if (area.isEmpty()) return;
+    resize(kRoomySize.boundedTo(area.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+}
 
 void PlayWindow::Done(const std::string& reason, const std::function<QString()>& said) {
     if (!reason.empty()) {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hero/AttackRoll.h"
 #include "hero/HeroSession.h"
@@ -20,6 +23,7 @@ class QWidget;
 namespace ui {
 
 class SheetStatus;
+class SpokenNews;
 
 // What the window "En jeu" asks of the one who keeps the hero.
 class PlayHost {
@@ -30,6 +34,8 @@ public:
     // Takes the last step of the hero's history back (or again), as the sheet's "Annuler" and
     // "Rétablir" do, told in this window.
     virtual void PlayUndo(bool redo) = 0;
+    // Saves the hero, its play with it, as the sheet's "Enregistrer" does, told in this window.
+    virtual void PlaySave() = 0;
     // Throws the hero's attack as "Lancer l'attaque" does, among the session's rolls; none when
     // the hero has no attack.
     virtual std::optional<hero::AttackRoll> PlayRoll() = 0;
@@ -50,6 +56,14 @@ public:
     void Refresh();
     // Says in the window's status bar what was done, in French; a screen reader hears it once.
     void Tell(const QString& what);
+    // Sizes the window to lie whole, with the window manager's frame, within `area`, a
+    // screen's available part: as large as it opens on a roomy screen, never under its
+    // minimum.
+    void FitInto(const QRect& area);
+    // The size it opens at where the screen has room for it.
+    static constexpr QSize kRoomySize{520, 640};
+    // What a window manager's title bar and borders are taken to add around the window.
+    static constexpr QSize kFrameAllowance{16, 40};
 
     QSpinBox& HitPoints() { return *hitPoints_; }
     QPushButton& Lose() { return *lose_; }
@@ -70,6 +84,7 @@ public:
     QLabel& Hero() { return *hero_; }
     QLabel& Why() { return *why_; }
     SheetStatus& Status() { return *status_; }
+    SpokenNews& News() { return *news_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,8 +118,10 @@ private:
     QLineEdit* journalLine_;
     QPushButton* write_;
     QPushButton* roll_;
+    std::vector<hero::JournalEntry> shownJournal_;  // the entries the list shows
     QWidget* play_;  // every control of play, greyed at once for a hero not finished
     SheetStatus* status_;
+    SpokenNews* news_;  // owned by the window
 };
 
 // "31 décembre 2026 — Partie du 31 décembre : le pont de Vorn", as the journal lists an entry.

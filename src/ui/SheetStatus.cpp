@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ SheetStatus::SheetStatus(QWidget* window)
     // The label's name is what it last told, never the help it shows meanwhile: a screen reader
     // hears the news, and has the help from the control itself.
     message_->setAccessibleName(QStringLiteral("Aucune action pour l'instant"));
+    // A long message never widens a window that can grow: it is cut short with "…" to the
+    // room the bar has, and shown whole in its tooltip.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->installEventFilter(this);
     hero_->setObjectName(QStringLiteral("StatusHero"));
     hero_->setTextFormat(Qt::PlainText);
     hero_->setContentsMargins(0, 0, 6, 0);
@@ -44,7 +49,11 @@ void SheetStatus::Tell(const QString& what) {
     ShowLeft();
     // A screen reader hears it from the window's news, once, even when the same words come
     // twice; unless the action's own sentence has just said it.
-    if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) window->News().Say(what);
+    if (news_) {
+        news_->Say(what);
+    } else if (auto* window = dynamic_cast<FormWindow*>(parentWidget())) {
+        window->News().Say(what);
+    }
 }
 
 void SheetStatus::ShowHero(const QString& who, const QString& kept, bool finished) {
@@ -69,11 +78,17 @@ void SheetStatus::FollowControls(QWidget& window) {
     }
 }
 
-QString SheetStatus::Shown() const { return message_->text(); }
+void SheetStatus::SayThrough(SpokenNews& news) { news_ = &news; }
+
+QString SheetStatus::Shown() const { return shown_; }
 
 QString SheetStatus::HeroState() const { return hero_->text(); }
 
 bool SheetStatus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == message_) {
+        if (event->type() == QEvent::Resize) CutToRoom();
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     switch (event->type()) {
@@ -110,8 +125,16 @@ bool SheetStatus::OnlyComesBack(const QEvent& event) const {
 }
 
 void SheetStatus::ShowLeft() {
-    const QString text = help_.isEmpty() ? told_ : help_;
+    shown_ = help_.isEmpty() ? told_ : help_;
+    CutToRoom();
+}
+
+void SheetStatus::CutToRoom() {
+    const QString text =
+        message_->fontMetrics().elidedText(shown_, Qt::ElideRight, message_->contentsRect().width());
     if (message_->text() != text) message_->setText(text);
+    const QString tip = text == shown_ ? QString() : shown_;
+    if (message_->toolTip() != tip) message_->setToolTip(tip);
 }
 
 }  // namespace ui

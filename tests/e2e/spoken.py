@@ -74,7 +74,8 @@ def pd_v(value, left):
 
 
 # The sheet of an Elfe with an attack of 1D8+1 bought and 68 demi-points left, played by
-# keyboard. Each step: what it does, its keys, and every line Orca speaks for it, in order.
+# keyboard, then a finished hero loaded by its code and played in its play window. Each step:
+# what it does, its keys, and every line Orca speaks for it, in order.
 # An action that keeps the focus is heard as a notification; one that moves it, with the
 # control that the focus reaches; the status bar's news once, after the action's own words.
 STEPS = [
@@ -153,6 +154,19 @@ STEPS = [
     ("and down", ["Down"],
      ["RACE.", "Voleur/Voleuse.", "selected radio button",
       "CAPACITE : Agilité, VICE : Malhonnêteté, 83 demi-points de départ."]),
+    ("a finished hero loaded by its code", [("ctrl+shift+o",), typed("1B8D-1BG6-WX9"), ("Return",)],
+     ["Charger un code dialog.", f"Le code du héros, par exemple 1B8D-1BG6-WX9{NBSP}: text.",
+      "Fiche de héros frame.", "FICHE panel.",
+      f"Héros chargé{NBSP}: Elfe validée, 0 demi-point restant. "
+      "Héros chargé du code 1B8D-1BG6-WX9."]),
+    ("F5 plays it in a window of its own", ["F5"],
+     ["En jeu frame.", f"Points de vie actuels{NBSP}: 4 spin button.",
+      "De 0 au Point De Vie du héros."]),
+    ("a point of life lost: the play window's news, the focus kept", ["Tab", "space"],
+     ["Perdre un point de vie push button.", "Le héros perd un point de vie.",
+      f"notification Points de vie{NBSP}: 3 sur 4."]),
+    ("Escape closes it, back on the sheet", ["Escape"],
+     ["Fiche de héros frame.", "FICHE panel.", "0 demi-point restant."]),
 ]
 
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -153,10 +154,16 @@ TEST(TextExport, MarkdownFriendlyAndInProgress) {
               "- Attaque\u00a0: 1D12+3\n"
               "- Magie\u00a0: Blanc 2, Vert 3\n"
               "- Code du héros\u00a0: `1B8D-1BG6-WX9`\n");
-    hero.play = hero::ExportPlay{.hitPoints = 2, .purse = 1, .experience = 15, .gear = {}, .journal = {}};
-    EXPECT_NE(hero::ExportText({&hero, 1})
-                  .find("- En jeu\u00a0: 2 points de vie sur 4, 1 pièce, 15 points d'expérience\n"),
-              std::string::npos);
+    // The counts of play agree with their figures, as French has them: one and none singular.
+    for (const auto& [points, line] : std::vector<std::pair<int, std::string>>{
+             {2, "- En jeu\u00a0: 2 points de vie sur 4, 1 pièce, 15 points d'expérience\n"},
+             {1, "- En jeu\u00a0: 1 point de vie sur 4, 1 pièce, 15 points d'expérience\n"},
+             {0, "- En jeu\u00a0: 0 point de vie sur 4, 1 pièce, 15 points d'expérience\n"}}) {
+        hero.play = hero::ExportPlay{
+            .hitPoints = points, .purse = 1, .experience = 15, .gear = {}, .journal = {}};
+        const std::string text = hero::ExportText({&hero, 1});
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
 
     session::HeroSheet sheet;
     sheet.Click(controls::RaceOption(Race::Elfe));

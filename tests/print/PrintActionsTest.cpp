@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -169,18 +170,31 @@ TEST(PrintActions, PreviewWorksByKeyboard) {
     bool printAsked = false;
     WhenShown<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& dialog) {
+            // The page is read and scrolled in the view inside it, which takes the focus.
             if (auto* page = dialog.findChild<QPrintPreviewWidget*>()) {
-                pageNamed = !page->accessibleName().isEmpty() &&
-                            (page->focusPolicy() & Qt::TabFocus);
+                const auto* view = page->findChild<QGraphicsView*>();
+                pageNamed = !page->accessibleName().isEmpty() && view &&
+                            !view->accessibleName().isEmpty() &&
+                            (view->focusPolicy() & Qt::TabFocus);
             }
             for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
                 for (QAction* action : bar->actions()) {
                     QWidget* tool = bar->widgetForAction(action);
                     if (!tool || action->isSeparator()) continue;
-                    if (!(tool->focusPolicy() & Qt::TabFocus)) unnamed << action->text();
-                    if (auto* button = qobject_cast<QToolButton*>(tool)) {
-                        if (button->accessibleName().isEmpty()) unnamed << action->text();
-                        names << button->accessibleName();
+                    // A button, or the zoom box, or the page's number in what holds it.
+                    QList<QWidget*> stops{tool};
+                    if (!qobject_cast<QToolButton*>(tool) && !qobject_cast<QComboBox*>(tool)) {
+                        stops.clear();
+                        for (auto* w : tool->findChildren<QComboBox*>()) stops << w;
+                        for (auto* w : tool->findChildren<QLineEdit*>()) stops << w;
+                    }
+                    if (stops.isEmpty()) unnamed << action->text();
+                    for (QWidget* stop : stops) {
+                        if (!(stop->focusPolicy() & Qt::TabFocus) ||
+                            stop->accessibleName().isEmpty()) {
+                            unnamed << action->text();
+                        }
+                        names << stop->accessibleName();
                     }
                 }
             }
@@ -329,3 +343,49 @@ TEST(PrintActions, ExportNeverReplacesAFileThatIsNoPdf) {
 }
 
 }  // namespace
+
+// Tab goes through the preview in the order a player looks for its tools: from the page, to
+// "Imprimer" and the page's set-up, the zoom, the orientation, the pages and the ways to show
+// them, "Fermer", and round to the page again; Shift+Tab goes back the same way. With one
+// page, the buttons that turn pages are greyed and Tab passes over them.
+TEST(PrintActions, PreviewTabOrderGoesFromPrintToClose) {
+    const QStringList expected{
+        "Page de la fiche", "Imprimer", "Mise en page", "Ajuster la largeur", "Ajuster la page",
+        "Zoom", "Zoom arrière", "Zoom avant", "Portrait", "Paysage", "Numéro de la page",
+        "Afficher une seule page", "Afficher deux pages",
+        "Afficher un aperçu de toutes les pages", "Fermer", "Page de la fiche"};
+    bool seen = false;
+    QStringList forward;
+    QStringList backward;
+    bool closed = false;
+    WhenShown<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& dialog) {
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog)) return dialog.reject();
+            QTest::qWait(50);  // the bar laid out once shown
+            const auto walk = [&](QStringList& order, Qt::KeyboardModifiers modifiers) {
+                for (qsizetype i = 0; i < expected.size(); ++i) {
+                    QWidget* w = QApplication::focusWidget();
+                    if (!w) return;
+                    order << w->accessibleName();
+                    if (i + 1 < expected.size()) QTest::keyClick(w, Qt::Key_Tab, modifiers);
+                }
+            };
+            walk(forward, Qt::NoModifier);
+            walk(backward, Qt::ShiftModifier);
+            // Back at "Fermer", Space closes the preview.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            if (QApplication::focusWidget()->accessibleName() == QStringLiteral("Fermer")) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                closed = !dialog.isVisible();
+            }
+            dialog.reject();
+        },
+        seen);
+    print::ShowPreview(nullptr, SampleSummary("FinishedElfe"), "Aëlys");
+    ASSERT_TRUE(seen) << "no preview was shown";
+    EXPECT_EQ(forward, expected) << forward.join(" | ").toStdString();
+    QStringList reversed(expected.rbegin(), expected.rend());
+    EXPECT_EQ(backward, reversed) << backward.join(" | ").toStdString();
+    EXPECT_TRUE(closed) << "Fermer did not close the preview";
+}

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 #include <optional>
 #include <ostream>
@@ -327,14 +328,20 @@ TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     EXPECT_EQ(front_->Menu(), nullptr);
 
     OpenActiveSheet();
-    // Around the client area, the menu bar and the status bar hold all the rest.
+    // Around the client area, the menu bar and the status bar hold all the rest; the scroll
+    // area the client area stands in holds nothing but its own parts.
     QWidget* bar = &front_->Menu()->Bar();
     QWidget* status = front_->Status();
+    QWidget* scroller = Form2()->Scroller();
+    ASSERT_NE(scroller, nullptr);
+    QWidget* client = &Form2()->ClientArea();
     int widgets = 0;
     for (QWidget* w : Form2()->findChildren<QWidget*>()) {
         const bool around = w == bar || w == status || bar->isAncestorOf(w) ||
                             status->isAncestorOf(w);
-        if (!qobject_cast<QMenu*>(w) && !around) ++widgets;
+        const bool scrolling = (w == scroller || scroller->isAncestorOf(w)) &&
+                               (w == client || !client->isAncestorOf(w));
+        if (!qobject_cast<QMenu*>(w) && !around && !scrolling) ++widgets;
     }
     int controls = 0;
     for (std::size_t i = 0; i < Sheet().Controls().size(); ++i) {

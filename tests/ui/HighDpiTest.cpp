@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -37,8 +38,7 @@ using HighDpiTest = WindowsTest;
     for (std::size_t i = 0; i < m.Controls().size(); ++i) {
         const model::ControlState& r = m.Controls()[i];
         QWidget* w = window.ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)});
-        const QPoint below = r.HasContainer() ? QPoint() : window.ClientOrigin();
-        if (w->geometry() != ui::ToPixels(r.def->rect).translated(below)) {
+        if (w->geometry() != ui::ToPixels(r.def->rect)) {
             return ::testing::AssertionFailure() << r.Name() << " moved at scale 2";
         }
         if (w->isVisible() && w->grab().size() != w->size() * 2) {
@@ -84,10 +84,12 @@ TEST_F(HighDpiTest, TheSheetIsTwiceAsLargeInEveryFrame) {
     // The sheet's place fixes its outer rectangle, frame included; the frame is the window
     // manager's, at its own scale, and the client area takes what it leaves. The menu bar and
     // the status bar add their heights, in twips too.
+    // On this screen, too short for it, the window is no taller than the available area.
     ASSERT_TRUE(Sheet().Window().rectIsOuter);
     EXPECT_EQ(Form2()->frameGeometry().size(),
-              ui::ToPixels(Sheet().Window().rect).size() +
-                  QSize(0, ui::ToPixels(ui::kMenuBarTwips) + ui::ToPixels(ui::kStatusBarTwips)));
+              (ui::ToPixels(Sheet().Window().rect).size() +
+               QSize(0, ui::ToPixels(ui::kMenuBarTwips) + ui::ToPixels(ui::kStatusBarTwips)))
+                  .boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
 }
 
 // The description's text is drawn at the device's size: most inked blocks of 2 x 2 device

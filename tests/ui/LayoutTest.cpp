@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -158,6 +160,14 @@ TEST_F(LayoutTest, SheetIsAResizableWindowAtItsLoadedRect) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Form2"));
     EXPECT_EQ(w->frameGeometry(), QRect(167, 8, 670, 716 + 20 + 22));
     EXPECT_EQ(w->ClientOrigin(), QPoint(0, 20));
+    // On a screen that holds it, its client area fills the room between the bars and
+    // nothing scrolls.
+    QScrollArea* scroller = w->Scroller();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->geometry(), QRect(0, 20, w->width(), w->height() - 20 - 22));
+    EXPECT_EQ(w->ClientArea().size(), scroller->size());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
     EXPECT_NE(w->minimumSize(), w->maximumSize());
     EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
@@ -167,16 +177,18 @@ TEST_F(LayoutTest, SheetIsAResizableWindowAtItsLoadedRect) {
 TEST_F(LayoutTest, EveryControlSitsAtItsRectangleInItsFrame) {
     VisitBothWindows([](const model::WindowDef&, const model::ControlState& r, const QWidget& w) {
         EXPECT_EQ(w.objectName().toStdString(), r.Name());
-        // The window's own controls stand below its menu bar, if it has one.
-        const QPoint below = r.HasContainer()
-                                 ? QPoint()
-                                 : static_cast<const ui::FormWindow*>(w.window())->ClientOrigin();
-        EXPECT_EQ(w.geometry(), Px(r.def->rect).translated(below));
+        // The window's own controls stand in its client area, below its menu bar if it has
+        // one; on a screen that holds the window, the client area stands there unscrolled.
+        const auto* window = static_cast<const ui::FormWindow*>(w.window());
+        EXPECT_EQ(w.geometry(), Px(r.def->rect));
         const QWidget* parent = w.parentWidget();
         ASSERT_NE(parent, nullptr);
-        EXPECT_EQ(parent->objectName().toStdString(),
-                  r.HasContainer() ? std::string(r.def->container)
-                                   : std::string(w.window()->objectName().toStdString()));
+        if (r.HasContainer()) {
+            EXPECT_EQ(parent->objectName().toStdString(), std::string(r.def->container));
+        } else {
+            EXPECT_EQ(parent, &window->ClientArea());
+            EXPECT_EQ(parent->mapTo(window, QPoint(0, 0)), window->ClientOrigin());
+        }
         switch (r.Kind()) {
             case ControlKind::Frame: EXPECT_TRUE(w.inherits("QGroupBox")); break;
             case ControlKind::Label: EXPECT_TRUE(w.inherits("QLabel")); break;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include "WindowsFixture.h"
@@ -45,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
 using WindowFitTest = WindowsTest;
 
 // The sheet, too tall for the screen and too far right at its place, is brought onto it: its
-// left edge moved just enough, its top at the top of the available area, so that "Valider"
-// and "Annuler" can be reached; the small dialog keeps its place.
+// left edge moved just enough, its top at the top of the available area, and no taller than
+// the area, its client area scrolled; "Valider" and "Annuler" come into view with the focus.
+// The small dialog keeps its place.
 TEST_F(WindowFitTest, TheSheetIsBroughtOntoASmallScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(area.size(), QSize(800, 600)) << "the test's screen at scale 2";
@@ -57,13 +59,17 @@ TEST_F(WindowFitTest, TheSheetIsBroughtOntoASmallScreen) {
     const QRect frame = sheet.frameGeometry();
     EXPECT_EQ(frame.top(), area.top());
     EXPECT_EQ(frame.right(), area.right()) << "moved left just enough";
-    EXPECT_EQ(frame.size(), QSize(670, 716 + 20 + 22)) << "moved, not resized, with its bars";
+    EXPECT_EQ(frame.size(), QSize(670, 600)) << "as wide as it was, as tall as the screen";
 
     MouseClick(controls::kConfirmRace);
     MouseClick(controls::kAttack);
+    const QWidget* view = sheet.Scroller()->viewport();
+    const QRect seen(view->mapToGlobal(QPoint(0, 0)), view->size());
     for (model::ControlId answer : {controls::kConfirmAttack, controls::kCancelAttack}) {
         QWidget& w = *Widget(answer);
+        w.setFocus(Qt::TabFocusReason);
         const QRect onScreen(w.mapToGlobal(QPoint(0, 0)), w.size());
+        EXPECT_TRUE(seen.contains(onScreen)) << controls::NameOf(answer);
         EXPECT_TRUE(area.contains(onScreen)) << controls::NameOf(answer);
     }
 }
