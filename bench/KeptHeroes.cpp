@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,9 @@ namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kHeroes = 10'000;
+// The sizes of kept folder measured; the roster's filter and sort at the largest alone.
+constexpr int kSizes[] = {100, 1'000, 10'000};
+constexpr int kLargest = 10'000;
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -41,16 +44,19 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-// A kept heroes' folder of kHeroes different heroes of 40 actions each, written over the past
+// A kept heroes' folder of that many different heroes of 40 actions each, written over the past
 // hours as the program writes them, with the index that the program's first reading leaves.
 // Made once for the run.
-const QString& KeptFolder() {
+const QString& KeptFolder(int heroes) {
     static QTemporaryDir scratch;
-    static const QString folder = [] {
-        const std::filesystem::path kept = scratch.path().toStdString() + "/kept";
+    static std::map<int, QString> folders;
+    auto [at, made] = folders.try_emplace(heroes);
+    if (made) at->second = [heroes] {
+        const std::filesystem::path kept =
+            scratch.path().toStdString() + "/kept-" + std::to_string(heroes);
         std::filesystem::create_directories(kept);
         const auto now = std::filesystem::file_time_type::clock::now();
-        for (int i = 0; i < kHeroes; ++i) {
+        for (int i = 0; i < heroes; ++i) {
             session::HeroSheet hero(session::Recording::Off);
             session::RecordRandomActions(hero, static_cast<std::uint32_t>(i + 1), 40, [] {});
             char name[64];
@@ -63,14 +69,14 @@ const QString& KeptFolder() {
         ui::RecentHeroes(path).All();
         return path;
     }();
-    return folder;
+    return at->second;
 }
 
 // The windows on the sheet with the kept folder, once the start's reading of the folder is
 // over: what a player finds who opens the menu a second after the start.
 class KeptWindows {
 public:
-    KeptWindows() {
+    explicit KeptWindows(int heroes) : front_(KeptFolder(heroes)) {
         front_.StartFresh();
         // The event loop runs meanwhile, as the player's does: the reading ahead begins in it.
         const auto until = Clock::now() + std::chrono::milliseconds(1500);
@@ -93,14 +99,14 @@ public:
     }
 
 private:
-    ui::FrontEnd front_{KeptFolder()};
+    ui::FrontEnd front_;
 };
 
-void MenuFirstOpening(benchmark::State& state) {
-    KeptFolder();
+void MenuFirstOpening(benchmark::State& state, int heroes) {
+    KeptFolder(heroes);
     for (auto _ : state) {
         state.PauseTiming();
-        auto windows = std::make_unique<KeptWindows>();
+        auto windows = std::make_unique<KeptWindows>(heroes);
         state.ResumeTiming();
         state.SetIterationTime(windows->OpenMenu());
         state.PauseTiming();
@@ -109,21 +115,21 @@ void MenuFirstOpening(benchmark::State& state) {
     }
 }
 
-void MenuLaterOpening(benchmark::State& state) {
-    KeptWindows windows;
+void MenuLaterOpening(benchmark::State& state, int heroes) {
+    KeptWindows windows(heroes);
     windows.OpenMenu();
     for (auto _ : state) state.SetIterationTime(windows.OpenMenu());
 }
 
-void Roster(benchmark::State& state) {
-    KeptWindows windows;
+void Roster(benchmark::State& state, int heroes) {
+    KeptWindows windows(heroes);
     ui::FrontEnd& front = windows.Front();
     for (auto _ : state) {
         const auto start = Clock::now();
         front.Menu()->Action(ui::SheetCommand::AllHeroes).trigger();
         Settle();
         state.SetIterationTime(Seconds(start));
-        if (!front.AllHeroes() || front.AllHeroes()->Table().model()->rowCount() != kHeroes) {
+        if (!front.AllHeroes() || front.AllHeroes()->Table().model()->rowCount() != heroes) {
             state.SkipWithError("the roster does not list every kept hero");
             return;
         }
@@ -134,7 +140,7 @@ void Roster(benchmark::State& state) {
 
 // A filter typed in the roster, then a sort by the heroes' names; each put back untimed.
 void RosterChange(benchmark::State& state, bool filter) {
-    KeptWindows windows;
+    KeptWindows windows(kLargest);
     ui::FrontEnd& front = windows.Front();
     front.Menu()->Action(ui::SheetCommand::AllHeroes).trigger();
     Settle();
@@ -164,13 +170,13 @@ void RosterChange(benchmark::State& state, bool filter) {
 
 // What the start's thread does: the index read, every file's size and time checked against it.
 void FolderReading(benchmark::State& state) {
-    KeptFolder();
+    KeptFolder(kLargest);
     for (auto _ : state) {
-        ui::RecentHeroes recent(KeptFolder());
+        ui::RecentHeroes recent(KeptFolder(kLargest));
         const auto start = Clock::now();
         const std::size_t listed = recent.All().size();
         state.SetIterationTime(Seconds(start));
-        if (listed != static_cast<std::size_t>(kHeroes)) {
+        if (listed != static_cast<std::size_t>(kLargest)) {
             state.SkipWithError("the reading missed kept heroes");
             return;
         }
@@ -180,12 +186,18 @@ void FolderReading(benchmark::State& state) {
 }  // namespace
 
 void RegisterKeptHeroes() {
-    const auto timed = [](const char* name, auto run) {
-        return benchmark::RegisterBenchmark(name, run)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const auto timed = [](const std::string& name, auto&&... run) {
+        return benchmark::RegisterBenchmark(name.c_str(), run...)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     };
-    timed("heroes/menu first opening, 10,000 kept heroes", MenuFirstOpening)->Iterations(3);
-    timed("heroes/menu later opening, 10,000 kept heroes", MenuLaterOpening);
-    timed("heroes/roster opening, 10,000 kept heroes", Roster);
+    for (const int n : kSizes) {
+        const std::string kept = n == 100 ? "100" : n == 1'000 ? "1,000" : "10,000";
+        const std::string of = ", " + kept + " kept heroes";
+        timed("heroes/menu first opening" + of, MenuFirstOpening, n)->Iterations(3);
+        timed("heroes/menu later opening" + of, MenuLaterOpening, n);
+        timed("heroes/roster opening" + of, Roster, n);
+    }
     timed("heroes/roster filter, 10,000 kept heroes",
           [](benchmark::State& state) { RosterChange(state, true); });
     timed("heroes/roster sort by name, 10,000 kept heroes",

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +27,8 @@ namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t kActions = 200'000;
+// The lengths of history measured: the same rows at each, to see that they stay flat.
+constexpr std::size_t kLengths[] = {1'000, 10'000, 100'000, 200'000};
 constexpr std::uint32_t kSeed = 20261231;
 
 double Seconds(Clock::time_point start) {
@@ -45,26 +48,27 @@ public:
     QString CodeToLoad(QWidget*, const ui::CodeCheck&) override { return {}; }
 };
 
-// The hero file of kActions random actions, written once for every benchmark of the run.
-const std::string& HeroText() {
-    static const std::string text = [] {
+// The hero file of that many random actions, written once for every benchmark of the run.
+const std::string& HeroText(std::size_t actions) {
+    static std::map<std::size_t, std::string> texts;
+    const auto [at, made] = texts.try_emplace(actions);
+    if (made) {
         session::HeroSheet hero(session::Recording::Off);
-        session::RecordRandomActions(hero, kSeed, static_cast<int>(kActions), [] {});
-        return hero.session.Done().size() == kActions ? hero.session.FileText("Aelis")
-                                                      : std::string();
-    }();
-    return text;
+        session::RecordRandomActions(hero, kSeed, static_cast<int>(actions), [] {});
+        if (hero.session.Done().size() == actions) at->second = hero.session.FileText("Aelis");
+    }
+    return at->second;
 }
 
 // The program's windows in a scratch folder of their own: the kept heroes' folder and the hero
 // file, opened on the sheet.
 class LongHero {
 public:
-    explicit LongHero(benchmark::State& state) {
+    LongHero(benchmark::State& state, std::size_t actions) {
         front_.SetQuestions(std::make_unique<NoQuestions>());
-        if (HeroText().empty() ||
-            !hero::WriteFileAtomically(Path().toStdString(), HeroText()).empty()) {
-            state.SkipWithError("no hero file of 200,000 actions");
+        const std::string& text = HeroText(actions);
+        if (text.empty() || !hero::WriteFileAtomically(Path().toStdString(), text).empty()) {
+            state.SkipWithError("no hero file of that many actions");
             return;
         }
         ready_ = Open();
@@ -111,8 +115,8 @@ private:
     bool ready_ = false;
 };
 
-void TimedClick(benchmark::State& state) {
-    LongHero hero(state);
+void TimedClick(benchmark::State& state, std::size_t actions) {
+    LongHero hero(state, actions);
     if (!hero.Ready()) return;
     for (auto _ : state) {
         const auto took = hero.Click();
@@ -125,8 +129,8 @@ void TimedClick(benchmark::State& state) {
 }
 
 // Undo, or redo, of the sheet's last action; the step back is untimed.
-void TimedStep(benchmark::State& state, bool undo) {
-    LongHero hero(state);
+void TimedStep(benchmark::State& state, std::size_t actions, bool undo) {
+    LongHero hero(state, actions);
     if (!hero.Ready()) return;
     const ui::SheetCommand timed = undo ? ui::SheetCommand::Undo : ui::SheetCommand::Redo;
     const ui::SheetCommand back = undo ? ui::SheetCommand::Redo : ui::SheetCommand::Undo;
@@ -145,8 +149,8 @@ void TimedStep(benchmark::State& state, bool undo) {
 }
 
 // The first undo after the file was opened: the opening itself is untimed.
-void FirstUndo(benchmark::State& state) {
-    LongHero hero(state);
+void FirstUndo(benchmark::State& state, std::size_t actions) {
+    LongHero hero(state, actions);
     if (!hero.Ready()) return;
     for (auto _ : state) {
         if (!hero.Open()) {
@@ -160,8 +164,8 @@ void FirstUndo(benchmark::State& state) {
 }
 
 // "Enregistrer" after a click (untimed), beside an atomic write of as many bytes.
-void Save(benchmark::State& state) {
-    LongHero hero(state);
+void Save(benchmark::State& state, std::size_t actions) {
+    LongHero hero(state, actions);
     if (!hero.Ready()) return;
     const std::string other = (hero.Path() + QStringLiteral(".other")).toStdString();
     double saves = 0, writes = 0;
@@ -194,8 +198,8 @@ void Save(benchmark::State& state) {
 }
 
 // An opening by the path, beside the read of the file alone.
-void Open(benchmark::State& state) {
-    LongHero hero(state);
+void Open(benchmark::State& state, std::size_t actions) {
+    LongHero hero(state, actions);
     if (!hero.Ready()) return;
     double opens = 0, reads = 0;
     for (auto _ : state) {
@@ -218,27 +222,40 @@ void Open(benchmark::State& state) {
     state.counters["ratio"] = reads > 0 ? opens / reads : 0;
 }
 
-void Register(const char* name, void (*run)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name, run)->UseManualTime()->Unit(benchmark::kMillisecond);
+// "1,000", "200,000": the lengths as the rows name them.
+std::string Grouped(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+template <typename... Arguments>
+benchmark::internal::Benchmark* Register(const std::string& name, Arguments&&... arguments) {
+    return benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 void RegisterLongHistory() {
-    Register("windows/click at 200,000 actions", TimedClick);
-    benchmark::RegisterBenchmark("windows/undo at 200,000 actions", TimedStep, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("windows/redo at 200,000 actions", TimedStep, false)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    // Each undo needs an opening of its own, a tenth of a second untimed: a fixed count.
-    benchmark::RegisterBenchmark("windows/first undo after opening 200,000 actions", FirstUndo)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    Register("windows/save of 200,000 actions", Save);
-    Register("windows/open a file of 200,000 actions", Open);
+    for (const std::size_t n : kLengths) {
+        const std::string at = " at " + Grouped(n) + " actions";
+        const std::string of = " of " + Grouped(n) + " actions";
+        Register("windows/click" + at, TimedClick, n);
+        Register("windows/undo" + at, TimedStep, n, true);
+        Register("windows/redo" + at, TimedStep, n, false);
+        // Each undo needs an opening of its own, a tenth of a second untimed at 200,000: a
+        // fixed count.
+        Register("windows/first undo after opening " + Grouped(n) + " actions", FirstUndo, n)
+            ->Iterations(20);
+        Register("windows/save" + of, Save, n);
+        Register("windows/open a file" + of, Open, n);
+    }
 }
 
 }  // namespace bench

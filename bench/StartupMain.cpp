@@ -160,9 +160,13 @@ int main(int argc, char** argv) {
     each("startup/Form1 shown and painted, 1,000 kept heroes", 10, Startup, 1000, Figure::Time);
     each("startup/Form1 shown and painted, 10,000 kept heroes", 10, Startup, 10'000, Figure::Time);
     each("cpu/processor time of a start", 10, Startup, 0, Figure::Processor);
+    each("cpu/processor time of a start, 100 kept heroes", 10, Startup, 100, Figure::Processor);
+    each("cpu/processor time of a start, 1,000 kept heroes", 10, Startup, 1000, Figure::Processor);
     each("cpu/processor time of a start, 10,000 kept heroes", 10, Startup, 10'000,
          Figure::Processor);
     each("memory/hero sheet open", 4, ResidentMemory, 0, false);
+    each("memory/hero sheet open, 100 kept heroes", 4, ResidentMemory, 100, false);
+    each("memory/hero sheet open, 1,000 kept heroes", 4, ResidentMemory, 1000, false);
     each("memory/hero sheet open, 10,000 kept heroes", 4, ResidentMemory, 10'000, false);
     each("memory/hero sheet open, beside a minimal window of the sheet's size", 4,
          ResidentMemory, 0, true);

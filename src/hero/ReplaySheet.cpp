@@ -45,7 +45,8 @@ ReplaySheet::Taken ReplaySheet::Take(const SheetAction& action) {
     // A label written and written back (the race's nudge) is on the list of changes but holds
     // what it held: only a record that ends different counts.
     bool changed = false;
-    for (const model::ControlId id : sheet_.TakeChanged()) {
+    sheet_.TakeChangedInto(changes_);
+    for (const model::ControlId id : changes_) {
         const model::ControlState& now = sheet_[id];
         if (!model::SameFields(now, shadow_[id.index])) {
             changed = true;

@@ -183,6 +183,13 @@ std::vector<ControlId> FormModel::TakeChanged() {
     return taken;
 }
 
+void FormModel::TakeChangedInto(std::vector<ControlId>& into) {
+    into.clear();
+    into.swap(changedList_);
+    for (ControlId id : into) changed_[id.index] = false;
+    windowChanged_ = false;
+}
+
 FormModel::Slot& FormModel::SlotOf(ControlId id, Event event) {
     return slots_[SlotIndex(id, event)];
 }

@@ -86,6 +86,9 @@ public:
     // The controls whose record changed since the last call, each once, in the order of their
     // first change; a front end redraws exactly these.
     std::vector<ControlId> TakeChanged();
+    // The same into `into`, whose room the model keeps for the next changes: a replay of many
+    // actions then allocates nothing for them.
+    void TakeChangedInto(std::vector<ControlId>& into);
     bool WindowChanged() const { return windowChanged_; }
 
 private:

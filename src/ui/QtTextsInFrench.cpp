@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtTextsInFrench.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <cstring>
 
@@ -29,14 +28,43 @@ constexpr std::array kOwnWords{
 
 }  // namespace
 
+// By hand rather than by regular expressions: the start reads Qt's texts, and the expressions'
+// library alone costs 0.4 MiB resident.
 QString WithFrenchSpacing(QString text) {
-    static const QRegularExpression beforeColon(QStringLiteral("[ \u202f]:"));
-    static const QRegularExpression beforeOthers(QStringLiteral("[ \u00a0]([;!?])"));
-    static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]*)\""));
-    text.replace(beforeColon, QStringLiteral("\u00a0:"));
-    text.replace(beforeOthers, QStringLiteral("\u202f\\1"));
-    text.replace(quoted, QStringLiteral("«\u00a0\\1\u00a0»"));
-    return text;
+    constexpr QChar kNoBreak(0x00a0);
+    constexpr QChar kNarrowNoBreak(0x202f);
+    QString spaced;
+    spaced.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if ((c == u' ' || c == kNarrowNoBreak) && next == u':') {
+            spaced += kNoBreak;
+        } else if ((c == u' ' || c == kNoBreak) &&
+                   (next == u';' || next == u'!' || next == u'?')) {
+            spaced += kNarrowNoBreak;
+        } else {
+            spaced += c;
+        }
+    }
+    // A pair of straight quotes on one line becomes French quotes.
+    QString quoted;
+    quoted.reserve(spaced.size());
+    for (qsizetype i = 0; i < spaced.size(); ++i) {
+        if (spaced[i] == u'"') {
+            qsizetype end = i + 1;
+            while (end < spaced.size() && spaced[end] != u'"' && spaced[end] != u'\n') ++end;
+            if (end < spaced.size() && spaced[end] == u'"') {
+                quoted += QStringLiteral("«\u00a0");
+                quoted += QStringView(spaced).mid(i + 1, end - i - 1);
+                quoted += QStringLiteral("\u00a0»");
+                i = end;
+                continue;
+            }
+        }
+        quoted += spaced[i];
+    }
+    return quoted;
 }
 
 bool QtTextsInFrench::Load(const QString& folder) {

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <string_view>
@@ -95,7 +94,14 @@ QString TitleOf(SheetMenuTitle menu) {
 }
 
 QString PlainText(const char* text) {
-    return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // "&&" is a shown "&"; any other "&" marks the next letter.
+    const QString marked = QString::fromUtf8(text);
+    QString plain;
+    plain.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] != u'&' || (i + 1 < marked.size() && marked[i + 1] == u'&')) plain += marked[i];
+    }
+    return plain;
 }
 
 SheetMenu::SheetMenu(QWidget& window, SheetCommands& commands)

@@ -248,6 +248,8 @@ TEST(QtTexts, KeepFrenchPunctuation) {
              {QStringLiteral("Déjà\u00a0: rien"), QStringLiteral("Déjà\u00a0: rien")},
              {QStringLiteral("à 10:30, http://exemple"), QStringLiteral("à 10:30, http://exemple")},
              {QStringLiteral("les \"deux\" mots"), QStringLiteral("les «\u00a0deux\u00a0» mots")},
+             {QStringLiteral("un \"mot\nsur \"deux\" lignes"),
+              QStringLiteral("un \"mot\nsur «\u00a0deux\u00a0» lignes")},
          }) {
         EXPECT_EQ(ui::WithFrenchSpacing(text), french) << text.toStdString();
     }
