@@ -42,10 +42,9 @@ void Refresh(benchmark::State& state, const std::vector<ControlId>& setUp) {
 }
 
 void Register(const std::string& name, std::vector<ControlId> setUp) {
-    benchmark::RegisterBenchmark(("help/every control: " + name).c_str(),
-                                 [setUp = std::move(setUp)](benchmark::State& state) {
-                                     Refresh(state, setUp);
-                                 })
+    benchmark::RegisterBenchmark(
+        ("help/every control: " + name).c_str(),
+        [setUp = std::move(setUp)](benchmark::State& state) { Refresh(state, setUp); })
         ->Unit(benchmark::kMicrosecond);
 }
 

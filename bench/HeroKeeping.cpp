@@ -115,8 +115,7 @@ void RegisterHeroKeeping() {
     benchmark::RegisterBenchmark("hero/undo at 100,000 actions", Undo, std::size_t{100'000})
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("hero/save of 1,000 actions", Save)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("hero/save of 1,000 actions", Save)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

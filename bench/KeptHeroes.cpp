@@ -51,24 +51,26 @@ const QString& KeptFolder(int heroes) {
     static QTemporaryDir scratch;
     static std::map<int, QString> folders;
     auto [at, made] = folders.try_emplace(heroes);
-    if (made) at->second = [heroes] {
-        const std::filesystem::path kept =
-            scratch.path().toStdString() + "/kept-" + std::to_string(heroes);
-        std::filesystem::create_directories(kept);
-        const auto now = std::filesystem::file_time_type::clock::now();
-        for (int i = 0; i < heroes; ++i) {
-            session::HeroSheet hero(session::Recording::Off);
-            session::RecordRandomActions(hero, static_cast<std::uint32_t>(i + 1), 40, [] {});
-            char name[64];
-            std::snprintf(name, sizeof name, "20250301-090000-000-1-%d.veldranox", i + 1);
-            const std::string text = hero.session.FileText(i % 3 == 0 ? "" : "Héros " + std::to_string(i));
-            std::ofstream(kept / name) << "{\n  \"keptHero\": true," << text.substr(1);
-            std::filesystem::last_write_time(kept / name, now - std::chrono::seconds(3600 + i));
-        }
-        const QString path = QString::fromStdString(kept.string());
-        ui::RecentHeroes(path).All();
-        return path;
-    }();
+    if (made)
+        at->second = [heroes] {
+            const std::filesystem::path kept =
+                scratch.path().toStdString() + "/kept-" + std::to_string(heroes);
+            std::filesystem::create_directories(kept);
+            const auto now = std::filesystem::file_time_type::clock::now();
+            for (int i = 0; i < heroes; ++i) {
+                session::HeroSheet hero(session::Recording::Off);
+                session::RecordRandomActions(hero, static_cast<std::uint32_t>(i + 1), 40, [] {});
+                char name[64];
+                std::snprintf(name, sizeof name, "20250301-090000-000-1-%d.veldranox", i + 1);
+                const std::string text =
+                    hero.session.FileText(i % 3 == 0 ? "" : "Héros " + std::to_string(i));
+                std::ofstream(kept / name) << "{\n  \"keptHero\": true," << text.substr(1);
+                std::filesystem::last_write_time(kept / name, now - std::chrono::seconds(3600 + i));
+            }
+            const QString path = QString::fromStdString(kept.string());
+            ui::RecentHeroes(path).All();
+            return path;
+        }();
     return at->second;
 }
 

@@ -49,8 +49,7 @@ void RaceConfirmation(benchmark::State& state, forms::Race race) {
     std::optional<session::Sheet> sheet;
     for (auto _ : state) {
         sheet.emplace(kQuiet);
-        if (!SetUpClick(state, *sheet, option) ||
-            !TimedClick(state, *sheet, kConfirmRace)) {
+        if (!SetUpClick(state, *sheet, option) || !TimedClick(state, *sheet, kConfirmRace)) {
             break;
         }
     }
@@ -61,10 +60,9 @@ void AttributeStep(benchmark::State& state, bool plus) {
     session::Sheet sheet(kQuiet);
     if (!ConfirmedSheet(state, sheet)) return;
     for (auto _ : state) {
-        const bool ok = plus ? TimedClick(state, sheet, kForcePlus) &&
-                                   SetUpClick(state, sheet, kForceMinus)
-                             : SetUpClick(state, sheet, kForcePlus) &&
-                                   TimedClick(state, sheet, kForceMinus);
+        const bool ok =
+            plus ? TimedClick(state, sheet, kForcePlus) && SetUpClick(state, sheet, kForceMinus)
+                 : SetUpClick(state, sheet, kForcePlus) && TimedClick(state, sheet, kForceMinus);
         if (!ok) break;
     }
 }
@@ -141,10 +139,12 @@ void RegisterModelActions() {
         Register("race selection: " + name,
                  [race](benchmark::State& state) { RaceSelection(state, race); });
     }
-    RegisterOnFreshSheets("confirmation: Homme",
-                          [](benchmark::State& state) { RaceConfirmation(state, forms::Race::Homme); });
-    RegisterOnFreshSheets("confirmation refused: Troll",
-                          [](benchmark::State& state) { RaceConfirmation(state, forms::Race::Troll); });
+    RegisterOnFreshSheets("confirmation: Homme", [](benchmark::State& state) {
+        RaceConfirmation(state, forms::Race::Homme);
+    });
+    RegisterOnFreshSheets("confirmation refused: Troll", [](benchmark::State& state) {
+        RaceConfirmation(state, forms::Race::Troll);
+    });
     Register("plus: Force", [](benchmark::State& state) { AttributeStep(state, true); });
     Register("minus: Force", [](benchmark::State& state) { AttributeStep(state, false); });
     for (int column = 1; column <= forms::kMagicColumns; ++column) {
@@ -171,9 +171,8 @@ void RegisterModelActions() {
         {"bonus -", kBonusDown, kBonusUp, 0},
     }};
     for (const Dice& d : kDice) {
-        Register("dice " + std::string(d.name), [d](benchmark::State& state) {
-            DiceButton(state, d.button, d.opposite, d.from);
-        });
+        Register("dice " + std::string(d.name),
+                 [d](benchmark::State& state) { DiceButton(state, d.button, d.opposite, d.from); });
     }
     Register("Valider", [](benchmark::State& state) { PanelClosing(state, kConfirmAttack); });
     Register("Annuler", [](benchmark::State& state) { PanelClosing(state, kCancelAttack); });

@@ -45,8 +45,8 @@ bool RunPair(benchmark::State& state, const std::vector<std::string>& programEnv
             program = bench::RunUntilLine(VELDRANOX_PROGRAM, programEnvironment, "painted",
                                           kTimeoutSeconds);
         } else {
-            minimal =
-                bench::RunUntilLine(MINIMAL_QT_PROGRAM, minimalEnvironment, "painted", kTimeoutSeconds);
+            minimal = bench::RunUntilLine(MINIMAL_QT_PROGRAM, minimalEnvironment, "painted",
+                                          kTimeoutSeconds);
         }
     }
     for (const bench::StartupRun* run : {&program, &minimal}) {
@@ -99,10 +99,11 @@ public:
         // process's memory until it runs, and the kernel counts that in the program's peak, so
         // what making the heroes takes must never be this process's, nor its libraries.
         if (heroes == 0) return;
-        const bench::StartupRun made = bench::RunUntilLine(
-            KEPT_FOLDER_PROGRAM, {"VELDRANOX_KEPT_FOLDER=" + kept.string(),
-                                  "VELDRANOX_KEPT_HEROES=" + std::to_string(heroes)},
-            "made", 600);
+        const bench::StartupRun made =
+            bench::RunUntilLine(KEPT_FOLDER_PROGRAM,
+                                {"VELDRANOX_KEPT_FOLDER=" + kept.string(),
+                                 "VELDRANOX_KEPT_HEROES=" + std::to_string(heroes)},
+                                "made", 600);
         if (!made.ok) throw std::runtime_error("the kept heroes were not made");
     }
     ~DataFolder() { std::filesystem::remove_all(dir_); }
@@ -168,8 +169,8 @@ int main(int argc, char** argv) {
     each("memory/hero sheet open, 100 kept heroes", 4, ResidentMemory, 100, false);
     each("memory/hero sheet open, 1,000 kept heroes", 4, ResidentMemory, 1000, false);
     each("memory/hero sheet open, 10,000 kept heroes", 4, ResidentMemory, 10'000, false);
-    each("memory/hero sheet open, beside a minimal window of the sheet's size", 4,
-         ResidentMemory, 0, true);
+    each("memory/hero sheet open, beside a minimal window of the sheet's size", 4, ResidentMemory,
+         0, true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -99,9 +99,7 @@ struct Touched {
     std::size_t paintedUnchanged = 0;
 };
 
-QRect OnWindow(const QWidget& w) {
-    return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
-}
+QRect OnWindow(const QWidget& w) { return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()); }
 
 Touched Compare(ui::FormWindow& sheet, const std::vector<session::ControlSnapshot>& before,
                 const std::set<const QObject*>& painted, ControlId clicked) {
@@ -122,7 +120,8 @@ Touched Compare(ui::FormWindow& sheet, const std::vector<session::ControlSnapsho
         const QWidget* w = sheet.ControlWidget(id);
         if (!w || !painted.contains(w) || after[i] != before[i] || id == clicked) continue;
         const bool explained = std::any_of(changed.begin(), changed.end(), [w](const QWidget* c) {
-            return w->isAncestorOf(c) || c->isAncestorOf(w) || OnWindow(*w).intersects(OnWindow(*c));
+            return w->isAncestorOf(c) || c->isAncestorOf(w) ||
+                   OnWindow(*w).intersects(OnWindow(*c));
         });
         if (!explained) ++t.paintedUnchanged;
     }
@@ -173,8 +172,9 @@ void Redraw(benchmark::State& state, std::vector<ControlId> setUp, ControlId tim
 
 void Register(const std::string& name, std::vector<ControlId> setUp, ControlId timed,
               std::vector<ControlId> reset) {
-    benchmark::RegisterBenchmark(("redraw/" + name).c_str(),
-                                 [=](benchmark::State& state) { Redraw(state, setUp, timed, reset); })
+    benchmark::RegisterBenchmark(
+        ("redraw/" + name).c_str(),
+        [=](benchmark::State& state) { Redraw(state, setUp, timed, reset); })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.2);

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         opened.Click(*id);
         clicks.emplace_back(sheet[*id].Name());
         if (const auto broken = rules::CheckSheet(sheet)) {
-            std::fputs(explore::ReplayScript(clicks, broken->invariant + ": " + broken->detail)
-                           .c_str(),
-                       stderr);
+            std::fputs(
+                explore::ReplayScript(clicks, broken->invariant + ": " + broken->detail).c_str(),
+                stderr);
             __builtin_trap();
         }
     }

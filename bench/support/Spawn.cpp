@@ -25,7 +25,8 @@ bool AwaitLine(int fd, const std::string& line, Clock::time_point deadline) {
     std::string seen;
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return false;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -41,8 +42,9 @@ bool AwaitLine(int fd, const std::string& line, Clock::time_point deadline) {
 
 }  // namespace
 
-StartupRun RunUntilLine(const std::string& program, const std::vector<std::string>& extraEnvironment,
-                        const std::string& line, double timeoutSeconds) {
+StartupRun RunUntilLine(const std::string& program,
+                        const std::vector<std::string>& extraEnvironment, const std::string& line,
+                        double timeoutSeconds) {
     StartupRun run;
     std::vector<std::string> environment(extraEnvironment);
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);

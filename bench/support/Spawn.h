@@ -18,7 +18,8 @@ struct StartupRun {
 // Runs `program` with the environment of this process plus `extraEnvironment` ("NAME=value"),
 // its standard output read until a line equal to `line`; a program that prints no such line
 // within `timeoutSeconds` is killed, and the run is not ok.
-StartupRun RunUntilLine(const std::string& program, const std::vector<std::string>& extraEnvironment,
-                        const std::string& line, double timeoutSeconds);
+StartupRun RunUntilLine(const std::string& program,
+                        const std::vector<std::string>& extraEnvironment, const std::string& line,
+                        double timeoutSeconds);
 
 }  // namespace bench

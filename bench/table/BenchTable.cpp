@@ -88,8 +88,9 @@ std::string Number(double x, int decimals) {
 
 std::string Time(double value, const std::string& unit) {
     const std::string micro = "\xC2\xB5";
-    if (unit == "ns") return value >= 1000 ? Number(value / 1000, 2) + " " + micro + "s"
-                                           : Number(value, 0) + " ns";
+    if (unit == "ns")
+        return value >= 1000 ? Number(value / 1000, 2) + " " + micro + "s"
+                             : Number(value, 0) + " ns";
     if (unit == "us") return Number(value, 0) + " " + micro + "s";
     if (unit == "ms") return Number(value, 1) + " ms";
     return Number(value, 3) + " " + unit;
@@ -103,13 +104,13 @@ std::string Figures(const Row& r) {
         return r.median.count(key) ? NumberIn(r.median.at(key)) : 0.0;
     };
     if (family == "session") {
-        return Number(counter("items_per_second") / 1e6, 2) + " M actions/s (" +
-               Time(time, unit) + " for the session)";
+        return Number(counter("items_per_second") / 1e6, 2) + " M actions/s (" + Time(time, unit) +
+               " for the session)";
     }
     if (family == "redraw") {
         return Time(time, unit) + "; " + Number(counter("records_changed"), 1) +
-               " records changed, " + Number(counter("widgets_painted"), 1) +
-               " widgets painted, " + Number(counter("painted_unchanged"), 1) + " needlessly";
+               " records changed, " + Number(counter("widgets_painted"), 1) + " widgets painted, " +
+               Number(counter("painted_unchanged"), 1) + " needlessly";
     }
     if (family == "help") {
         return Time(time, unit) + " for " + Number(counter("controls"), 0) + " controls";
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
     json context;
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i]);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         json report = json::parse(WithoutNaN(text), nullptr, false);
         if (!in || report.is_discarded() || !report.contains("benchmarks")) {
             std::cerr << argv[i] << ": not a benchmark report\n";

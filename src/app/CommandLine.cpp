@@ -91,8 +91,9 @@ StartRequest ParseCommandLine(std::span<char* const> args) {
         // A path ends at its first NUL: "%00" would open another file than the one named.
         if (request.heroFile.find('\0') != std::string::npos) {
             request.heroFile.clear();
-            request.error = "l'adresse du fichier de héros contient « %00 », qu'aucun nom de "
-                            "fichier ne peut contenir";
+            request.error =
+                "l'adresse du fichier de héros contient « %00 », qu'aucun nom de "
+                "fichier ne peut contenir";
             return request;
         }
     }

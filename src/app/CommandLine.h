@@ -20,7 +20,7 @@ struct StartRequest {
     // neither file nor code, the dialog that opens a hero comes first.
     bool play = false;
     bool help = false;
-    std::string error;     // in French; the program then says it and ends
+    std::string error;  // in French; the program then says it and ends
 };
 
 // Reads the arguments after the program's name: none, or one hero file (a path or a file://

@@ -31,9 +31,10 @@ int RefuseFor(std::string_view what, const std::string& reason) {
 std::optional<int> RunExportCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--export") return std::nullopt;
     if (argc < 5) {
-        std::fputs("veldranox : il faut le format, le fichier à écrire et au moins un héros : "
-                   "veldranox --export texte|json|foundry SORTIE HÉROS…\n",
-                   stderr);
+        std::fputs(
+            "veldranox : il faut le format, le fichier à écrire et au moins un héros : "
+            "veldranox --export texte|json|foundry SORTIE HÉROS…\n",
+            stderr);
         return 1;
     }
     const std::string formatWord = argv[2];

@@ -25,12 +25,11 @@ struct Steps {
 };
 // The players' guide's Elfe: every demi-point spent, 1D12+3, two levels of Blanc, three of Vert.
 constexpr Steps kElfe[] = {
-    {"race Elfe", 1},        {"valider-race", 1},    {"plus PointDeVie", 3},
-    {"plus Force", 3},       {"plus Endurance", 5},  {"plus Initiative", 10},
-    {"plus Vitesse", 2},     {"plus Chance", 18},    {"attaque", 1},
-    {"des faces +", 4},      {"des bonus +", 3},     {"valider-attaque", 1},
-    {"magie Blanc 1", 1},    {"magie Blanc 2", 1},   {"magie Vert 1", 1},
-    {"magie Vert 2", 1},     {"magie Vert 3", 1},
+    {"race Elfe", 1},      {"valider-race", 1},     {"plus PointDeVie", 3}, {"plus Force", 3},
+    {"plus Endurance", 5}, {"plus Initiative", 10}, {"plus Vitesse", 2},    {"plus Chance", 18},
+    {"attaque", 1},        {"des faces +", 4},      {"des bonus +", 3},     {"valider-attaque", 1},
+    {"magie Blanc 1", 1},  {"magie Blanc 2", 1},    {"magie Vert 1", 1},    {"magie Vert 2", 1},
+    {"magie Vert 3", 1},
 };
 
 }  // namespace

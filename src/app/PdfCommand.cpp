@@ -82,10 +82,12 @@ int WriteToStandardOutput(const QByteArray& pdf) {
         if (n < 0 && errno == EINTR) continue;
         // SIGPIPE is ignored for this command: a reader that went away is a reason, not a death.
         if (n < 0 && errno == EPIPE) {
-            return Refuse("-", "le programme qui lisait la sortie standard l'a fermée avant la "
-                               "fin du PDF");
+            return Refuse("-",
+                          "le programme qui lisait la sortie standard l'a fermée avant la "
+                          "fin du PDF");
         }
-        if (n <= 0) return Refuse("-", "la sortie standard refuse le PDF : " + hero::SystemReason(errno));
+        if (n <= 0)
+            return Refuse("-", "la sortie standard refuse le PDF : " + hero::SystemReason(errno));
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
@@ -106,10 +108,11 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
                           ".pdf, ou « - » pour la sortie standard, et aucun autre fichier "
                           "n'est remplacé");
         }
-        std::fputs("veldranox : il faut un fichier de héros et le PDF à écrire : "
-                   "veldranox --pdf HÉROS.veldranox FICHE.pdf, "
-                   "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
-                   stderr);
+        std::fputs(
+            "veldranox : il faut un fichier de héros et le PDF à écrire : "
+            "veldranox --pdf HÉROS.veldranox FICHE.pdf, "
+            "ou pour un groupe : veldranox --pdf GROUPE.pdf HÉROS…\n",
+            stderr);
         return 1;
     }
     if (request->output == "-") {
@@ -123,8 +126,9 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     for (const std::string& heroArg : request->heroes) {
         if (request->output != "-" && hero::NamesAFile(heroArg) &&
             hero::SameFile(heroArg, request->output)) {
-            return Refuse(request->output, "c'est le fichier du héros lui-même : il n'est pas "
-                                           "remplacé par le PDF");
+            return Refuse(request->output,
+                          "c'est le fichier du héros lui-même : il n'est pas "
+                          "remplacé par le PDF");
         }
     }
 
@@ -142,7 +146,8 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
     std::vector<hero::SheetContent> party(request->heroes.size());
     bool refused = false;
     for (std::size_t i = 0; i < party.size(); ++i) {
-        if (std::string reason = hero::ContentOfFileOrCode(request->heroes[i], party[i]); !reason.empty()) {
+        if (std::string reason = hero::ContentOfFileOrCode(request->heroes[i], party[i]);
+            !reason.empty()) {
             Say(request->heroes[i], reason);
             refused = true;
         }
@@ -162,9 +167,8 @@ std::optional<int> RunPdfCommand(int argc, char** argv) {
         return WriteToStandardOutput(request->party ? print::PartyPdf(party)
                                                     : print::SheetPdf(party.front()));
     }
-    const std::string reason = request->party
-                                   ? print::ExportPartyPdf(request->output, party)
-                                   : print::ExportPdf(request->output, party.front());
+    const std::string reason = request->party ? print::ExportPartyPdf(request->output, party)
+                                              : print::ExportPdf(request->output, party.front());
     if (!reason.empty()) return Refuse(request->output, reason);
     return 0;
 }

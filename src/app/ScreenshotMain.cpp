@@ -53,11 +53,10 @@ bool BuildHero(ui::FrontEnd& front) {
         int times;
     };
     constexpr Presses kHero[] = {
-        {"Option6", 1},   {"Command1", 1},  {"Command3", 3},  {"Command5", 3},
-        {"Command7", 5},  {"Command9", 10}, {"Command25", 2}, {"Command11", 10},
-        {"Check1", 1},    {"Check2", 1},    {"Check21", 1},   {"Check22", 1},
-        {"Check23", 1},   {"Command13", 1}, {"Command19", 4}, {"Command21", 3},
-        {"Command23", 1}, {"Command11", 8},
+        {"Option6", 1},   {"Command1", 1},  {"Command3", 3},   {"Command5", 3},  {"Command7", 5},
+        {"Command9", 10}, {"Command25", 2}, {"Command11", 10}, {"Check1", 1},    {"Check2", 1},
+        {"Check21", 1},   {"Check22", 1},   {"Check23", 1},    {"Command13", 1}, {"Command19", 4},
+        {"Command21", 3}, {"Command23", 1}, {"Command11", 8},
     };
     for (const Presses& p : kHero) {
         for (int i = 0; i < p.times; ++i) {

@@ -10,10 +10,10 @@ namespace faces {
 // to change when the faces change. The full text is fonts/LICENSE, beside the files, built in
 // with them (BuiltInFacesLicence()).
 struct FaceLicence {
-    std::string_view families;   // "Veldranox Sans, Veldranox Mono (…)"
-    std::string_view version;    // of the font files
+    std::string_view families;  // "Veldranox Sans, Veldranox Mono (…)"
+    std::string_view version;   // of the font files
     std::string_view copyright;
-    std::string_view licence;    // in French
+    std::string_view licence;  // in French
 };
 
 inline constexpr std::array kFaceLicences{

@@ -12,8 +12,8 @@ namespace {
 // The engine's whole state comes from the device, not one 32-bit word of it.
 std::mt19937_64 SeededFromDevice() {
     std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(),
-                       device()};
+    std::seed_seq seed{device(), device(), device(), device(),
+                       device(), device(), device(), device()};
     return std::mt19937_64(seed);
 }
 

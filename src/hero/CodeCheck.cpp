@@ -7,7 +7,7 @@ namespace hero {
 
 namespace {
 
-constexpr int kModulus = 0b100101;  // x^5 + x^2 + 1, which is primitive: x has order 31
+constexpr int kModulus = 0b100101;   // x^5 + x^2 + 1, which is primitive: x has order 31
 constexpr int kGenerator = 0b00010;  // x
 
 }  // namespace

@@ -52,14 +52,14 @@ SlipTold TellTheSlip(const CodeRead& read) {
         return s->position == first.position && s->swapped == first.swapped;
     });
     if (one && !first.swapped) {
-        told.reason = SlipMiscopied("le " + SymbolOrdinal(first.position) + " signe semble faux : « " +
-                                first.typed + " »");
+        told.reason = SlipMiscopied("le " + SymbolOrdinal(first.position) +
+                                    " signe semble faux : « " + first.typed + " »");
         return told;
     }
     if (one) {
         told.reason = SlipMiscopied("les " + SymbolOrdinal(first.position) + " et " +
-                                SymbolOrdinal(first.position + 1) + " signes semblent inversés : « " +
-                                first.typed + " »");
+                                    SymbolOrdinal(first.position + 1) +
+                                    " signes semblent inversés : « " + first.typed + " »");
         return told;
     }
     // Several symbols in doubt: each one named, the two of a swap both, when they are few.

@@ -75,7 +75,8 @@ std::string FolderOf(const std::string& path) {
 std::string FollowedLink(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr),
+                                                       &std::free);
     return target ? std::string(target.get()) : path;
 }
 
@@ -86,7 +87,8 @@ constexpr std::size_t kSuffixLength = 8;
 bool IsTemporaryName(std::string_view name) {
     if (!name.starts_with(kTemporaryPrefix)) return false;
     name.remove_prefix(kTemporaryPrefix.size());
-    return name.size() == kSuffixLength && name.find_first_not_of(kLetters) == std::string_view::npos;
+    return name.size() == kSuffixLength &&
+           name.find_first_not_of(kLetters) == std::string_view::npos;
 }
 
 std::string RandomSuffix() {
@@ -108,7 +110,8 @@ std::string WhyNotReplaced(const std::string& path, const struct stat& info) {
         return Named(path) + " est un périphérique, pas un fichier : il n'est pas remplacé";
     }
     if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
-        return Named(path) + " est un tube ou une prise, pas un fichier : il n'est pas "
+        return Named(path) +
+               " est un tube ou une prise, pas un fichier : il n'est pas "
                "remplacé";
     }
     if (!S_ISREG(info.st_mode)) return Named(path) + " n'est pas un fichier ordinaire";
@@ -145,7 +148,8 @@ std::string ReadFileBounded(const std::string& path, std::size_t limit, std::str
     if (::fstat(file.fd, &info) != 0) return "impossible de lire le fichier : " + Why(errno);
     if (S_ISDIR(info.st_mode)) return "c'est un dossier, pas un fichier";
     if (!S_ISREG(info.st_mode)) return "ce n'est pas un fichier ordinaire";
-    const auto tooBig = "le fichier dépasse " + std::to_string(limit) + " octets, ce n'est pas un héros";
+    const auto tooBig =
+        "le fichier dépasse " + std::to_string(limit) + " octets, ce n'est pas un héros";
     if (static_cast<std::uintmax_t>(info.st_size) > limit) return tooBig;
     // The size is asked again by reading past it, up to one byte past the limit: the file may
     // grow meanwhile. The room starts at the size the file has, not at the limit, so that a

@@ -20,21 +20,17 @@ constexpr std::array<std::string_view, kRaceWords.size()> kFormat1Races{
     "Nain/Naine",          "Elfe",        "Voleur/Voleuse", "Fée"};
 constexpr std::array<std::string_view, kAttributeWords.size()> kFormat1Attributes{
     "Point De Vie", "Force", "Endurance", "Initiative", "Vitesse", "Chance"};
-constexpr std::array<std::string_view, kColourWords.size()> kFormat1Colours{
-    "Blanc", "Bleu", "Noir", "Rouge", "Vert"};
+constexpr std::array<std::string_view, kColourWords.size()> kFormat1Colours{"Blanc", "Bleu", "Noir",
+                                                                            "Rouge", "Vert"};
 
 // The summary's fields, in the order a file writes them.
 OrderedJson SummaryWith(OrderedJson race, const HeroSummary& s, OrderedJson attributes,
                         OrderedJson attack, OrderedJson magic) {
     return OrderedJson{
-        {"race", std::move(race)},
-        {"raceConfirmed", s.raceConfirmed},
-        {"demiPoints", s.demiPoints},
-        {"attributes", std::move(attributes)},
-        {"attack", std::move(attack)},
-        {"magic", std::move(magic)},
-        {"magicPoints", s.magicPoints},
-        {"finished", s.finished},
+        {"race", std::move(race)},      {"raceConfirmed", s.raceConfirmed},
+        {"demiPoints", s.demiPoints},   {"attributes", std::move(attributes)},
+        {"attack", std::move(attack)},  {"magic", std::move(magic)},
+        {"magicPoints", s.magicPoints}, {"finished", s.finished},
     };
 }
 
@@ -61,11 +57,11 @@ OrderedJson SummaryJson(const HeroSummary& s) {
     OrderedJson attack(nullptr);
     if (s.attack) {
         const int bonus = s.attack->sign == '-' ? -s.attack->bonus : s.attack->bonus;
-        attack = OrderedJson{{"count", s.attack->count}, {"faces", s.attack->faces},
-                             {"bonus", bonus}};
+        attack =
+            OrderedJson{{"count", s.attack->count}, {"faces", s.attack->faces}, {"bonus", bonus}};
     }
-    return SummaryWith(std::string(RaceWord(s.race)), s, std::move(attributes),
-                       std::move(attack), std::move(magic));
+    return SummaryWith(std::string(RaceWord(s.race)), s, std::move(attributes), std::move(attack),
+                       std::move(magic));
 }
 
 OrderedJson Format1SummaryJson(const HeroSummary& s) {

@@ -29,7 +29,7 @@ constexpr std::size_t kFirstAttributeField = kAttackField + 1;
 constexpr std::size_t kFieldCount = kFirstAttributeField + rules::race::kAttributeCount;
 constexpr std::size_t kTopField = kFieldCount - 1;
 
-constexpr Number kMagicRadix = 6;  // levels 0 to 5
+constexpr Number kMagicRadix = 6;                                 // levels 0 to 5
 constexpr Number kBonusRadix = 2 * rules::attack::kMaxBonus + 1;  // -5 to +5
 constexpr Number kDiceRadix = rules::attack::kMaxCount * kFacesLadder.size() * kBonusRadix;
 // No attack, or one of the panel's dice, whatever the race: the sheet decides which it allows.
@@ -40,7 +40,9 @@ using Radices = std::array<Number, kFieldCount>;
 using Digits = std::array<Number, kFieldCount>;
 
 // What one press of the attribute's plus button adds: Initiative and Chance go by two.
-constexpr int Step(std::size_t attribute) { return rules::attributes::kAttributeRows[attribute].step; }
+constexpr int Step(std::size_t attribute) {
+    return rules::attributes::kAttributeRows[attribute].step;
+}
 
 constexpr Radices RadicesOf(const RaceProfile& profile) {
     Radices r{};
@@ -194,8 +196,8 @@ HeroContent HeroOfNumber(Number payload) {
     for (std::size_t i = 0; i < kMagicFields; ++i) hero.magic[i] = static_cast<int>(d[i]);
     hero.attack = AttackOfDigit(d[kAttackField]);
     for (std::size_t a = 0; a < rules::race::kAttributeCount; ++a) {
-        hero.attributes[a] = profile.attributes[a].minimum +
-                             Step(a) * static_cast<int>(d[kFirstAttributeField + a]);
+        hero.attributes[a] =
+            profile.attributes[a].minimum + Step(a) * static_cast<int>(d[kFirstAttributeField + a]);
     }
     return hero;
 }
@@ -236,17 +238,20 @@ CodeRead DecodeCode(std::string_view text) {
     for (const char c : text) {
         if (IsCodeSeparator(c)) continue;
         const auto value = ValueOfSymbol(c);
-        if (!value) return {.hero = {}, .error = Miscopied(Shown(c) + " ne peut pas figurer dans un code")};
+        if (!value)
+            return {.hero = {}, .error = Miscopied(Shown(c) + " ne peut pas figurer dans un code")};
         if (values.size() == kMostSymbols) {
-            return {.hero = {}, .error = Miscopied("un code a " + SymbolCount(kCodeSymbolCount) +
-                                                   ", celui-ci bien plus")};
+            return {.hero = {},
+                    .error = Miscopied("un code a " + SymbolCount(kCodeSymbolCount) +
+                                       ", celui-ci bien plus")};
         }
         values.push_back(*value);
         typed.push_back(c);
     }
     if (values.size() < 2) {
-        return {.hero = {}, .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
-                                               std::to_string(kCodeSymbolCount))};
+        return {.hero = {},
+                .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
+                                   std::to_string(kCodeSymbolCount))};
     }
     // One symbol left out or typed twice is said as such, rather than as the check symbol that
     // it throws off too.
@@ -269,8 +274,9 @@ CodeRead DecodeCode(std::string_view text) {
         return {.hero = {}, .error = std::move(why)};
     }
     if (values.size() != kCodeSymbolCount) {
-        return {.hero = {}, .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
-                                               std::to_string(kCodeSymbolCount))};
+        return {.hero = {},
+                .error = Miscopied(SymbolCount(values.size()) + " au lieu de " +
+                                   std::to_string(kCodeSymbolCount))};
     }
     Number payload = 0;
     for (std::size_t i = 1; i + 1 < values.size(); ++i) {

@@ -37,10 +37,10 @@ std::optional<std::string> EncodeCode(const HeroSummary& summary);
 // A code one slip away from a code whose check does not hold (CodeCheck.h): one symbol
 // mistyped or two neighbours swapped. Whether it holds a hero is for the sheet to say.
 struct CodeSlip {
-    std::string code;       // the code mended, as the program writes it
-    std::size_t position;   // the symbol mended, or the first of the two swapped, from 0
+    std::string code;      // the code mended, as the program writes it
+    std::size_t position;  // the symbol mended, or the first of the two swapped, from 0
     bool swapped;
-    std::string typed;      // the symbol as typed, or the two swapped
+    std::string typed;  // the symbol as typed, or the two swapped
 };
 struct CodeRead {
     std::optional<HeroContent> hero;

@@ -87,12 +87,12 @@ std::string TextBlock(const ExportedHero& hero) {
     }
     out += "- Magie\u00a0: " + (magic.empty() ? std::string("aucune") : magic) + '\n';
     if (hero.play) {
-        const int most = s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
+        const int most =
+            s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
         out += "- En jeu\u00a0: " +
                rules::CountOf(hero.play->hitPoints, "point de vie", "points de vie") + " sur " +
                std::to_string(most) + ", " + rules::CountOf(hero.play->purse, "pièce", "pièces") +
-               ", " + rules::CountOf(hero.play->experience, "point", "points") +
-               " d'expérience\n";
+               ", " + rules::CountOf(hero.play->experience, "point", "points") + " d'expérience\n";
     }
     if (!c.code.empty()) out += std::string(kCodeLine) + c.code + "`\n";
     return out;
@@ -176,7 +176,8 @@ OrderedJson FoundryActor(const ExportedHero& hero) {
     // The actors' list shows the name; a hero without one goes by its race, as the sheet's
     // status bar calls it.
     const std::string name = hero.name.empty() ? s.raceCaption : c.title;
-    const int most = s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
+    const int most =
+        s.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
     OrderedJson attributes = OrderedJson::object();
     for (const AttributeSummary& a : s.attributes) {
         attributes[std::string(AttributeWord(a.attribute))] = Attribute(a.value, a.name, "Number");

@@ -151,9 +151,9 @@ std::string HeroFileText(std::string_view name, std::string_view notes,
         {"summary", SummaryJson(summary)},
     };
     if (!play.Empty()) {
-        file["play"] = PlayJson(play, summary.attributes[static_cast<std::size_t>(
-                                          rules::race::Attribute::PointDeVie)]
-                                          .value);
+        file["play"] = PlayJson(
+            play,
+            summary.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value);
     }
     // A name cut from a file name may hold bytes that are not UTF-8; they are written as U+FFFD
     // rather than refused, so that the save never fails over the name or the notes.
@@ -207,7 +207,8 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
         // A whole number past 64 bits reads as a double: still rules, only newer ones.
         if (rules != file.end() && rules->is_number_float()) {
             const double v = rules->get<double>();
-            if (std::isfinite(v) && v > 1 && v == std::floor(v)) return WhyNewerRulesRefused("le héros");
+            if (std::isfinite(v) && v > 1 && v == std::floor(v))
+                return WhyNewerRulesRefused("le héros");
         }
         const bool positive = rules != file.end() && rules->is_number_integer() &&
                               (rules->is_number_unsigned() ? rules->get<std::uint64_t>() >= 1
@@ -258,9 +259,9 @@ std::string ReadHeroFile(std::string_view bytes, ReplaySheet& replay, HeroRead& 
     }
     PlayPart play;
     if (const auto found = file.find("play"); found != file.end()) {
-        const int maximum = replayedHero.attributes[static_cast<std::size_t>(
-                                                        rules::race::Attribute::PointDeVie)]
-                                .value;
+        const int maximum =
+            replayedHero.attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)]
+                .value;
         if (std::string reason = ReadPlay(*found, maximum, play); !reason.empty()) return reason;
     }
     WordsCleaned cleaned;

@@ -45,7 +45,7 @@ struct HeroRead {
     // The replay sheet's records after every `checkpointEvery` actions (ReadHeroFile's), kept
     // on the way so that the first undo after the opening starts near its point.
     std::vector<std::vector<model::ControlState>> checkpoints;
-    PlayPart play;      // empty when the file holds none
+    PlayPart play;  // empty when the file holds none
     // What had to be mended in the name and notes to make them what their dialogs allow.
     WordsCleaned cleaned;
 };

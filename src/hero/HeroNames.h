@@ -12,12 +12,12 @@ namespace hero {
 // The words that name a race, an attribute and a magic colour in the hero's actions and files.
 // They are identifiers, plain ASCII without spaces, so that a script or a hand editing a file
 // can type them; they never change once a file holds them.
-inline constexpr std::array<std::string_view, 8> kRaceWords{
-    "Magicien", "Homme", "Barbare", "Troll", "Nain", "Elfe", "Voleur", "Fee"};
+inline constexpr std::array<std::string_view, 8> kRaceWords{"Magicien", "Homme", "Barbare", "Troll",
+                                                            "Nain",     "Elfe",  "Voleur",  "Fee"};
 inline constexpr std::array<std::string_view, rules::race::kAttributeCount> kAttributeWords{
     "PointDeVie", "Force", "Endurance", "Initiative", "Vitesse", "Chance"};
-inline constexpr std::array<std::string_view, 5> kColourWords{
-    "Blanc", "Bleu", "Noir", "Rouge", "Vert"};
+inline constexpr std::array<std::string_view, 5> kColourWords{"Blanc", "Bleu", "Noir", "Rouge",
+                                                              "Vert"};
 
 constexpr std::string_view RaceWord(rules::race::Race race) {
     return kRaceWords[static_cast<std::size_t>(race)];

@@ -125,8 +125,8 @@ private:
         if (!Take(kAttack, what)) return false;
         // The panel opens on 1D4+0.
         if (!TakeTimes(kCountUp, dice.count - rules::attack::kMinCount, what)) return false;
-        for (std::size_t f = 0; f < rules::attack::kFacesLadder.size() &&
-                                rules::attack::kFacesLadder[f] < dice.faces;
+        for (std::size_t f = 0;
+             f < rules::attack::kFacesLadder.size() && rules::attack::kFacesLadder[f] < dice.faces;
              ++f) {
             if (!Take(kFacesUp, what)) return false;
         }
@@ -142,7 +142,8 @@ private:
                         ", une valeur que la fiche ne donne pas");
         }
         for (int now = minimum; now < value; now += row.step) {
-            if (!Take(row.plus, " avec " + name + " au-delà de " + std::to_string(now))) return false;
+            if (!Take(row.plus, " avec " + name + " au-delà de " + std::to_string(now)))
+                return false;
         }
         return true;
     }

@@ -233,9 +233,15 @@ bool HeroSession::New() {
     if (!sheet || sheet->HandlerRunning()) return false;
     // A fresh sheet has nothing to bring back: it stays the one to come back to.
     if (!steps_.empty() || !name_.empty() || !notes_.empty() || !play_.Empty()) {
-        replaced_ = History{std::move(actions_), done_,       std::move(checkpoints_),
-                            std::move(steps_),   stepsDone_,  std::move(name_),
-                            std::move(notes_),   std::move(play_), savedSteps_,
+        replaced_ = History{std::move(actions_),
+                            done_,
+                            std::move(checkpoints_),
+                            std::move(steps_),
+                            stepsDone_,
+                            std::move(name_),
+                            std::move(notes_),
+                            std::move(play_),
+                            savedSteps_,
                             savedKnown_};
     }
     replay_.Reset();
@@ -346,7 +352,8 @@ std::string NoGearLine(std::size_t index) {
 std::string HeroSession::AddGear(std::string_view line) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
     if (play_.gear.size() >= kMaxGearLines) {
-        return "l'équipement a déjà " + std::to_string(kMaxGearLines) + " lignes, le plus qu'il puisse en avoir";
+        return "l'équipement a déjà " + std::to_string(kMaxGearLines) +
+               " lignes, le plus qu'il puisse en avoir";
     }
     std::string kept;
     if (std::string why = CheckGearLine(line, kept); !why.empty()) return why;

@@ -18,9 +18,7 @@ namespace {
 namespace sheet = forms::form2::controls;
 using model::FormModel;
 
-int Number(const FormModel& m, model::ControlId id) {
-    return static_cast<int>(m.CaptionValue(id));
-}
+int Number(const FormModel& m, model::ControlId id) { return static_cast<int>(m.CaptionValue(id)); }
 
 // Reads the digits at the front of `text` and drops them; nullopt when there are none.
 std::optional<int> TakeDigits(std::string_view& text) {
@@ -79,10 +77,10 @@ HeroSummary Summarise(const FormModel& m) {
         for (int column = 1; column <= forms::kMagicColumns; ++column) {
             if (m.Checked(rules::magic::Box(colour, column))) ++level;
         }
-        s.magic[row] = {.colour = colour,
-                        .name = std::string(rules::HeadingWord(
-                            forms::form2::layout::kColourRows[row])),
-                        .level = level};
+        s.magic[row] = {
+            .colour = colour,
+            .name = std::string(rules::HeadingWord(forms::form2::layout::kColourRows[row])),
+            .level = level};
     }
     s.magicPoints = Number(m, sheet::kMagicPoints);
     s.finished = s.raceConfirmed && s.demiPoints == 0;

@@ -22,10 +22,9 @@ std::string Named(const std::string& path) { return "« " + path + " »"; }
 bool EndsWithSuffix(std::string_view arg, std::span<const std::string_view> suffixes) {
     return std::any_of(suffixes.begin(), suffixes.end(), [arg](std::string_view suffix) {
         if (arg.size() <= suffix.size()) return false;
-        return std::equal(suffix.begin(), suffix.end(), arg.end() - suffix.size(),
-                          [](char a, char b) {
-                              return a == std::tolower(static_cast<unsigned char>(b));
-                          });
+        return std::equal(
+            suffix.begin(), suffix.end(), arg.end() - suffix.size(),
+            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     });
 }
 
@@ -35,7 +34,7 @@ bool IsOutputName(std::string_view arg, std::span<const std::string_view> suffix
 
 std::string WhyNotReplaced(const std::string& path, std::string_view kind, std::size_t enough,
                            const KindCheck& isOfKind) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         // Nothing there is the usual case; any other fault is the writer's to tell.
         return {};

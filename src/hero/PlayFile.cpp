@@ -54,8 +54,10 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
     PlayPart read;
     if (const auto found = object.find("hitPoints"); found != object.end()) {
         const auto points = WholeNumber(*found);
-        if (!points) return PlayRefused("les points de vie (« hitPoints ») ne sont pas un nombre entier");
-        if (std::string why = CheckHitPoints(*points, maximum); !why.empty()) return PlayRefused(why);
+        if (!points)
+            return PlayRefused("les points de vie (« hitPoints ») ne sont pas un nombre entier");
+        if (std::string why = CheckHitPoints(*points, maximum); !why.empty())
+            return PlayRefused(why);
         if (*points != maximum) read.hitPoints = static_cast<int>(*points);
     }
     const auto count = [&](const char* key, std::string_view what, int& out) -> std::string {
@@ -76,7 +78,8 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
     if (const auto found = object.find("gear"); found != object.end()) {
         if (!found->is_array()) return PlayRefused("l'équipement (« gear ») n'est pas une liste");
         if (found->size() > kMaxGearLines) {
-            return PlayRefused("l'équipement a plus de " + std::to_string(kMaxGearLines) + " lignes");
+            return PlayRefused("l'équipement a plus de " + std::to_string(kMaxGearLines) +
+                               " lignes");
         }
         for (std::size_t i = 0; i < found->size(); ++i) {
             const Json& line = (*found)[i];
@@ -104,10 +107,11 @@ std::string ReadPlay(const Json& object, int maximum, PlayPart& play) {
             if (!entry.is_object() || date == entry.end() || !date->is_string() ||
                 text == entry.end() || !text->is_string()) {
                 return PlayRefused("l'entrée du journal " + Numbered(i) +
-                               " n'a pas de date (« date ») et de texte (« text »)");
+                                   " n'a pas de date (« date ») et de texte (« text »)");
             }
             JournalEntry kept{date->get<std::string>(), {}};
-            if (std::string why = CheckDate(kept.date); !why.empty()) return PlayRefused(why + where);
+            if (std::string why = CheckDate(kept.date); !why.empty())
+                return PlayRefused(why + where);
             if (std::string why = CheckJournalText(text->get_ref<const std::string&>(), kept.text);
                 !why.empty()) {
                 return PlayRefused(why + where);

@@ -29,9 +29,9 @@ int DigitsValue(std::string_view digits) {
 
 bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-constexpr std::array<std::string_view, 12> kMonths{
-    "janvier", "février", "mars",      "avril",   "mai",      "juin",
-    "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+constexpr std::array<std::string_view, 12> kMonths{"janvier",   "février", "mars",     "avril",
+                                                   "mai",       "juin",    "juillet",  "août",
+                                                   "septembre", "octobre", "novembre", "décembre"};
 
 }  // namespace
 
@@ -49,7 +49,8 @@ std::string CheckHitPoints(long long value, int maximum) {
 
 std::string CheckCount(long long value, std::string_view what) {
     if (value < 0) return std::string(what) + " ne peut pas être négative";
-    if (value > kMaxCount) return std::string(what) + " ne peut pas dépasser " + ThousandsApart(kMaxCount);
+    if (value > kMaxCount)
+        return std::string(what) + " ne peut pas dépasser " + ThousandsApart(kMaxCount);
     return {};
 }
 
@@ -63,9 +64,9 @@ std::string CheckDate(std::string_view date) {
     const int month = DigitsValue(date.substr(5, 2));
     const int day = DigitsValue(date.substr(8, 2));
     static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int last = month >= 1 && month <= 12
-                         ? kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && LeapYear(year))
-                         : 0;
+    const int last = month >= 1 && month <= 12 ? kDays[static_cast<std::size_t>(month - 1)] +
+                                                     (month == 2 && LeapYear(year))
+                                               : 0;
     if (year < 1 || day < 1 || day > last) return shown + " n'existe pas";
     return {};
 }

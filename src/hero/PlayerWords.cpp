@@ -28,8 +28,7 @@ bool NextCharacter(std::string_view text, std::size_t& at, char32_t& character) 
         if ((next & 0xC0) != 0x80) return false;
         character = (character << 6) | (next & 0x3F);
     }
-    if (character < least || character > 0x10FFFF ||
-        (character >= 0xD800 && character <= 0xDFFF)) {
+    if (character < least || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
         return false;
     }
     at += length;
@@ -59,8 +58,7 @@ constexpr Subject kJournalText{"l'entrée du journal", "contient", "dépasse", "
 
 // Checks `text` character by character, keeping what `keep` lets through.
 template <class Allowed>
-std::string Check(std::string_view text, std::size_t limit, const Subject& what,
-                  Allowed allowed) {
+std::string Check(std::string_view text, std::size_t limit, const Subject& what, Allowed allowed) {
     const std::string subject(what.name);
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -224,8 +222,7 @@ std::string FileStemOf(std::string_view name) {
 
 std::string CheckName(std::string_view name, std::string& kept) {
     name = Trimmed(name);
-    if (std::string reason =
-            Check(name, kMaxNameCharacters, kName, [](char32_t) { return false; });
+    if (std::string reason = Check(name, kMaxNameCharacters, kName, [](char32_t) { return false; });
         !reason.empty()) {
         return reason;
     }

@@ -46,7 +46,7 @@ private:
     model::FormModel sheet_;
     std::vector<model::ControlState> opened_;  // the records as "OK" leaves them
     std::vector<model::ControlState> shadow_;  // the records after the last action taken
-    std::vector<model::ControlId> changes_;     // the last action's, its room kept for the next
+    std::vector<model::ControlId> changes_;    // the last action's, its room kept for the next
 };
 
 }  // namespace hero

@@ -17,7 +17,8 @@ std::string WhyRulesRefused(std::string_view subject, long long rules) {
 }
 
 std::string WhyNewerRulesRefused(std::string_view subject) {
-    return std::string(subject) + " suit des règles plus récentes que celles de ce programme (règles " +
+    return std::string(subject) +
+           " suit des règles plus récentes que celles de ce programme (règles " +
            std::to_string(kRules) + ") : il faut une version plus récente de Veldranox";
 }
 

@@ -57,18 +57,18 @@ std::vector<SheetAction> BuildTable() {
     }
     for (const rules::magic::MagicColour colour : rules::magic::kMagicColours) {
         for (int column = 1; column <= forms::kMagicColumns; ++column) {
-            const std::string level = std::string(ColourWord(colour)) + " " +
-                                      std::to_string(column);
-            table.push_back({"magie " + level, rules::magic::Box(colour, column),
-                             std::string(ColourWord(colour)) + " niveau " +
-                                 std::to_string(column)});
+            const std::string level =
+                std::string(ColourWord(colour)) + " " + std::to_string(column);
+            table.push_back(
+                {"magie " + level, rules::magic::Box(colour, column),
+                 std::string(ColourWord(colour)) + " niveau " + std::to_string(column)});
         }
     }
     for (const Fixed& f : kFixed) {
         table.push_back({std::string(f.name), f.control, std::string(f.said)});
     }
-    table.push_back({std::string(kTrollConfirmedName), kConfirmRace, "valider le Troll",
-                     &kTrollConfirmed});
+    table.push_back(
+        {std::string(kTrollConfirmedName), kConfirmRace, "valider le Troll", &kTrollConfirmed});
     return table;
 }
 

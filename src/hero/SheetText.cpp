@@ -46,8 +46,8 @@ std::string Verdict(const HeroSummary& s) {
 
 }  // namespace
 
-SheetContent SheetContentOf(const HeroSummary& s, std::string_view name,
-                            std::string_view notes, const PlayPart& play) {
+SheetContent SheetContentOf(const HeroSummary& s, std::string_view name, std::string_view notes,
+                            const PlayPart& play) {
     const rules::race::RaceProfile& profile = rules::race::ProfileOf(s.race);
     SheetContent c;
     c.title = TitleOf(name);
@@ -121,8 +121,8 @@ std::string SheetText(const SheetContent& c) {
     if (c.play) {
         const SheetContent::Play& p = *c.play;
         out += "\nEn jeu :\n";
-        line("- Points de vie actuels", std::to_string(p.hitPoints) + " sur " +
-                                            std::to_string(c.hitPoints));
+        line("- Points de vie actuels",
+             std::to_string(p.hitPoints) + " sur " + std::to_string(c.hitPoints));
         line("- Bourse", p.purse);
         line("- Expérience", p.experience);
         if (!p.gear.empty()) {
@@ -142,8 +142,8 @@ std::string SheetText(const SheetContent& c) {
     return out;
 }
 
-std::string SheetText(const HeroSummary& summary, std::string_view name,
-                      std::string_view notes, const PlayPart& play) {
+std::string SheetText(const HeroSummary& summary, std::string_view name, std::string_view notes,
+                      const PlayPart& play) {
     return SheetText(SheetContentOf(summary, name, notes, play));
 }
 

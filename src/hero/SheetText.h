@@ -14,8 +14,8 @@ namespace hero {
 
 // What play made of a hero, as a reader finds it on paper or in a message.
 struct PlayOnPaper {
-    int hitPoints = 0;      // the current ones, of the Point De Vie's boxes
-    std::string purse;      // "42"
+    int hitPoints = 0;  // the current ones, of the Point De Vie's boxes
+    std::string purse;  // "42"
     std::string experience;
     std::vector<std::string> gear;
     struct Entry {
@@ -36,8 +36,8 @@ struct SheetContent {
         std::string maximum;
     };
     struct Colour {
-        std::string name;  // "Blanc"
-        int level = 0;     // 0 to kMagicLevels
+        std::string name;       // "Blanc"
+        int level = 0;          // 0 to kMagicLevels
         std::string levelText;  // "2 niveaux sur 5"
     };
 

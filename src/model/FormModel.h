@@ -112,7 +112,7 @@ private:
     Platform& platform_;
     WindowState window_;
     std::vector<ControlState> controls_;
-    std::vector<Slot> slots_;  // two per control: Click, Change
+    std::vector<Slot> slots_;         // two per control: Click, Change
     std::vector<ControlId> options_;  // every option button, so a click scans only its kind
     Slot load_;
     std::unordered_map<std::string_view, ControlId> byName_;

@@ -7,8 +7,8 @@
 
 namespace print {
 
-NotesFlow::NotesFlow(const QString& notes, const QFont& font, QPaintDevice& device,
-                     double leading, Frame first, Frame further) {
+NotesFlow::NotesFlow(const QString& notes, const QFont& font, QPaintDevice& device, double leading,
+                     Frame first, Frame further) {
     if (notes.isEmpty()) return;
     // A page with no room for a line would never end the flow.
     if (further.lines < 1) further.lines = 1;
@@ -40,8 +40,8 @@ NotesFlow::NotesFlow(const QString& notes, const QFont& font, QPaintDevice& devi
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(frame().width);
             line.setPosition(QPointF(0, 0));
-            placed_.push_back({line, page,
-                               QPointF(frame().x, frame().firstBaseline + row * leading)});
+            placed_.push_back(
+                {line, page, QPointF(frame().x, frame().firstBaseline + row * leading)});
             pages_ = page + 1;
             next();
         }

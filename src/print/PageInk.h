@@ -47,7 +47,9 @@ public:
     // A page that only measures, with `drawing` false, tells where everything would go without
     // putting any ink down: how many pages the notes take is known before the first is drawn.
     Page(QPainter& painter, QPaintDevice& device, bool drawing = true)
-        : painter_(painter), device_(device), perPoint_(device.logicalDpiY() / 72.0),
+        : painter_(painter),
+          device_(device),
+          perPoint_(device.logicalDpiY() / 72.0),
           drawing_(drawing) {}
 
     QPainter& Painter() { return painter_; }
@@ -120,9 +122,9 @@ public:
     }
     void Box(const QRectF& box, const QColor& fill, const QColor& stroke, double strokeWidth) {
         if (!drawing_) return;
-        painter_.setPen(strokeWidth > 0 ? QPen(stroke, strokeWidth, Qt::SolidLine, Qt::SquareCap,
-                                               Qt::MiterJoin)
-                                        : QPen(Qt::NoPen));
+        painter_.setPen(strokeWidth > 0
+                            ? QPen(stroke, strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                            : QPen(Qt::NoPen));
         painter_.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
         painter_.drawRect(box);
         painter_.setBrush(Qt::NoBrush);

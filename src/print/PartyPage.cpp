@@ -28,8 +28,8 @@ struct Column {
 };
 // Laid out for the narrower of A4 and Letter.
 constexpr Column kColumns[] = {
-    {"Héros et race", 0, 166, false}, {"PV", 170, 26, true},   {"For.", 196, 26, true},
-    {"End.", 222, 26, true},          {"Ini.", 248, 26, true}, {"Vit.", 274, 26, true},
+    {"Héros et race", 0, 166, false}, {"PV", 170, 26, true},       {"For.", 196, 26, true},
+    {"End.", 222, 26, true},          {"Ini.", 248, 26, true},     {"Vit.", 274, 26, true},
     {"Cha.", 300, 26, true},          {"Attaque", 338, 60, false}, {"Code", 402, 80, false},
 };
 
@@ -61,16 +61,16 @@ void DrawPage(Page& page, const QSizeF& pagePoints, std::span<const hero::SheetC
               std::size_t total, int number, int pages) {
     const double left = kSideMargin;
     const double width = pagePoints.width() - 2 * kSideMargin;
-    DrawHead(page, left, width,
-             {.kicker = QStringLiteral("Veldranox"),
-              .title = number == 0 ? QStringLiteral("Fiche de groupe")
-                                   : QStringLiteral("Fiche de groupe (suite)"),
-              .largest = 24.0,
-              .smallest = 24.0,
-              .subtitle = total == 1 ? QStringLiteral("1 héros")
-                                     : QStringLiteral("%1 héros").arg(total),
-              .subtitlePoints = 12.0,
-              .subtitleGap = 20.0});
+    DrawHead(
+        page, left, width,
+        {.kicker = QStringLiteral("Veldranox"),
+         .title = number == 0 ? QStringLiteral("Fiche de groupe")
+                              : QStringLiteral("Fiche de groupe (suite)"),
+         .largest = 24.0,
+         .smallest = 24.0,
+         .subtitle = total == 1 ? QStringLiteral("1 héros") : QStringLiteral("%1 héros").arg(total),
+         .subtitlePoints = 12.0,
+         .subtitleGap = 20.0});
 
     const QFont head = page.Caps(6.5);
     double y = kTopMargin + kHeadRoom - 8.0;
@@ -101,10 +101,10 @@ void DrawPage(Page& page, const QSizeF& pagePoints, std::span<const hero::SheetC
                                   .arg(c.play ? c.play->hitPoints : c.hitPoints)
                                   .arg(c.hitPoints) +
                               MagicText(c);
-        page.Text(left + kColumns[1].left + 8.0, baseline + 11.5,
-                  page.Metrics(small).elidedText(magic, Qt::ElideRight,
-                                                 width - kColumns[1].left - 12.0),
-                  small, kMuted);
+        page.Text(
+            left + kColumns[1].left + 8.0, baseline + 11.5,
+            page.Metrics(small).elidedText(magic, Qt::ElideRight, width - kColumns[1].left - 12.0),
+            small, kMuted);
         y += kRow;
     }
     page.Line(left, y, left + width, y, kHairline, 0.6);

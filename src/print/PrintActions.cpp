@@ -265,32 +265,31 @@ bool WriteWithMessage(QWidget* parent, const QString& title, const QString& path
     if (path.isEmpty()) return false;
     const std::string reason = write(QFile::encodeName(path).toStdString());
     if (reason.empty()) return true;
-    QMessageBox::warning(parent, title,
-                         QStringLiteral("Le PDF n'a pas été écrit : %1.")
-                             .arg(faces::ToQString(reason)));
+    QMessageBox::warning(
+        parent, title,
+        QStringLiteral("Le PDF n'a pas été écrit : %1.").arg(faces::ToQString(reason)));
     return false;
 }
 
 }  // namespace
 
-bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name, const QString& folder,
-                         std::string_view notes, const hero::PlayPart& play) {
+bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
+                         const QString& folder, std::string_view notes,
+                         const hero::PlayPart& play) {
     const hero::SheetContent content = hero::SheetContentOf(summary, name, notes, play);
     const QString title = QStringLiteral("Exporter en PDF");
     // Qt's dialog asks before replacing a file; a "Oui" given for a hero or for notes typed
     // elsewhere still loses them, so only a PDF is replaced, as on the command line.
-    return WriteWithMessage(parent, title,
-                            AskPdfPath(parent, title, folder, SuggestedFileName(name)),
-                            [&](const std::string& path) {
-                                std::string why =
-                                    hero::WhyNotReplaced(path, "un PDF", 5, hero::LooksLikePdf);
-                                return why.empty() ? ExportPdf(path, content) : why;
-                            });
+    return WriteWithMessage(
+        parent, title, AskPdfPath(parent, title, folder, SuggestedFileName(name)),
+        [&](const std::string& path) {
+            std::string why = hero::WhyNotReplaced(path, "un PDF", 5, hero::LooksLikePdf);
+            return why.empty() ? ExportPdf(path, content) : why;
+        });
 }
 
-void CopySheet(const hero::HeroSummary& summary, std::string_view name,
-               std::string_view notes, const hero::PlayPart& play) {
+void CopySheet(const hero::HeroSummary& summary, std::string_view name, std::string_view notes,
+               const hero::PlayPart& play) {
     QGuiApplication::clipboard()->setText(
         faces::ToQString(hero::SheetText(summary, name, notes, play)));
 }

@@ -24,16 +24,16 @@ void ShowPreview(QWidget* parent, const hero::HeroSummary& summary, std::string_
 
 // Asks for a file in Qt's own save dialog, opened in `folder`, and writes the page there as a
 // PDF; a failure is told in a message box. True when a PDF was written.
-bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary,
-                         std::string_view name, const QString& folder,
-                         std::string_view notes = {}, const hero::PlayPart& play = {});
+bool ExportPdfWithDialog(QWidget* parent, const hero::HeroSummary& summary, std::string_view name,
+                         const QString& folder, std::string_view notes = {},
+                         const hero::PlayPart& play = {});
 
 // Qt's print preview of the party, as ShowPreview shows a hero's: the party's page, then each
 // hero's; Qt's print dialog offers the printers and a PDF file.
 void ShowPartyPreview(QWidget* parent, std::span<const hero::SheetContent> party);
 
 // Puts the hero on the clipboard as plain text.
-void CopySheet(const hero::HeroSummary& summary, std::string_view name,
-               std::string_view notes = {}, const hero::PlayPart& play = {});
+void CopySheet(const hero::HeroSummary& summary, std::string_view name, std::string_view notes = {},
+               const hero::PlayPart& play = {});
 
 }  // namespace print

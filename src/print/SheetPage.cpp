@@ -87,7 +87,8 @@ double AttackAndBalance(Page& page, double x, double top, double width, double d
     const QFont label = page.Font(faces::kSans, 10.0);
     const QFont figure = page.Font(faces::kSans, 15.0, QFont::Bold);
     const std::pair<const char*, const std::string*> rows[] = {
-        {"Demi-points restants", &c.demiPoints}, {"Points de magie restants", &c.magicPoints}};
+        {"Demi-points restants", &c.demiPoints},
+        {"Points de magie restants", &c.magicPoints}};
     for (const auto& [text, number] : rows) {
         const double baseline = y + page.Ascent(figure);
         page.Text(x, baseline, QString::fromUtf8(text), label, kInk);
@@ -169,11 +170,10 @@ double HitPointBoxes(Page& page, double x, double top, double width, int hitPoin
     double y = Heading(page, x, top, width, "Points de vie actuels");
     constexpr double kSide = 14.0;
     constexpr double kGap = 4.0;
-    const QString count =
-        play ? QStringLiteral("%1 sur %2").arg(play->hitPoints).arg(hitPoints) : QString();
+    const QString count = play ? QStringLiteral("%1 sur %2").arg(play->hitPoints).arg(hitPoints)
+                               : QString();
     const double countWidth = play ? 60.0 : 0.0;
-    const int perRow =
-        std::max(1, static_cast<int>((width - countWidth + kGap) / (kSide + kGap)));
+    const int perRow = std::max(1, static_cast<int>((width - countWidth + kGap) / (kSide + kGap)));
     if (hitPoints < 1 || hitPoints > 2 * perRow) {
         const QRectF box(x, y, 90.0, kWriteIn);
         page.Box(box, QColor(), kInk, 0.8);
@@ -215,7 +215,9 @@ double WriteIn(Page& page, double x, double top, double width, std::string_view 
 NotesFlow::Frame Ruled(Page& page, double x, double top, double width, double bottom,
                        std::string_view heading) {
     const double first = Heading(page, x, top, width, heading) + kRule - 8.0;
-    NotesFlow::Frame frame{.x = x, .firstBaseline = first - kBaselineAboveRule, .width = width,
+    NotesFlow::Frame frame{.x = x,
+                           .firstBaseline = first - kBaselineAboveRule,
+                           .width = width,
                            .lines = 0};
     for (double y = first; y <= bottom + 0.5; y += kRule) {
         page.Line(x, y, x + width, y, kHairline, 0.5);
@@ -267,9 +269,9 @@ void GearLines(Page& page, const NotesFlow::Frame& frame, const hero::SheetConte
     }
     const std::size_t rest = c.play->gear.size() - shown;
     if (rest == 0) return;
-    const QString more = rest == 1 ? QStringLiteral("… et 1 autre ligne, après le journal")
-                                   : QStringLiteral("… et %1 autres lignes, après le journal")
-                                         .arg(rest);
+    const QString more = rest == 1
+                             ? QStringLiteral("… et 1 autre ligne, après le journal")
+                             : QStringLiteral("… et %1 autres lignes, après le journal").arg(rest);
     page.Text(frame.x, frame.firstBaseline + static_cast<double>(shown) * kRule, more,
               page.Font(faces::kSans, 9.5, QFont::Normal, true), kMuted);
 }

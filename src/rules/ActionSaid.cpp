@@ -127,8 +127,8 @@ std::string SaidAfterClick(const FormModel& m, const BeforeAction& before, Contr
         if (!m.Visible(kAttackPanel)) return {};
         std::string said;
         if (before.heldAttackCost > 0) {
-            said = "L'attaque " + before.attack + " est rendue : " +
-                   DemiPoints(before.heldAttackCost) + ". ";
+            said = "L'attaque " + before.attack +
+                   " est rendue : " + DemiPoints(before.heldAttackCost) + ". ";
         }
         return said + PanelSummary(m);
     }

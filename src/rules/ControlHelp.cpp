@@ -46,10 +46,10 @@ enum class Topic : std::uint8_t {
     AttackHeading,
     ConfirmRace,
     Quit,
-    Dice,        // the first piece of the dice as the panel shows them large
+    Dice,             // the first piece of the dice as the panel shows them large
     SaidWithAnother,  // a piece of the dice or of the panel's sentence, read in another's text
-    SheetFrame,  // FICHE
-    PanelFrame,  // the attack panel
+    SheetFrame,       // FICHE
+    PanelFrame,       // the attack panel
 };
 
 struct Slot {
@@ -82,8 +82,8 @@ using Slots = std::array<Slot, forms::form2::kControls.size()>;
 constexpr Slots BuildSlots() {
     Slots slots{};
     const auto set = [&](ControlId id, Topic topic, std::size_t row = 0, int column = 0) {
-        slots[id.index] = Slot{topic, static_cast<std::uint8_t>(row),
-                               static_cast<std::uint8_t>(column)};
+        slots[id.index] =
+            Slot{topic, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column)};
     };
     for (std::size_t i = 0; i < kFigures.size(); ++i) set(kFigures[i].id, Topic::Figure, i);
     for (std::size_t i = 0; i < kRaceOptions.size(); ++i) set(kRaceOptions[i], Topic::Race, i);
@@ -116,8 +116,8 @@ constexpr Slots BuildSlots() {
     set(kLargeDice.front(), Topic::Dice);
     for (std::size_t i = 1; i < kLargeDice.size(); ++i) set(kLargeDice[i], Topic::SaidWithAnother);
     // The summary's copies of the dice and the rest of its sentence, which it reads whole.
-    for (ControlId piece : {kCountCopy, kLetterCopy, kFacesCopy, kSignCopy, kBonusCopy,
-                            kSentenceMiddle, kRaceWord}) {
+    for (ControlId piece :
+         {kCountCopy, kLetterCopy, kFacesCopy, kSignCopy, kBonusCopy, kSentenceMiddle, kRaceWord}) {
         set(piece, Topic::SaidWithAnother);
     }
     set(kSheetFrame, Topic::SheetFrame);
@@ -170,14 +170,13 @@ ControlHelp HelpFor(const FormModel& m, ControlId id) {
         }
         case Topic::Plus:
         case Topic::Minus:
-            help.name = (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") +
-                        AttributeName(slot.row);
+            help.name =
+                (slot.topic == Topic::Plus ? "Augmenter " : "Diminuer ") + AttributeName(slot.row);
             help.toolTip = attributes::ButtonHint(m, id);
             // What the row stands at, then what the tooltip and the status bar show: the step
             // and its price, and the race's limit or why the button is off.
-            help.description =
-                WithLine(attributes::RowStatus(m, attributes::kAttributeRows[slot.row]),
-                         help.toolTip);
+            help.description = WithLine(
+                attributes::RowStatus(m, attributes::kAttributeRows[slot.row]), help.toolTip);
             break;
         case Topic::Value: help.name = Join(AttributeName(slot.row), m.Caption(id)); break;
         case Topic::Minimum:

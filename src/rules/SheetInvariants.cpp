@@ -178,8 +178,8 @@ private:
                 const bool checked = m_.Checked(box);
                 Expect(checked == (column <= level), "magic-row-order",
                        [&] { return where + " checked out of order"; });
-                const bool enabled =
-                    column == kMagicColumns || !m_.Checked(magic::Box(colour, column + 1));
+                const bool enabled = column == kMagicColumns ||
+                                     !m_.Checked(magic::Box(colour, column + 1));
                 Expect(m_.Enabled(box) == enabled, "magic-box-enabled",
                        [&] { return where + OnOff(m_.Enabled(box)); });
                 const bool visible = column <= level || (column == level + 1 && open);

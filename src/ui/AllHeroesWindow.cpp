@@ -70,8 +70,10 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
     auto* buttons = new QDialogButtonBox(this);
     open_ = buttons->addButton(QStringLiteral("&Ouvrir"), QDialogButtonBox::AcceptRole);
     export_ = buttons->addButton(QStringLiteral("&Exporter en PDF…"), QDialogButtonBox::ActionRole);
-    party_ = buttons->addButton(QStringLiteral("Imprimer le &groupe…"), QDialogButtonBox::ActionRole);
-    trash_ = buttons->addButton(QStringLiteral("Mettre à la &corbeille"), QDialogButtonBox::ActionRole);
+    party_ =
+        buttons->addButton(QStringLiteral("Imprimer le &groupe…"), QDialogButtonBox::ActionRole);
+    trash_ =
+        buttons->addButton(QStringLiteral("Mettre à la &corbeille"), QDialogButtonBox::ActionRole);
     restore_ = buttons->addButton(QStringLiteral("&Rétablir"), QDialogButtonBox::ActionRole);
     restore_->setToolTip(QStringLiteral("Remet les héros mis à la corbeille en dernier (Ctrl+Z)"));
     auto* undo = new QShortcut(QKeySequence::Undo, this);
@@ -104,12 +106,13 @@ AllHeroesWindow::AllHeroesWindow(QWidget* parent, KeptHeroActions& actions)
         const QStringList kept = actions_.TrashKept(SelectedPaths());
         Reload();
         if (!kept.isEmpty()) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Corbeille"),
-                            QStringLiteral("%1 héros n'ont pas pu aller à la corbeille\u00a0: ils sont "
-                                           "ouverts dans un autre Veldranox, ou le bureau n'a pas de "
-                                           "corbeille.")
-                                .arg(kept.size()),
-                            QMessageBox::Ok, this);
+            QMessageBox box(
+                QMessageBox::Warning, QStringLiteral("Corbeille"),
+                QStringLiteral("%1 héros n'ont pas pu aller à la corbeille\u00a0: ils sont "
+                               "ouverts dans un autre Veldranox, ou le bureau n'a pas de "
+                               "corbeille.")
+                    .arg(kept.size()),
+                QMessageBox::Ok, this);
             box.exec();
         }
     });
@@ -127,15 +130,18 @@ void AllHeroesWindow::FitColumns() {
     const QFontMetrics titles = table_->horizontalHeader()->fontMetrics();
     const int rows = std::min(model_->rowCount(), kMeasuredRows);
     // The margins that the style puts around a cell's text and a title's, with the sort mark.
-    const int margin = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 8;
-    const int titleMargin = margin + table_->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table_) + 8;
+    const int margin =
+        2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 8;
+    const int titleMargin =
+        margin + table_->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table_) + 8;
     for (int column = 0; column < KeptHeroesModel::kColumns - 1; ++column) {
         int width = titles.horizontalAdvance(
                         model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
                     titleMargin;
         for (int row = 0; row < rows; ++row) {
-            width = std::max(width, metrics.horizontalAdvance(
-                                        model_->index(row, column).data().toString()) + margin);
+            width = std::max(
+                width,
+                metrics.horizontalAdvance(model_->index(row, column).data().toString()) + margin);
         }
         table_->horizontalHeader()->resizeSection(column, width);
     }
@@ -143,7 +149,8 @@ void AllHeroesWindow::FitColumns() {
 
 QStringList AllHeroesWindow::SelectedPaths() const {
     std::set<int> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.insert(index.row());
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        rows.insert(index.row());
     QStringList paths;
     for (const int row : rows) paths << model_->PathAt(row);
     return paths;

@@ -50,8 +50,9 @@ void ConfigureApplication(QApplication& app) {
     }
     QApplication::setPalette(OwnPalette());
     if (!faces::RegisterBuiltInFaces()) {
-        qWarning("veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
-                 "risquent d'être coupés.");
+        qWarning(
+            "veldranox : les polices intégrées n'ont pas pu être chargées ; des textes "
+            "risquent d'être coupés.");
     }
     QApplication::setFont(StandInFont(forms::kSansSerif));
     InstallFrenchQtTexts(app);

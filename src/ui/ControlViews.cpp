@@ -10,9 +10,7 @@ namespace ui {
 
 namespace {
 
-QColor ToQColor(model::Colour c) {
-    return QColor(c.red, c.green, c.blue);
-}
+QColor ToQColor(model::Colour c) { return QColor(c.red, c.green, c.blue); }
 
 constexpr int kFrameFocusWidth = 2;
 

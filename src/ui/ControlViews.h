@@ -144,10 +144,10 @@ private:
     // the focus, as Qt does by itself.
     static constexpr bool kArrowsStep = std::is_same_v<Button, QRadioButton>;
     static constexpr int kFocusFrameWidth = 2;
-    static constexpr QStyle::ControlElement kLook =
-        std::is_same_v<Button, QPushButton> ? QStyle::CE_PushButton
-        : kArrowsStep                       ? QStyle::CE_RadioButton
-                                            : QStyle::CE_CheckBox;
+    static constexpr QStyle::ControlElement kLook = std::is_same_v<Button, QPushButton>
+                                                        ? QStyle::CE_PushButton
+                                                    : kArrowsStep ? QStyle::CE_RadioButton
+                                                                  : QStyle::CE_CheckBox;
 
     model::ControlId id_;
     ControlActions& actions_;

@@ -20,10 +20,10 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QPalette palette = QGuiApplication::palette();
-        painter->setPen(QPen(palette.color(mode == QIcon::Disabled ? QPalette::Disabled
-                                                                   : QPalette::Active,
-                                           QPalette::ButtonText),
-                             1.2));
+        painter->setPen(
+            QPen(palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                               QPalette::ButtonText),
+                 1.2));
         const QRectF r = QRectF(rect).adjusted(rect.width() * 0.25, rect.height() * 0.25,
                                                -rect.width() * 0.25, -rect.height() * 0.25);
         for (const double at : {0.0, 0.45}) {

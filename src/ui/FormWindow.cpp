@@ -111,31 +111,30 @@ FormWindow::FormWindow(model::FormModel& model, WindowActions& actions)
     ShowHelp();
     Place();
     // What an action told stands for the description only until the focus leaves.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old,
-                                                                           QWidget* now) {
-        if (old) old->setProperty(kSaid, QVariant());
-        // Told by a control that had not the focus yet, it is dropped once the focus goes on
-        // elsewhere.
-        if (saidBy_ && saidBy_ != now) saidBy_->setProperty(kSaid, QVariant());
-        // Whatever moved the focus, Tab or the play, the control that has it is in view.
-        if (scroller_ && now && client_->isAncestorOf(now)) {
-            scroller_->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
-        }
-        // The focus coming back from a menu is told as it comes; the menu's command runs in
-        // the same turn of the event loop, and its focus event is the one that tells it.
-        if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) {
-            focusJustCame_ = true;
-            QTimer::singleShot(0, this, [this] { focusJustCame_ = false; });
-        }
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old) old->setProperty(kSaid, QVariant());
+            // Told by a control that had not the focus yet, it is dropped once the focus goes on
+            // elsewhere.
+            if (saidBy_ && saidBy_ != now) saidBy_->setProperty(kSaid, QVariant());
+            // Whatever moved the focus, Tab or the play, the control that has it is in view.
+            if (scroller_ && now && client_->isAncestorOf(now)) {
+                scroller_->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+            }
+            // The focus coming back from a menu is told as it comes; the menu's command runs in
+            // the same turn of the event loop, and its focus event is the one that tells it.
+            if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) {
+                focusJustCame_ = true;
+                QTimer::singleShot(0, this, [this] { focusJustCame_ = false; });
+            }
+        });
 }
 
 FormWindow::~FormWindow() { disconnect(focusWatch_); }
 
 void FormWindow::Redraw() { Draw(std::nullopt, nullptr); }
 
-void FormWindow::RedrawAfterAction(std::optional<model::ControlId> focus,
-                                   const std::string& said) {
+void FormWindow::RedrawAfterAction(std::optional<model::ControlId> focus, const std::string& said) {
     Draw(focus, &said);
 }
 
@@ -253,7 +252,8 @@ void FormWindow::LayBars() {
         statusBar_->show();
     }
     if (scroller_) {
-        scroller_->setGeometry(0, ClientOrigin().y(), width(), std::max(0, height() - BarsHeight()));
+        scroller_->setGeometry(0, ClientOrigin().y(), width(),
+                               std::max(0, height() - BarsHeight()));
     }
 }
 
@@ -332,9 +332,7 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
-void FormWindow::Activate(model::ControlId id) {
-    actions_.Activate(*this, id);
-}
+void FormWindow::Activate(model::ControlId id) { actions_.Activate(*this, id); }
 
 void FormWindow::StepInGroup(model::ControlId id, rules::focus::Arrow arrow) {
     if (!model_) return;

@@ -78,8 +78,8 @@ void FrontEnd::WindowShown(model::FormModel& window) {
             });
         };
         follow(menu_->Menu());
-        for (SheetMenuTitle title : {SheetMenuTitle::Hero, SheetMenuTitle::Edit,
-                                     SheetMenuTitle::Help}) {
+        for (SheetMenuTitle title :
+             {SheetMenuTitle::Hero, SheetMenuTitle::Edit, SheetMenuTitle::Help}) {
             follow(menu_->BarMenu(title));
         }
         BarsFollow();

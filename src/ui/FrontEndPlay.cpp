@@ -39,7 +39,8 @@ void FrontEnd::PlayUndo(bool redo) {
     const SheetCommand command = redo ? SheetCommand::Redo : SheetCommand::Undo;
     if (!commands_.CanRun(command)) {
         if (play_) {
-            play_->Tell(redo ? QStringLiteral("Rien à rétablir") : QStringLiteral("Rien à annuler"));
+            play_->Tell(redo ? QStringLiteral("Rien à rétablir")
+                             : QStringLiteral("Rien à annuler"));
         }
         return;
     }

@@ -41,8 +41,7 @@ namespace ui {
 namespace {
 
 // One window of each kind: asked again, the one already open comes to the front.
-QDialog* Reuse(QPointer<QDialog>& slot, QWidget* sheet, const QString& name,
-               const QString& title) {
+QDialog* Reuse(QPointer<QDialog>& slot, QWidget* sheet, const QString& name, const QString& title) {
     if (slot) {
         slot->raise();
         slot->activateWindow();
@@ -127,7 +126,8 @@ QString LicenceParagraphsHtml(const QString& file) {
     for (QString paragraph : paragraphs) {
         // Each numbered condition is a paragraph of its own, its number at its head.
         paragraph = paragraph.simplified();
-        if (!paragraph.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+        if (!paragraph.isEmpty())
+            html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
     }
     return html;
 }
@@ -186,18 +186,17 @@ void ShowGuide(QWidget* sheet) {
         if (heading.level > 2) item->setText(QStringLiteral("    ") + heading.text);
         item->setData(Qt::AccessibleTextRole, heading.text);
     }
-    QObject::connect(contents, &QListWidget::currentItemChanged, text,
-                     [text](QListWidgetItem* item) {
-                         if (!item) return;
-                         const QTextBlock block =
-                             text->document()->findBlock(item->data(Qt::UserRole).toInt());
-                         // The heading at the top of the view, and the reading cursor on it.
-                         text->setTextCursor(QTextCursor(block));
-                         // A picture wider than the view may have scrolled it sideways.
-                         text->horizontalScrollBar()->setValue(0);
-                         text->verticalScrollBar()->setValue(static_cast<int>(
-                             text->document()->documentLayout()->blockBoundingRect(block).top()));
-                     });
+    QObject::connect(
+        contents, &QListWidget::currentItemChanged, text, [text](QListWidgetItem* item) {
+            if (!item) return;
+            const QTextBlock block = text->document()->findBlock(item->data(Qt::UserRole).toInt());
+            // The heading at the top of the view, and the reading cursor on it.
+            text->setTextCursor(QTextCursor(block));
+            // A picture wider than the view may have scrolled it sideways.
+            text->horizontalScrollBar()->setValue(0);
+            text->verticalScrollBar()->setValue(static_cast<int>(
+                text->document()->documentLayout()->blockBoundingRect(block).top()));
+        });
     contents->setMaximumWidth(contents->sizeHintForColumn(0) + 30);
     auto* row = new QHBoxLayout;
     row->addWidget(contents);
@@ -211,9 +210,9 @@ void ShowGuide(QWidget* sheet) {
     if (const QScreen* screen = sheet ? sheet->screen() : QGuiApplication::primaryScreen()) {
         const int room = screen->availableGeometry().width() * 9 / 10;
         constexpr int kBesidePictures = 90;  // the text's margins, its scroll bar, the dialog's
-        width = std::clamp(WidestPicture(*text->document()) + contents->maximumWidth() +
-                               kBesidePictures,
-                           std::min(width, room), room);
+        width = std::clamp(
+            WidestPicture(*text->document()) + contents->maximumWidth() + kBesidePictures,
+            std::min(width, room), room);
     }
     SizeWithinScreen(*dialog, QSize(width, 640));
     dialog->show();
@@ -224,8 +223,8 @@ void ShowGuide(QWidget* sheet) {
 
 void ShowShortcuts(QWidget* sheet) {
     static QPointer<QDialog> open;
-    QDialog* dialog = Reuse(open, sheet, QStringLiteral("Shortcuts"),
-                            QStringLiteral("Raccourcis clavier"));
+    QDialog* dialog =
+        Reuse(open, sheet, QStringLiteral("Shortcuts"), QStringLiteral("Raccourcis clavier"));
     if (!dialog) return;
     auto* table = new QTableWidget(dialog);
     table->setObjectName(QStringLiteral("ShortcutsTable"));
@@ -265,8 +264,8 @@ void ShowShortcuts(QWidget* sheet) {
 
 void ShowAbout(QWidget* sheet) {
     static QPointer<QDialog> open;
-    QDialog* dialog = Reuse(open, sheet, QStringLiteral("About"),
-                            QStringLiteral("À propos de Veldranox"));
+    QDialog* dialog =
+        Reuse(open, sheet, QStringLiteral("About"), QStringLiteral("À propos de Veldranox"));
     if (!dialog) return;
     auto* tabs = new QTabWidget(dialog);
     tabs->setObjectName(QStringLiteral("AboutTabs"));

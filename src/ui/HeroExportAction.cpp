@@ -53,13 +53,15 @@ QString ExportHeroWithDialog(QWidget* parent, PlayerQuestions& questions,
         return Refused(parent, ToQString(reason));
     }
     std::string bytes;
-    if (const std::string reason = hero::Export(target->format, {&hero, 1}, bytes); !reason.empty()) {
+    if (const std::string reason = hero::Export(target->format, {&hero, 1}, bytes);
+        !reason.empty()) {
         return Refused(parent, ToQString(reason));
     }
     if (const QString reason = WriteWhole(target->path, bytes); !reason.isEmpty()) {
         return Refused(parent, reason);
     }
-    return QStringLiteral("Héros exporté dans «\u00a0%1\u00a0»").arg(QFileInfo(target->path).fileName());
+    return QStringLiteral("Héros exporté dans «\u00a0%1\u00a0»")
+        .arg(QFileInfo(target->path).fileName());
 }
 
 QString CopyForChat(const hero::ExportedHero& hero) {

@@ -26,14 +26,16 @@ QString PathFault(const QString& path) {
         // A file where a folder should be is the usual way a parent "does not exist".
         for (QFileInfo up(folder.absolutePath()); !up.isRoot(); up = QFileInfo(up.absolutePath())) {
             if (up.exists() && !up.isDir()) {
-                return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(up.absoluteFilePath());
+                return QStringLiteral("« %1 » est un fichier, pas un dossier")
+                    .arg(up.absoluteFilePath());
             }
             if (up.exists()) break;
         }
         return QStringLiteral("le dossier « %1 » n'existe pas").arg(folder.absoluteFilePath());
     }
     if (!folder.isDir()) {
-        return QStringLiteral("« %1 » est un fichier, pas un dossier").arg(folder.absoluteFilePath());
+        return QStringLiteral("« %1 » est un fichier, pas un dossier")
+            .arg(folder.absoluteFilePath());
     }
     return {};
 }
@@ -126,8 +128,7 @@ QString WriteWhole(const QString& path, std::string_view bytes) {
 }
 
 QString ReadWhole(const QString& path, std::string& bytes) {
-    const std::string reason =
-        hero::ReadFileBounded(NativePath(path), hero::kMaxFileBytes, bytes);
+    const std::string reason = hero::ReadFileBounded(NativePath(path), hero::kMaxFileBytes, bytes);
     return ToQString(reason);
 }
 

@@ -29,8 +29,8 @@ HeroFiles::HeroFiles(QString heroFolder, hero::HeroSession& session, SheetScreen
     // A write that fails is told at once, on the windows' thread, not at the next change; the
     // call is dropped if the files are gone meanwhile.
     recent_.OnKeepFailure([watch = keepWatch_.get(), this] {
-        QMetaObject::invokeMethod(watch, [this] { TellKeepProblem(recent_.TakeKeepError()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            watch, [this] { TellKeepProblem(recent_.TakeKeepError()); }, Qt::QueuedConnection);
     });
 }
 
@@ -82,8 +82,8 @@ void HeroFiles::Save(bool askPath) {
         // The name alone, and only what prints of it: a hero named "../w/x" must not lead the
         // dialog out of its folder, nor a NUL cut the name the dialog checks for replacing.
         const QString plain = ToQString(hero::FileStemOf(session_.Name()));
-        const QString suggested =
-            plain.isEmpty() ? QString() : plain + ToQString(hero::kFileSuffix);
+        const QString suggested = plain.isEmpty() ? QString()
+                                                  : plain + ToQString(hero::kFileSuffix);
         path = screen_.Questions().SavePath(sheet, suggested);
         if (path.isEmpty()) {
             screen_.Tell(QStringLiteral("Héros non enregistré"));
@@ -259,14 +259,16 @@ void HeroFiles::TellTrashed(bool byThePlayer) {
     if (trashed.empty()) return;
     const QString one = trashed.size() == 1 ? trashed.front().who : QString();
     if (byThePlayer) {
-        screen_.Tell(one.isEmpty() ? QStringLiteral("%1 héros mis à la corbeille").arg(trashed.size())
-                                   : QStringLiteral("« %1 » mis à la corbeille").arg(one));
+        screen_.Tell(one.isEmpty()
+                         ? QStringLiteral("%1 héros mis à la corbeille").arg(trashed.size())
+                         : QStringLiteral("« %1 » mis à la corbeille").arg(one));
         trashedLast_ = std::move(trashed);
     } else {
         // Copies of a newer kept hero: nothing of the player's went, nothing to put back.
-        screen_.Tell(one.isEmpty()
-                         ? QStringLiteral("%1 copies de héros mises à la corbeille").arg(trashed.size())
-                         : QStringLiteral("Copie de « %1 » mise à la corbeille").arg(one));
+        screen_.Tell(
+            one.isEmpty()
+                ? QStringLiteral("%1 copies de héros mises à la corbeille").arg(trashed.size())
+                : QStringLiteral("Copie de « %1 » mise à la corbeille").arg(one));
     }
 }
 
@@ -298,7 +300,8 @@ void HeroFiles::CodeLoaded(const QString& code) {
     Replaced();
     // Said as the program writes codes, not as it was typed.
     const auto written = hero::EncodeCode(session_.Summary());
-    screen_.Tell(QStringLiteral("Héros chargé du code %1").arg(written ? ToQString(*written) : code));
+    screen_.Tell(
+        QStringLiteral("Héros chargé du code %1").arg(written ? ToQString(*written) : code));
 }
 
 void HeroFiles::Replaced() {

@@ -28,8 +28,8 @@ QString ReadHero(const QString& path, hero::ReplaySheet& replay, hero::HeroRead&
 }  // namespace
 
 void HeroPage::Preview() {
-    print::ShowPreview(screen_.SheetWindow(), session_.Summary(), session_.Name(),
-                       session_.Notes(), session_.Play());
+    print::ShowPreview(screen_.SheetWindow(), session_.Summary(), session_.Name(), session_.Notes(),
+                       session_.Play());
     screen_.Tell(QStringLiteral("Aperçu de la page fermé"));
 }
 

@@ -14,7 +14,8 @@ namespace ui {
 // status bar what came of it.
 class HeroPage {
 public:
-    HeroPage(hero::HeroSession& session, SheetScreen& screen) : session_(session), screen_(screen) {}
+    HeroPage(hero::HeroSession& session, SheetScreen& screen)
+        : session_(session), screen_(screen) {}
 
     // "Imprimer…": Qt's print preview, from which Qt's print dialog prints.
     void Preview();

@@ -64,8 +64,10 @@ std::optional<Trashed> MoveToTrash(const QString& path, const QString& name) {
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     // The record is made first, and only where none is: it reserves the name in the trash.
     for (int n = 1; n < 1000; ++n) {
-        const QString taken = n == 1 ? stem + suffix : QStringLiteral("%1 %2%3").arg(stem).arg(n).arg(suffix);
-        const QString info = trash + QStringLiteral("/info/") + taken + QStringLiteral(".trashinfo");
+        const QString taken = n == 1 ? stem + suffix
+                                     : QStringLiteral("%1 %2%3").arg(stem).arg(n).arg(suffix);
+        const QString info =
+            trash + QStringLiteral("/info/") + taken + QStringLiteral(".trashinfo");
         const QString inTrash = trash + QStringLiteral("/files/") + taken;
         QFile file(info);
         if (QFileInfo::exists(inTrash) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -85,7 +87,8 @@ std::optional<Trashed> MoveToTrash(const QString& path, const QString& name) {
     QString inTrash;
     if (!QFile::moveToTrash(original, &inTrash)) return std::nullopt;
     const QFileInfo moved(inTrash);
-    return Trashed{original, inTrash,
+    return Trashed{original,
+                   inTrash,
                    moved.dir().absolutePath() + QStringLiteral("/../info/") + moved.fileName() +
                        QStringLiteral(".trashinfo"),
                    {}};

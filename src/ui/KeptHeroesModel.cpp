@@ -23,7 +23,8 @@ QString OneLine(const QString& text) {
 // What a text sorts by: its letters without their accents, whatever their case, so that
 // "Éowyn" sorts beside "Eowyn" and not after "Zorn".
 QString SortKey(const QString& text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) return text.toLower();
     QString out;
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
@@ -35,8 +36,8 @@ QString SortKey(const QString& text) {
 }  // namespace
 
 QString FrenchMoment(const QDateTime& when) {
-    static const char* const kMonths[] = {"janvier", "février", "mars",      "avril",
-                                          "mai",     "juin",    "juillet",   "août",
+    static const char* const kMonths[] = {"janvier",   "février", "mars",     "avril",
+                                          "mai",       "juin",    "juillet",  "août",
                                           "septembre", "octobre", "novembre", "décembre"};
     const QDate day = when.date();
     const QTime time = when.time();
@@ -77,8 +78,9 @@ void KeptHeroesModel::sort(int column, Qt::SortOrder order) {
 }
 
 QString KeptHeroesModel::PathAt(int row) const {
-    return row >= 0 && row < rowCount() ? heroes_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])].path
-                                        : QString();
+    return row >= 0 && row < rowCount()
+               ? heroes_[static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])].path
+               : QString();
 }
 
 int KeptHeroesModel::rowCount(const QModelIndex& parent) const {

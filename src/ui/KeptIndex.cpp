@@ -71,7 +71,8 @@ bool Unescaped(std::string_view field, QString& text) {
 
 template <class Number>
 bool NumberOf(std::string_view field, Number& value, int base = 10) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, base);
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, base);
     return error == std::errc() && end == field.data() + field.size() && !field.empty();
 }
 
@@ -119,8 +120,8 @@ std::uint64_t Fingerprint(std::string_view text, std::uint64_t from) {
 
 KeptReads ReadKeptIndex(const QString& folder) {
     std::string bytes;
-    if (!hero::ReadFileBounded(QFile::encodeName(IndexPath(folder)).toStdString(),
-                               kMaxIndexBytes, bytes)
+    if (!hero::ReadFileBounded(QFile::encodeName(IndexPath(folder)).toStdString(), kMaxIndexBytes,
+                               bytes)
              .empty()) {
         return {};
     }
@@ -163,13 +164,13 @@ QString WriteKeptIndex(const QString& folder, const KeptReads& reads) {
     char number[32];
     for (const auto& [file, read] : reads) {
         AppendEscaped(text, file);
-        text += '\t' + std::to_string(read.size) + '\t' +
-                std::to_string(read.written) + '\t' + (read.kept ? '1' : '0') +
-                '\t' + (read.kept && read.hero.finished ? '1' : '0') + '\t';
+        text += '\t' + std::to_string(read.size) + '\t' + std::to_string(read.written) + '\t' +
+                (read.kept ? '1' : '0') + '\t' + (read.kept && read.hero.finished ? '1' : '0') +
+                '\t';
         const auto end = std::to_chars(number, number + sizeof number, read.fingerprint, 16).ptr;
         text.append(number, end);
-        for (const QString* field : {&read.hero.name, &read.hero.race, &read.hero.code,
-                                     &read.hero.values}) {
+        for (const QString* field :
+             {&read.hero.name, &read.hero.race, &read.hero.code, &read.hero.values}) {
             text += '\t';
             if (read.kept) AppendEscaped(text, *field);
         }

@@ -95,7 +95,8 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     hitPoints_->setAccessibleName(QStringLiteral("Points de vie actuels"));
     hitPoints_->setToolTip(QStringLiteral("De 0 au Point De Vie du héros"));
     ofHitPoints_ = new QLabel(play_);
-    lose_ = Button(QStringLiteral("\u22121"), QStringLiteral("Le héros perd un point de vie"), play_);
+    lose_ =
+        Button(QStringLiteral("\u22121"), QStringLiteral("Le héros perd un point de vie"), play_);
     lose_->setObjectName(QStringLiteral("PlayLose"));
     lose_->setAccessibleName(QStringLiteral("Perdre un point de vie"));
     gain_ = Button(QStringLiteral("+1"), QStringLiteral("Le héros regagne un point de vie"), play_);
@@ -114,8 +115,8 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     auto* purseLabel = new QLabel(QStringLiteral("&Bourse\u00a0:"), play_);
     purseLabel->setBuddy(purse_);
     figures->addRow(purseLabel, purse_);
-    experience_ =
-        Count(QStringLiteral("Expérience"), QStringLiteral("Les points d'expérience du héros"), play_);
+    experience_ = Count(QStringLiteral("Expérience"),
+                        QStringLiteral("Les points d'expérience du héros"), play_);
     experience_->setObjectName(QStringLiteral("PlayExperience"));
     auto* xpLabel = new QLabel(QStringLiteral("E&xpérience\u00a0:"), play_);
     xpLabel->setBuddy(experience_);
@@ -133,11 +134,14 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     gearLine_->setAccessibleName(QStringLiteral("Ligne d'équipement"));
     gearLine_->setPlaceholderText(QStringLiteral("Corde de 10 mètres"));
     gearLine_->setMaxLength(static_cast<int>(hero::kMaxPlayLineCharacters));
-    addGear_ = Button(QStringLiteral("&Ajouter"), QStringLiteral("Ajoute la ligne à l'équipement"), gearBox);
+    addGear_ = Button(QStringLiteral("&Ajouter"), QStringLiteral("Ajoute la ligne à l'équipement"),
+                      gearBox);
     editGear_ = Button(QStringLiteral("&Modifier"),
                        QStringLiteral("Remplace la ligne choisie par celle du champ"), gearBox);
-    removeGear_ = Button(QStringLiteral("&Retirer"), QStringLiteral("Retire la ligne choisie"), gearBox);
-    gearUp_ = Button(QStringLiteral("Mo&nter"), QStringLiteral("Monte la ligne choisie d'un rang"), gearBox);
+    removeGear_ =
+        Button(QStringLiteral("&Retirer"), QStringLiteral("Retire la ligne choisie"), gearBox);
+    gearUp_ = Button(QStringLiteral("Mo&nter"), QStringLiteral("Monte la ligne choisie d'un rang"),
+                     gearBox);
     gearDown_ = Button(QStringLiteral("&Descendre"),
                        QStringLiteral("Descend la ligne choisie d'un rang"), gearBox);
     gearLayout->addWidget(gear_, 0, 0, 5, 1);
@@ -161,10 +165,11 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
     journalLine_ = new QLineEdit(journalBox);
     journalLine_->setObjectName(QStringLiteral("PlayJournalLine"));
     journalLine_->setAccessibleName(QStringLiteral("Entrée du journal"));
-    journalLine_->setPlaceholderText(QStringLiteral("Partie du 31 décembre\u00a0: le pont de Vorn"));
+    journalLine_->setPlaceholderText(
+        QStringLiteral("Partie du 31 décembre\u00a0: le pont de Vorn"));
     journalLine_->setMaxLength(static_cast<int>(hero::kMaxPlayLineCharacters));
-    write_ = Button(QStringLiteral("É&crire"), QStringLiteral("Écrit l'entrée au journal, datée du jour"),
-                    journalBox);
+    write_ = Button(QStringLiteral("É&crire"),
+                    QStringLiteral("Écrit l'entrée au journal, datée du jour"), journalBox);
     roll_ = Button(QStringLiteral("&Lancer l'attaque"),
                    QStringLiteral("Lance les dés de l'attaque et écrit le jet au journal (Ctrl+R)"),
                    journalBox);
@@ -216,7 +221,8 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
         const QString line = gearLine_->text().trimmed();
         const std::string reason = session_.AddGear(line.toStdString());
         if (reason.empty()) gearLine_->clear();
-        Done(reason, [&] { return QStringLiteral("Équipement\u00a0: %1 ajouté").arg(Quoted(line)); });
+        Done(reason,
+             [&] { return QStringLiteral("Équipement\u00a0: %1 ajouté").arg(Quoted(line)); });
         if (!reason.empty()) return;
         // The line added is the one chosen, to be moved at once; the field stays empty for
         // the next line typed.
@@ -255,7 +261,8 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
         const QString text = journalLine_->text().trimmed();
         const std::string reason = session_.AddToJournal(hero::Today(), text.toStdString());
         if (reason.empty()) journalLine_->clear();
-        Done(reason, [&] { return QStringLiteral("Journal\u00a0: entrée écrite, %1").arg(Quoted(text)); });
+        Done(reason,
+             [&] { return QStringLiteral("Journal\u00a0: entrée écrite, %1").arg(Quoted(text)); });
     };
     connect(write_, &QPushButton::clicked, this, write);
     connect(journalLine_, &QLineEdit::returnPressed, this, write);
@@ -311,12 +318,14 @@ void PlayWindow::Refresh() {
     if (session_.Sheet()) {
         const hero::SheetContent page =
             hero::SheetContentOf(session_.Summary(), session_.Name(), {}, {});
-        hero_->setText(QStringLiteral("%1 — %2 — Attaque\u00a0: %3")
-                           .arg(ToQString(page.title), ToQString(page.race), ToQString(page.attack)));
+        hero_->setText(
+            QStringLiteral("%1 — %2 — Attaque\u00a0: %3")
+                .arg(ToQString(page.title), ToQString(page.race), ToQString(page.attack)));
     }
-    why_->setText(why.empty() ? QString()
-                              : QStringLiteral("Ce héros ne peut pas être joué\u00a0: %1.")
-                                    .arg(ToQString(why)));
+    why_->setText(
+        why.empty()
+            ? QString()
+            : QStringLiteral("Ce héros ne peut pas être joué\u00a0: %1.").arg(ToQString(why)));
     why_->setVisible(!why.empty());
     play_->setEnabled(why.empty());
 
@@ -405,7 +414,9 @@ void PlayWindow::MoveGear(int by) {
         gear_->blockSignals(false);
     }
     Done(reason, [&] {
-        return QStringLiteral("Équipement\u00a0: %1 au rang %2").arg(Quoted(line)).arg(row + by + 1);
+        return QStringLiteral("Équipement\u00a0: %1 au rang %2")
+            .arg(Quoted(line))
+            .arg(row + by + 1);
     });
 }
 

@@ -18,8 +18,9 @@ QString Suffix() { return ToQString(hero::kFileSuffix).mid(1); }
 
 void Prepare(QFileDialog& dialog, const QString& recentFolder) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Héros Veldranox (*%1)").arg(ToQString(hero::kFileSuffix)),
-                           QStringLiteral("Tous les fichiers (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Héros Veldranox (*%1)").arg(ToQString(hero::kFileSuffix)),
+         QStringLiteral("Tous les fichiers (*)")});
     dialog.setDefaultSuffix(Suffix());
     if (!recentFolder.isEmpty() && QDir(recentFolder).exists()) {
         QList<QUrl> places = dialog.sidebarUrls();
@@ -63,7 +64,8 @@ namespace {
 // The filters of the export dialog, in the formats' order.
 QString ExportFilter(hero::ExportFormat format) {
     switch (format) {
-        case hero::ExportFormat::Text: return QStringLiteral("Texte pour la discussion (*.txt *.md)");
+        case hero::ExportFormat::Text:
+            return QStringLiteral("Texte pour la discussion (*.txt *.md)");
         case hero::ExportFormat::Json: return QStringLiteral("JSON ouvert (*.json)");
         case hero::ExportFormat::Foundry:
             return QStringLiteral("Acteur pour Foundry VTT, Simple Worldbuilding (*.json)");
@@ -71,8 +73,8 @@ QString ExportFilter(hero::ExportFormat format) {
     return {};
 }
 
-constexpr hero::ExportFormat kExportFormats[] = {
-    hero::ExportFormat::Text, hero::ExportFormat::Json, hero::ExportFormat::Foundry};
+constexpr hero::ExportFormat kExportFormats[] = {hero::ExportFormat::Text, hero::ExportFormat::Json,
+                                                 hero::ExportFormat::Foundry};
 
 QString FirstSuffix(hero::ExportFormat format) {
     return ToQString(hero::ExportSuffixes(format).front()).mid(1);
@@ -90,12 +92,15 @@ std::optional<ExportTarget> PlayerQuestions::ExportTo(QWidget* parent, const QSt
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(FirstSuffix(kExportFormats[0]));
     // The name offered follows the format chosen.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        for (hero::ExportFormat format : kExportFormats) {
-            if (ExportFilter(format) == filter) dialog.setDefaultSuffix(FirstSuffix(format));
-        }
-    });
-    if (!suggested.isEmpty()) dialog.selectFile(suggested + QLatin1Char('.') + FirstSuffix(kExportFormats[0]));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         for (hero::ExportFormat format : kExportFormats) {
+                             if (ExportFilter(format) == filter)
+                                 dialog.setDefaultSuffix(FirstSuffix(format));
+                         }
+                     });
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested + QLatin1Char('.') + FirstSuffix(kExportFormats[0]));
     const QString path = Chosen(dialog);
     if (parent) parent->activateWindow();
     if (path.isEmpty()) return std::nullopt;

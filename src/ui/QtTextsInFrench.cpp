@@ -40,8 +40,7 @@ QString WithFrenchSpacing(QString text) {
         const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
         if ((c == u' ' || c == kNarrowNoBreak) && next == u':') {
             spaced += kNoBreak;
-        } else if ((c == u' ' || c == kNoBreak) &&
-                   (next == u';' || next == u'!' || next == u'?')) {
+        } else if ((c == u' ' || c == kNoBreak) && (next == u';' || next == u'!' || next == u'?')) {
             spaced += kNarrowNoBreak;
         } else {
             spaced += c;
@@ -75,7 +74,8 @@ QString QtTextsInFrench::translate(const char* context, const char* sourceText,
                                    const char* disambiguation, int n) const {
     if (context && sourceText) {
         for (const OwnWords& own : kOwnWords) {
-            if (std::strcmp(own.context, context) == 0 && std::strcmp(own.source, sourceText) == 0) {
+            if (std::strcmp(own.context, context) == 0 &&
+                std::strcmp(own.source, sourceText) == 0) {
                 return QString::fromUtf8(own.french);
             }
         }

@@ -52,8 +52,7 @@ bool Dropped(QAccessibleEvent& event) {
             if (!w->isVisible() && !w->isWindow()) return true;
             return NameTold(event);
         case QAccessible::DescriptionChanged:
-        case QAccessible::StateChanged:
-            return !w->isVisible() && !w->isWindow();
+        case QAccessible::StateChanged: return !w->isVisible() && !w->isWindow();
         default: return false;
     }
 }

@@ -113,7 +113,8 @@ std::string MarkedAsKept(std::string_view text, const QString& heroFile) {
     if (text.empty() || text.front() != '{') return std::string(text);
     std::string fields = "{\n  \"" + std::string(RecentHeroes::kKeptField) + "\": true,";
     const QByteArray path = heroFile.toUtf8();
-    if (!path.isEmpty() && static_cast<std::size_t>(path.size()) <= RecentHeroes::kMaxHeroFileBytes) {
+    if (!path.isEmpty() &&
+        static_cast<std::size_t>(path.size()) <= RecentHeroes::kMaxHeroFileBytes) {
         fields += "\n  \"" + std::string(RecentHeroes::kHeroFileField) + "\": " +
                   nlohmann::json(path.toStdString())
                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
@@ -155,7 +156,8 @@ constexpr qint64 kSettledMs = 2000;
 }  // namespace
 
 RecentHeroes::RecentHeroes(QString folder)
-    : folder_(std::move(folder)), read_(std::make_unique<Read>()),
+    : folder_(std::move(folder)),
+      read_(std::make_unique<Read>()),
       touchedRead_(std::make_unique<Read>()) {}
 
 RecentHeroes::~RecentHeroes() {
@@ -181,8 +183,9 @@ QString RecentHeroes::Place() {
     }
     // The time first, so that the names sort as the heroes began; the process and a count,
     // so that no two heroes share a file, whether their files are written yet or not.
-    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                         QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
+    const QString stem =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+        QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++issued_);
     QString name = stem + ToQString(hero::kFileSuffix);
     for (int n = 2; QFileInfo::exists(folder_ + QLatin1Char('/') + name); ++n) {
         name = stem + QLatin1Char('-') + QString::number(n) + ToQString(hero::kFileSuffix);
@@ -195,7 +198,8 @@ QString RecentHeroes::Place() {
 
 QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
     nlohmann::json json;
-    if (!hero::ParseJsonBounded(keptBytes, hero::kMaxFileBytes, json).empty() || !json.is_object()) {
+    if (!hero::ParseJsonBounded(keptBytes, hero::kMaxFileBytes, json).empty() ||
+        !json.is_object()) {
         return {};
     }
     const auto field = json.find(std::string(kHeroFileField));

@@ -36,7 +36,7 @@ struct RecentHero {
                     // race and values, and when
     QString name;   // the hero's own, as the file gives it; empty when it has none
     QString race;
-    QString code;   // the hero's code, when it has one
+    QString code;    // the hero's code, when it has one
     QString values;  // its six attributes in the sheet's order: "4-4-6-20-4-36"
     bool finished = false;
     QDateTime when;  // the file's last write
@@ -46,7 +46,8 @@ struct RecentHero {
 struct KeptContent {
     std::string name;
     std::string notes;
-    std::vector<const hero::SheetAction*> actions;  // the program's own table: one pointer an action
+    std::vector<const hero::SheetAction*>
+        actions;  // the program's own table: one pointer an action
     auto operator<=>(const KeptContent&) const = default;
 };
 
@@ -170,8 +171,8 @@ private:
     std::mutex scanning_;
     std::unique_ptr<Read> read_;  // under scanning_
     std::mutex latest_;
-    std::optional<Listed> listed_;  // under latest_: the latest reading, once there is one
-    std::set<QString> touched_;     // the files this program wrote or went on in
+    std::optional<Listed> listed_;       // under latest_: the latest reading, once there is one
+    std::set<QString> touched_;          // the files this program wrote or went on in
     std::unique_ptr<Read> touchedRead_;  // what they gave when last read again
     std::atomic<bool> reading_ = false;
     std::atomic<bool> stopping_ = false;

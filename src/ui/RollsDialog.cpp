@@ -16,9 +16,9 @@ namespace ui {
 QStringList RollLines(const hero::RollLog& log) {
     QStringList lines;
     for (const hero::RollLog::Entry& entry : log.Entries()) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            entry.at.time_since_epoch())
-                            .count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(entry.at.time_since_epoch())
+                .count();
         const QString time =
             QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("HH:mm:ss"));
         lines << time + QStringLiteral(" — ") + ToQString(hero::RollText(entry.roll));
@@ -32,7 +32,8 @@ void ShowRolls(QWidget* parent, const hero::RollLog& log) {
     dialog.setWindowTitle(QStringLiteral("Derniers jets"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(
-        QStringLiteral("&Les derniers jets de la partie, vingt au plus, le plus récent en tête\u00a0:"),
+        QStringLiteral(
+            "&Les derniers jets de la partie, vingt au plus, le plus récent en tête\u00a0:"),
         &dialog);
     layout->addWidget(label);
     auto* list = new QListWidget(&dialog);

@@ -40,13 +40,19 @@ struct SheetCommandTable::StepWay {
 std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
     using T = SheetCommandTable;
     static constexpr StepWay kUndo{
-        "Annulé", &hero::HeroSession::Undo, &hero::HeroSession::Undone,
+        "Annulé",
+        &hero::HeroSession::Undo,
+        &hero::HeroSession::Undone,
         [](StepWay::Actions undone) -> const hero::SheetAction& { return *undone.front(); },
-        &hero::HeroSession::RedoSaid, &hero::SaidAfterUndo};
+        &hero::HeroSession::RedoSaid,
+        &hero::SaidAfterUndo};
     static constexpr StepWay kRedo{
-        "Rétabli", &hero::HeroSession::Redo, &hero::HeroSession::Done,
+        "Rétabli",
+        &hero::HeroSession::Redo,
+        &hero::HeroSession::Done,
         [](StepWay::Actions done) -> const hero::SheetAction& { return *done.back(); },
-        &hero::HeroSession::UndoSaid, &hero::SaidAfterRedo};
+        &hero::HeroSession::UndoSaid,
+        &hero::SaidAfterRedo};
     static const Row kRows[] = {
         {SheetCommand::Undo, [](T& t) { return t.session_.CanUndo(); },
          [](T& t) {
@@ -68,8 +74,7 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
          [](T& t) { t.NewHero(); }},
         {SheetCommand::Open, nullptr, [](T& t) { t.files_.AskToOpen(); }},
         {SheetCommand::AllHeroes, nullptr, [](T& t) { t.screen_.ShowAllHeroes(); }},
-        {SheetCommand::Save,
-         [](T& t) { return t.session_.Unsaved() || t.files_.Path().isEmpty(); },
+        {SheetCommand::Save, [](T& t) { return t.session_.Unsaved() || t.files_.Path().isEmpty(); },
          [](T& t) { t.files_.Save(false); }},
         {SheetCommand::SaveAs, nullptr, [](T& t) { t.files_.Save(true); }},
         {SheetCommand::Print, nullptr, [](T& t) { t.page_.Preview(); }},
@@ -108,8 +113,8 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
 
 const SheetCommandTable::Row* SheetCommandTable::RowOf(SheetCommand command) {
     const std::span<const Row> rows = Rows();
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [command](const Row& r) { return r.command == command; });
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [command](const Row& r) { return r.command == command; });
     return row == rows.end() ? nullptr : &*row;
 }
 
@@ -137,8 +142,8 @@ void SheetCommandTable::TakeStep(const StepWay& way) {
     if (!(session_.*way.take)()) return;
     const StepWay::Actions to = (session_.*way.to)();
     const std::string told = std::string(way.verb) + " : " + std::string((session_.*way.words)());
-    const std::string said =
-        to.size() > before ? way.said(*session_.Sheet(), way.moved(to)) : std::string();
+    const std::string said = to.size() > before ? way.said(*session_.Sheet(), way.moved(to))
+                                                : std::string();
     HeroChanged(said.empty() ? told : said);
     screen_.Tell(ToQString(told));
 }

@@ -23,8 +23,8 @@ namespace ui {
 // files goes to HeroFiles, one that puts it on paper to HeroPage; the rest is done here.
 class SheetCommandTable final : public SheetCommands {
 public:
-    SheetCommandTable(rules::shell::Program& program, hero::HeroSession& session,
-                      HeroFiles& files, HeroPage& page, SheetScreen& screen)
+    SheetCommandTable(rules::shell::Program& program, hero::HeroSession& session, HeroFiles& files,
+                      HeroPage& page, SheetScreen& screen)
         : program_(program), session_(session), files_(files), page_(page), screen_(screen) {}
 
     // Nothing can run once the program has ended or while no sheet is shown.

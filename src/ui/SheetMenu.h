@@ -20,9 +20,30 @@ namespace ui {
 
 // What the sheet's menus and their shortcuts can ask for.
 enum class SheetCommand {
-    Undo, Redo, NewHero, Open, AllHeroes, Save, SaveAs, Print, ExportPdf, Export, CopySheet,
-    CopyForChat, CopyCode, LoadCode, Quit, Guide, Shortcuts, About, Name, Notes, RollAttack, Rolls,
-    ConfirmTroll, Play
+    Undo,
+    Redo,
+    NewHero,
+    Open,
+    AllHeroes,
+    Save,
+    SaveAs,
+    Print,
+    ExportPdf,
+    Export,
+    CopySheet,
+    CopyForChat,
+    CopyCode,
+    LoadCode,
+    Quit,
+    Guide,
+    Shortcuts,
+    About,
+    Name,
+    Notes,
+    RollAttack,
+    Rolls,
+    ConfirmTroll,
+    Play
 };
 
 // The menus of the sheet's menu bar, in its order.

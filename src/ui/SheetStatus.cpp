@@ -130,8 +130,8 @@ void SheetStatus::ShowLeft() {
 }
 
 void SheetStatus::CutToRoom() {
-    const QString text =
-        message_->fontMetrics().elidedText(shown_, Qt::ElideRight, message_->contentsRect().width());
+    const QString text = message_->fontMetrics().elidedText(shown_, Qt::ElideRight,
+                                                            message_->contentsRect().width());
     if (message_->text() != text) message_->setText(text);
     const QString tip = text == shown_ ? QString() : shown_;
     if (message_->toolTip() != tip) message_->setToolTip(tip);

@@ -31,8 +31,7 @@ private:
 
 class NewsAccessible final : public QAccessibleWidget {
 public:
-    explicit NewsAccessible(NewsItem* news)
-        : QAccessibleWidget(news, QAccessible::Notification) {}
+    explicit NewsAccessible(NewsItem* news) : QAccessibleWidget(news, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<const NewsItem*>(widget())->Words();
@@ -70,7 +69,8 @@ void SpokenNews::Say(const QString& sentence) {
     Remember(sentence);
     if (teller_) {
         const QString said = teller_->property(kSaid).toString();
-        teller_->setProperty(kSaid, said.isEmpty() ? sentence : said + QStringLiteral(". ") + sentence);
+        teller_->setProperty(kSaid,
+                             said.isEmpty() ? sentence : said + QStringLiteral(". ") + sentence);
         return;
     }
     pending_.push_back(sentence);

@@ -103,8 +103,8 @@ WordsDialog::WordsDialog(QWidget* parent, Kind kind, const QString& current)
     connect(buttons, &QDialogButtonBox::rejected, this, &WordsDialog::reject);
     layout->addWidget(buttons);
     // Enter is a line of the notes: Ctrl+Enter gives them, in either dialog.
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* give = new QShortcut(keys, this);
         give->setContext(Qt::WindowShortcut);
         connect(give, &QShortcut::activated, this, &WordsDialog::accept);

@@ -42,18 +42,16 @@ void SetAtoms(xcb_connection_t* connection, xcb_window_t window, std::string_vie
     std::vector<xcb_atom_t> atoms;
     for (std::string_view name : names) atoms.push_back(Atom(connection, name));
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, property),
-                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(atoms.size()),
-                        atoms.data());
+                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(atoms.size()), atoms.data());
 }
 
-void SetMotifHints(xcb_connection_t* connection, xcb_window_t window,
-                   std::uint32_t decorations) {
+void SetMotifHints(xcb_connection_t* connection, xcb_window_t window, std::uint32_t decorations) {
     const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
     // flags, functions, decorations, input mode, status
     const std::array<std::uint32_t, 5> hints{kHintFunctions | kHintDecorations, kFunctionMove,
                                              decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32,
-                        hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, hints.size(),
+                        hints.data());
 }
 
 // Whether the window manager allows `window` to be closed, minimised or maximised, by what
@@ -65,10 +63,10 @@ bool AllowsButtons(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t
     if (!reply) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-    const std::array<xcb_atom_t, 4> buttons{
-        Atom(connection, "_NET_WM_ACTION_CLOSE"), Atom(connection, "_NET_WM_ACTION_MINIMIZE"),
-        Atom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
-        Atom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT")};
+    const std::array<xcb_atom_t, 4> buttons{Atom(connection, "_NET_WM_ACTION_CLOSE"),
+                                            Atom(connection, "_NET_WM_ACTION_MINIMIZE"),
+                                            Atom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                                            Atom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT")};
     bool found = false;
     for (int i = 0; i < count && !found; ++i) {
         for (xcb_atom_t button : buttons) found = found || atoms[i] == button;

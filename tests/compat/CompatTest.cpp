@@ -146,7 +146,8 @@ DriverSays AskTheDriver(const Frozen& f, const TempFolder& scratch) {
 // space.
 std::string PlainSpaces(std::string text) {
     for (std::string_view space : {std::string_view("\u00A0"), std::string_view("\u202F")}) {
-        for (std::size_t at = text.find(space); at != std::string::npos; at = text.find(space, at)) {
+        for (std::size_t at = text.find(space); at != std::string::npos;
+             at = text.find(space, at)) {
             text.replace(at, space.size(), " ");
         }
     }
@@ -166,7 +167,8 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     TempFolder scratch;
     const DriverSays said = AskTheDriver(f, scratch);
     EXPECT_EQ(said.error, "");
-    if (const auto missing = MissingLine(PlainSpaces(Expected(f, "summary")), PlainSpaces(said.summary))) {
+    if (const auto missing =
+            MissingLine(PlainSpaces(Expected(f, "summary")), PlainSpaces(said.summary))) {
         ADD_FAILURE() << "the sheet's text lacks, at its place: " << *missing << "\n"
                       << said.summary;
     }
@@ -194,13 +196,14 @@ TEST_P(FrozenHero, GivesWhatItGaveAndSurvivesASave) {
     for (std::string group, line; !missing && std::getline(groups, line);) {
         if (!line.empty()) group += line + "\n";
         if (!line.empty() && !groups.eof()) continue;
-        missing = FirstMissing(group, [&](const std::string& expected, std::size_t from)
-                                          -> std::optional<std::size_t> {
-            const std::string words = " " + print_test::Flatten(expected) + " ";
-            const std::size_t at = page.find(words, from);
-            if (at == std::string::npos) return std::nullopt;
-            return at + words.size() - 1;
-        });
+        missing = FirstMissing(
+            group,
+            [&](const std::string& expected, std::size_t from) -> std::optional<std::size_t> {
+                const std::string words = " " + print_test::Flatten(expected) + " ";
+                const std::size_t at = page.find(words, from);
+                if (at == std::string::npos) return std::nullopt;
+                return at + words.size() - 1;
+            });
         group.clear();
     }
     if (missing) ADD_FAILURE() << "the page lacks, at its place: " << *missing << "\n" << pdf.text;

@@ -38,8 +38,8 @@ struct NamesHeader {
 std::vector<ControlId> SheetRowsMeanings() {
     std::vector<ControlId> ids(sheet::kRaceOptions.begin(), sheet::kRaceOptions.end());
     for (const sheet::AttributeControls& row : sheet::kAttributeControls) {
-        ids.insert(ids.end(), {row.heading, row.minus, row.value, row.plus, row.minimum,
-                               row.maximum});
+        ids.insert(ids.end(),
+                   {row.heading, row.minus, row.value, row.plus, row.minimum, row.maximum});
     }
     ids.insert(ids.end(), sheet::kColourLabels.begin(), sheet::kColourLabels.end());
     ids.insert(ids.end(), sheet::kMagicGridBoxes.begin(), sheet::kMagicGridBoxes.end());
@@ -151,20 +151,23 @@ TEST(ControlNames, DiceControlsStandWhereTheirMeaningPutsThem) {
         ControlId down;
         ControlId copy;
     };
-    const std::array columns{Column{sheet::kCountUp, sheet::kCount, sheet::kCountDown,
-                                    sheet::kCountCopy},
-                             Column{sheet::kFacesUp, sheet::kFaces, sheet::kFacesDown,
-                                    sheet::kFacesCopy},
-                             Column{sheet::kBonusUp, sheet::kBonus, sheet::kBonusDown,
-                                    sheet::kBonusCopy}};
+    const std::array columns{
+        Column{sheet::kCountUp, sheet::kCount, sheet::kCountDown, sheet::kCountCopy},
+        Column{sheet::kFacesUp, sheet::kFaces, sheet::kFacesDown, sheet::kFacesCopy},
+        Column{sheet::kBonusUp, sheet::kBonus, sheet::kBonusDown, sheet::kBonusCopy}};
     for (const Column& c : columns) {
         EXPECT_EQ(SheetControl(c.up).caption, "+"sv) << SheetControl(c.up).name;
         EXPECT_EQ(SheetControl(c.down).caption, "-"sv) << SheetControl(c.down).name;
-        EXPECT_EQ(SheetControl(c.up).rect.left, SheetControl(c.figure).rect.left) << SheetControl(c.up).name;
-        EXPECT_EQ(SheetControl(c.down).rect.left, SheetControl(c.figure).rect.left) << SheetControl(c.down).name;
-        EXPECT_LT(SheetControl(c.up).rect.top, SheetControl(c.figure).rect.top) << SheetControl(c.up).name;
-        EXPECT_GT(SheetControl(c.down).rect.top, SheetControl(c.figure).rect.top) << SheetControl(c.down).name;
-        EXPECT_EQ(SheetControl(c.copy).caption, SheetControl(c.figure).caption) << SheetControl(c.copy).name;
+        EXPECT_EQ(SheetControl(c.up).rect.left, SheetControl(c.figure).rect.left)
+            << SheetControl(c.up).name;
+        EXPECT_EQ(SheetControl(c.down).rect.left, SheetControl(c.figure).rect.left)
+            << SheetControl(c.down).name;
+        EXPECT_LT(SheetControl(c.up).rect.top, SheetControl(c.figure).rect.top)
+            << SheetControl(c.up).name;
+        EXPECT_GT(SheetControl(c.down).rect.top, SheetControl(c.figure).rect.top)
+            << SheetControl(c.down).name;
+        EXPECT_EQ(SheetControl(c.copy).caption, SheetControl(c.figure).caption)
+            << SheetControl(c.copy).name;
     }
     EXPECT_EQ(SheetControl(sheet::kSignCopy).caption, SheetControl(sheet::kBonusSign).caption);
     const std::array sentence{sheet::kCountCopy, sheet::kLetterCopy, sheet::kFacesCopy,
@@ -182,8 +185,8 @@ TEST(ControlNames, DiceControlsStandWhereTheirMeaningPutsThem) {
 // attack's cost limits sit on the attack's line; so do the limits that a new race writes.
 TEST(ControlNames, RowsReadLeftToRight) {
     for (const sheet::AttributeControls& row : sheet::kAttributeControls) {
-        const std::array order{row.heading, row.minus, row.value, row.plus, row.minimum,
-                               row.maximum};
+        const std::array order{row.heading, row.minus,   row.value,
+                               row.plus,    row.minimum, row.maximum};
         for (std::size_t i = 1; i < order.size(); ++i) {
             EXPECT_EQ(SheetControl(order[i]).rect.top, SheetControl(row.heading).rect.top)
                 << SheetControl(order[i]).name;
@@ -195,12 +198,12 @@ TEST(ControlNames, RowsReadLeftToRight) {
     }
     for (std::size_t i = 0; i < sheet::kLimitLabels.size(); ++i) {
         const sheet::LimitLabels& limits = sheet::kLimitLabels[i];
-        const ControlId line = i < forms::kAttributeCount
-                                   ? sheet::kAttributeControls[i].heading
-                                   : sheet::kAttackHeading;
+        const ControlId line = i < forms::kAttributeCount ? sheet::kAttributeControls[i].heading
+                                                          : sheet::kAttackHeading;
         EXPECT_EQ(SheetControl(limits.minimum).rect.top, SheetControl(line).rect.top) << i;
         EXPECT_EQ(SheetControl(limits.maximum).rect.top, SheetControl(line).rect.top) << i;
-        EXPECT_LT(SheetControl(limits.minimum).rect.left, SheetControl(limits.maximum).rect.left) << i;
+        EXPECT_LT(SheetControl(limits.minimum).rect.left, SheetControl(limits.maximum).rect.left)
+            << i;
     }
 }
 

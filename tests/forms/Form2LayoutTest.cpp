@@ -51,16 +51,16 @@ TEST_P(Form2StartGate, ClickableAtStartOnlyWhereThePlayerMayAct) {
     EXPECT_EQ(sheet.Model().AcceptsClick(sheet.Id(GetParam().name)), GetParam().takesClick);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Start, Form2StartGate,
-    ::testing::Values(Gate{"Option1", true}, Gate{"Option8", true}, Gate{"Command1", true},
-                      Gate{"Command15", true}, Gate{"Command3", false}, Gate{"Command2", false},
-                      Gate{"Command13", false}, Gate{"Check1", false}, Gate{"Check2", false},
-                      Gate{"Command17", false}, Gate{"Command23", false},
-                      Gate{"Command14", false}, Gate{"Command26", false},
-                      Gate{"Command28", false}, Gate{"Command16", false},
-                      Gate{"Command24", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Start, Form2StartGate,
+                         ::testing::Values(Gate{"Option1", true}, Gate{"Option8", true},
+                                           Gate{"Command1", true}, Gate{"Command15", true},
+                                           Gate{"Command3", false}, Gate{"Command2", false},
+                                           Gate{"Command13", false}, Gate{"Check1", false},
+                                           Gate{"Check2", false}, Gate{"Command17", false},
+                                           Gate{"Command23", false}, Gate{"Command14", false},
+                                           Gate{"Command26", false}, Gate{"Command28", false},
+                                           Gate{"Command16", false}, Gate{"Command24", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Opening the sheet runs the dialog's "OK" and the sheet's Load, and no other handler: no race
 // handler runs for the preselected Homme.
@@ -129,10 +129,10 @@ TEST(Form2Life, HiddenHelperButtonsEachSetTheirOneState) {
             shown.push_back(sheet.Model()[id].Name());
             EXPECT_TRUE(sheet.Model().Visible(id));
         }
-        EXPECT_EQ(shown, (std::vector<std::string_view>{
-                             "Label18", "Label19", "Label20", "Label21", "Label22", "Label23",
-                             "Label24", "Label25", "Label26", "Label27", "Label28", "Label29",
-                             "Label30", "Label31"}));
+        EXPECT_EQ(shown, (std::vector<std::string_view>{"Label18", "Label19", "Label20", "Label21",
+                                                        "Label22", "Label23", "Label24", "Label25",
+                                                        "Label26", "Label27", "Label28", "Label29",
+                                                        "Label30", "Label31"}));
     }
 }
 

@@ -50,8 +50,7 @@ inline void ExpectMatches(const model::FormModel& window, const Control& want) {
 }
 
 // Every expected row matches, and the window holds no control that the rows leave out.
-inline void ExpectWindowMatches(const model::FormModel& window,
-                                const std::vector<Control>& rows) {
+inline void ExpectWindowMatches(const model::FormModel& window, const std::vector<Control>& rows) {
     std::unordered_set<std::string_view> names;
     for (const Control& row : rows) {
         EXPECT_TRUE(names.insert(row.name).second) << "row twice: " << row.name;

@@ -32,9 +32,9 @@ Json FileOf(const std::vector<std::string>& actions) {
 }
 
 // A small finished-looking hero: an Elfe with a step of Force, an attack and a box of magic.
-const std::vector<std::string> kGoodActions{
-    "race Elfe",   "valider-race", "plus Force", "attaque", "des faces +", "des faces +",
-    "des faces +", "valider-attaque", "magie Blanc 1"};
+const std::vector<std::string> kGoodActions{"race Elfe",   "valider-race",    "plus Force",
+                                            "attaque",     "des faces +",     "des faces +",
+                                            "des faces +", "valider-attaque", "magie Blanc 1"};
 
 std::string Text(const Json& j) { return j.dump(2) + "\n"; }
 
@@ -56,7 +56,11 @@ bool IsOneCleanLine(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto ch = static_cast<unsigned char>(text[i]);
         if (ch < 0x20 || ch == 0x7F) return false;
-        const std::size_t length = ch < 0x80 ? 1 : ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 ? 2 : 0;
+        const std::size_t length = ch < 0x80    ? 1
+                                   : ch >= 0xF0 ? 4
+                                   : ch >= 0xE0 ? 3
+                                   : ch >= 0xC2 ? 2
+                                                : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -86,7 +90,10 @@ std::vector<BadFile> BadFiles() {
     std::vector<BadFile> files{
         {"Empty", "", "le fichier est vide"},
         {"NotJson", "Elfe, Force 4, Chance 36\n", "n'est pas du JSON lisible (erreur à l'octet 1)"},
-        {"Binary", "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe"s, "n'est pas du JSON"},
+        {"Binary",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0\xff\xfe"s,
+         "n'est pas du JSON"},
         {"JsonList", "[1, 2, 3]\n", "ce n'est pas un fichier de héros"},
         {"NumberPastADouble", R"({"format": "veldranox-hero", "version": 1e400})",
          "un nombre trop grand pour être lu"},
@@ -115,8 +122,7 @@ std::vector<BadFile> BadFiles() {
         {"AttributeByItsHeading",
          Edited([](Json& f) { f["summary"]["attributes"]["Point De Vie"] = 1; }),
          "« attributes.Point De Vie » est en trop"},
-        {"VersionNotANumber", Edited([](Json& f) { f["version"] = "1"; }),
-         "la version du format"},
+        {"VersionNotANumber", Edited([](Json& f) { f["version"] = "1"; }), "la version du format"},
         {"NameNotText", Edited([](Json& f) { f["name"] = 7; }), "le nom du héros"},
         {"ActionsNotAList", Edited([](Json& f) { f["actions"] = "race Elfe"; }),
          "la liste des actions"},
@@ -146,8 +152,9 @@ std::vector<BadFile> BadFiles() {
          "l'action n° 2 « valider-race » ne change rien"},
         {"SummaryDiffers", Edited([](Json& f) { f["summary"]["demiPoints"] = 12; }),
          "« demiPoints » vaut 12 dans le fichier et"},
-        {"SummaryValueOfAnotherKind",
-         Edited([](Json& f) { f["summary"]["race"] = Json::array({"Elfe", "é", std::string(60, 'y')}); }),
+        {"SummaryValueOfAnotherKind", Edited([](Json& f) {
+             f["summary"]["race"] = Json::array({"Elfe", "é", std::string(60, 'y')});
+         }),
          "« race » vaut [\"Elfe\",\"é\",\"yyy"},
         {"SummaryAttributeDiffers",
          Edited([](Json& f) { f["summary"]["attributes"]["Force"] = 5; }),
@@ -162,19 +169,22 @@ std::vector<BadFile> BadFiles() {
         {"NotesPastTheirBound",
          Edited([](Json& f) { f["notes"] = std::string(hero::kMaxNotesBytes + 1, 'a'); }),
          "les notes du héros dépassent 64 Kio"},
-        {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }), "le résumé du héros manque"},
+        {"SummaryMissing", Edited([](Json& f) { f.erase("summary"); }),
+         "le résumé du héros manque"},
         {"PastTheLimit", good + std::string(hero::kMaxFileBytes + 1 - good.size(), ' '),
          "dépasse 16 Mio"},
         // Nested deep enough to exhaust the stack of a recursive copy, as a whole file and
         // inside fields that are read before any other check.
-        {"NestedAHundredThousandDeep",
-         std::string(100000, '[') + std::string(100000, ']'), "imbriqué trop profondément"},
+        {"NestedAHundredThousandDeep", std::string(100000, '[') + std::string(100000, ']'),
+         "imbriqué trop profondément"},
         {"DeepName", Replaced(good, "\"Aelis\"", std::string(50000, '[') + std::string(50000, ']')),
          "imbriqué trop profondément"},
-        {"DeepFormat",
-         "{\"format\": " + std::string(70, '{') + std::string(70, '}') + "}", "imbriqué trop profondément"},
-        {"BracketsInsideTextsDoNotNest",
-         Edited([](Json& f) { f["program"] = std::string(500, '['); f["version"] = "1"; }),
+        {"DeepFormat", "{\"format\": " + std::string(70, '{') + std::string(70, '}') + "}",
+         "imbriqué trop profondément"},
+        {"BracketsInsideTextsDoNotNest", Edited([](Json& f) {
+             f["program"] = std::string(500, '[');
+             f["version"] = "1";
+         }),
          "la version du format"},
         {"DataAfterTheJson", good + "{}\n", "des données suivent la fin du JSON"},
         {"DataAfterANul", good + "\0{\"format\": 7}"s, "un octet nul"},
@@ -191,7 +201,8 @@ std::vector<BadFile> BadFiles() {
             std::uniform_int_distribution<std::size_t>(1, good.size() - 2)(random);
         files.push_back({"CutAt" + std::to_string(cut), good.substr(0, cut), "n'est pas du JSON"});
     }
-    files.push_back({"CutBeforeTheLastBrace", good.substr(0, good.size() - 2), "n'est pas du JSON"});
+    files.push_back(
+        {"CutBeforeTheLastBrace", good.substr(0, good.size() - 2), "n'est pas du JSON"});
     return files;
 }
 
@@ -354,14 +365,15 @@ TEST_P(NameFromPath, DropsFolderAndSuffix) {
     EXPECT_EQ(hero::NameFromPath(GetParam().path), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, NameFromPath,
-                         ::testing::Values(PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"},
-                                           PathCase{"Gimli.veldranox", "Gimli"},
-                                           PathCase{"notes.json", "notes.json"},
-                                           PathCase{"dir/.veldranox", ".veldranox"},
-                                           // A name as its dialog allows: 60 characters.
-                                           PathCase{"/d/Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.veldranox",
-                                                    "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-                                           PathCase{"/d/A\nb.veldranox", "A b"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NameFromPath,
+    ::testing::Values(
+        PathCase{"/home/a/Héros/Aelis.veldranox", "Aelis"}, PathCase{"Gimli.veldranox", "Gimli"},
+        PathCase{"notes.json", "notes.json"}, PathCase{"dir/.veldranox", ".veldranox"},
+        // A name as its dialog allows: 60 characters.
+        PathCase{
+            "/d/Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.veldranox",
+            "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        PathCase{"/d/A\nb.veldranox", "A b"}));
 
 }  // namespace

@@ -54,14 +54,15 @@ void ExpectPointsAt(const std::string& meant, const std::string& typed, std::siz
             << typed << ": " << told.reason;
         ++named;
     } else if (told.reason.find("sans doute") != std::string::npos) {
-        const bool among = told.reason.find("le " + Ordinal(first) + ",") != std::string::npos ||
-                           told.reason.find("le " + Ordinal(first) + " ") != std::string::npos ||
-                           told.reason.ends_with("le " + Ordinal(first)) ||
-                           (swapped && told.reason.find("le " + Ordinal(first + 1)) !=
-                                           std::string::npos);
+        const bool among =
+            told.reason.find("le " + Ordinal(first) + ",") != std::string::npos ||
+            told.reason.find("le " + Ordinal(first) + " ") != std::string::npos ||
+            told.reason.ends_with("le " + Ordinal(first)) ||
+            (swapped && told.reason.find("le " + Ordinal(first + 1)) != std::string::npos);
         EXPECT_TRUE(among) << typed << ": " << told.reason;
     } else {
-        EXPECT_EQ(told.reason, kMiscopied + "l'un des signes est faux, le contrôle ne dit pas lequel")
+        EXPECT_EQ(told.reason,
+                  kMiscopied + "l'un des signes est faux, le contrôle ne dit pas lequel")
             << typed;
     }
 }

@@ -13,8 +13,11 @@ namespace hero_test {
 inline hero::HeroContent Confirmed(rules::race::Race race, std::array<int, 6> attributes,
                                    std::optional<rules::attack::AttackDice> attack = {},
                                    std::array<int, 5> magic = {}) {
-    return hero::HeroContent{.race = race, .confirmed = true, .attributes = attributes,
-                             .attack = attack, .magic = magic};
+    return hero::HeroContent{.race = race,
+                             .confirmed = true,
+                             .attributes = attributes,
+                             .attack = attack,
+                             .magic = magic};
 }
 
 }  // namespace hero_test

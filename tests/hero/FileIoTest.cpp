@@ -288,7 +288,7 @@ TEST(SystemReason, CommonCasesInFrench) {
 struct ReadCase {
     const char* name;
     std::function<std::string(const fs::path& dir)> make;  // returns the path to read
-    const char* message;  // empty when the read succeeds
+    const char* message;                                   // empty when the read succeeds
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }

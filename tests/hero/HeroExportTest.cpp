@@ -99,7 +99,8 @@ TEST(FoundryActor, InProgressNamelessAndInPlay) {
               "<p><em>Héros en cours\u00a0: race à valider, 79 demi-points à dépenser.</em></p>");
 
     hero = Aelys();
-    hero.play = hero::ExportPlay{.hitPoints = 1, .purse = 12, .experience = 40, .gear = {}, .journal = {}};
+    hero.play =
+        hero::ExportPlay{.hitPoints = 1, .purse = 12, .experience = 40, .gear = {}, .journal = {}};
     actor = Json::parse(hero::ExportFoundry(hero));
     EXPECT_EQ(actor["system"]["health"], (Json{{"value", 1}, {"min", 0}, {"max", 4}}));
 }
@@ -119,8 +120,11 @@ TEST(JsonExport, OneHeroOrAParty) {
     EXPECT_EQ(one["finished"], true);
     EXPECT_FALSE(one.contains("play"));
 
-    aelys.play = hero::ExportPlay{.hitPoints = 3, .purse = 7, .experience = 0,
-                                  .gear = {"Arc long"}, .journal = {{"2026-12-31", "Le pont de Vorn"}}};
+    aelys.play = hero::ExportPlay{.hitPoints = 3,
+                                  .purse = 7,
+                                  .experience = 0,
+                                  .gear = {"Arc long"},
+                                  .journal = {{"2026-12-31", "Le pont de Vorn"}}};
     const std::vector<hero::ExportedHero> party{aelys, SampleHeroes().front()};
     const Json both = Json::parse(hero::ExportJson(party));
     ASSERT_TRUE(both.is_array());
@@ -159,8 +163,11 @@ TEST(TextExport, MarkdownFriendlyAndInProgress) {
              {2, "- En jeu\u00a0: 2 points de vie sur 4, 1 pièce, 15 points d'expérience\n"},
              {1, "- En jeu\u00a0: 1 point de vie sur 4, 1 pièce, 15 points d'expérience\n"},
              {0, "- En jeu\u00a0: 0 point de vie sur 4, 1 pièce, 15 points d'expérience\n"}}) {
-        hero.play = hero::ExportPlay{
-            .hitPoints = points, .purse = 1, .experience = 15, .gear = {}, .journal = {}};
+        hero.play = hero::ExportPlay{.hitPoints = points,
+                                     .purse = 1,
+                                     .experience = 15,
+                                     .gear = {},
+                                     .journal = {}};
         const std::string text = hero::ExportText({&hero, 1});
         EXPECT_NE(text.find(line), std::string::npos) << text;
     }
@@ -248,7 +255,9 @@ TEST_P(ExportTarget, OnlyANameOfTheFormatOverNothingOfThePlayers) {
     }
 }
 
-void Write(const std::string& path, const std::string& bytes) { testing_support::WriteFile(path, bytes); }
+void Write(const std::string& path, const std::string& bytes) {
+    testing_support::WriteFile(path, bytes);
+}
 
 std::string HeroFile() {
     session::HeroSheet sheet;
@@ -271,11 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { Write(p, HeroFile()); },
                    "n'est pas un export JSON de Veldranox"},
         TargetCase{"HeroSavedAsJsonForFoundry", F::Foundry, "bob.json",
-                   [](const std::string& p) { Write(p, HeroFile()); }, "n'est pas un acteur Foundry"},
+                   [](const std::string& p) { Write(p, HeroFile()); },
+                   "n'est pas un acteur Foundry"},
         TargetCase{"PlayersNotes", F::Text, "notes.txt",
                    [](const std::string& p) { Write(p, "Acheter du pain.\n"); },
                    "n'est pas un texte exporté"},
-        TargetCase{"EmptyFile", F::Text, "vide.txt", [](const std::string& p) { Write(p, ""); }, ""},
+        TargetCase{"EmptyFile", F::Text, "vide.txt", [](const std::string& p) { Write(p, ""); },
+                   ""},
         TargetCase{"EarlierJson", F::Json, "aelys.json",
                    [](const std::string& p) {
                        const hero::ExportedHero a = Aelys();

@@ -45,8 +45,10 @@ TEST(HeroSummary, FreshSheetIsAnUnconfirmedHommeWithNothingBought) {
     EXPECT_EQ(s.raceCaption, "Homme/Femme");
     EXPECT_FALSE(s.raceConfirmed);
     EXPECT_EQ(s.demiPoints, 80);
-    EXPECT_EQ(s.attributes[0], (hero::AttributeSummary{Attribute::PointDeVie, "Point De Vie", 1, 1, 7}));
-    EXPECT_EQ(s.attributes[3], (hero::AttributeSummary{Attribute::Initiative, "Initiative", 0, 0, 46}));
+    EXPECT_EQ(s.attributes[0],
+              (hero::AttributeSummary{Attribute::PointDeVie, "Point De Vie", 1, 1, 7}));
+    EXPECT_EQ(s.attributes[3],
+              (hero::AttributeSummary{Attribute::Initiative, "Initiative", 0, 0, 46}));
     EXPECT_EQ(s.attributes[5], (hero::AttributeSummary{Attribute::Chance, "Chance", 0, 0, 42}));
     EXPECT_FALSE(s.attack.has_value());
     for (const hero::MagicSummary& m : s.magic) EXPECT_EQ(m.level, 0) << m.name;

@@ -150,10 +150,11 @@ TEST(History, TheLongestFileWrittenOpens) {
         if (!longest || a.name.size() > longest->name.size()) longest = &a;
     }
     ASSERT_NE(longest, nullptr);
-    const std::vector<const hero::SheetAction*> actions(hero::HeroSession::kMaxFileActions, longest);
+    const std::vector<const hero::SheetAction*> actions(hero::HeroSession::kMaxFileActions,
+                                                        longest);
     HeroSheet hero(session::Recording::Off);
-    const std::string text =
-        hero::HeroFileText(std::string(200, 'n'), std::string(2000, 'm'), actions, hero.session.Summary());
+    const std::string text = hero::HeroFileText(std::string(200, 'n'), std::string(2000, 'm'),
+                                                actions, hero.session.Summary());
     EXPECT_LE(text.size(), hero::kMaxFileBytes);
 }
 
@@ -387,7 +388,8 @@ TEST(WordsHistory, OpenedHeroHasItsActionsAsItsHistory) {
 TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
     HeroSheet hero;
     for (model::ControlId c : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
-                               controls::ControlsOf(Attribute::Force).plus, controls::ControlsOf(Attribute::Force).plus}) {
+                               controls::ControlsOf(Attribute::Force).plus,
+                               controls::ControlsOf(Attribute::Force).plus}) {
         hero.Click(c);
     }
     hero.session.SetNotes("Née à Lórien.");
@@ -423,7 +425,8 @@ TEST(WordsHistory, UndoAfterNewBringsBackTheReplacedHero) {
 // before that point drops it, and the hero stays unsaved whatever is undone.
 TEST(WordsHistory, SavedAgainAtTheSavedPoint) {
     HeroSheet hero;
-    for (model::ControlId c : {controls::RaceOption(Race::Elfe), controls::kConfirmRace, controls::ControlsOf(Attribute::Force).plus}) {
+    for (model::ControlId c : {controls::RaceOption(Race::Elfe), controls::kConfirmRace,
+                               controls::ControlsOf(Attribute::Force).plus}) {
         hero.Click(c);
     }
     hero.session.MarkSaved("Aëlys");

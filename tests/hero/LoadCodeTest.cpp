@@ -24,10 +24,10 @@ using rules::magic::MagicColour;
 
 using hero::HeroContent;
 using hero_test::Confirmed;
-using session::HeroSheet;
-using session::RecordRandomActions;
 using rules::attack::AttackDice;
 using rules::race::Race;
+using session::HeroSheet;
+using session::RecordRandomActions;
 using Records = std::vector<session::ControlSnapshot>;
 
 class RandomHeroes : public ::testing::TestWithParam<std::uint32_t> {};
@@ -84,15 +84,19 @@ TEST(LoadCode, AnyNumberLoadsOrIsRefusedAsImpossible) {
             }
             EXPECT_EQ(bare, code);
         } else {
-            EXPECT_TRUE(reason.starts_with("héros impossible pour cette race : ")) << code << ": " << reason;
+            EXPECT_TRUE(reason.starts_with("héros impossible pour cette race : "))
+                << code << ": " << reason;
         }
     }
     EXPECT_GT(loaded, 100);
 }
 
 HeroContent GuideElfe() {
-    return HeroContent{.race = Race::Elfe, .confirmed = true, .attributes = {4, 4, 6, 20, 4, 36},
-                       .attack = AttackDice{1, 12, '+', 3}, .magic = {2, 0, 0, 0, 3}};
+    return HeroContent{.race = Race::Elfe,
+                       .confirmed = true,
+                       .attributes = {4, 4, 6, 20, 4, 36},
+                       .attack = AttackDice{1, 12, '+', 3},
+                       .magic = {2, 0, 0, 0, 3}};
 }
 
 std::vector<std::string> Repeated(const std::string& name, int times) {
@@ -106,15 +110,15 @@ TEST(LoadCode, HistoryIsTheRoadAndWorksAsAnyOther) {
     HeroSheet hero;
     ASSERT_EQ(hero.session.LoadCode(*hero::EncodeContent(GuideElfe())), "");
     std::vector<std::string> road{"race Elfe", "valider-race", "attaque"};
-    for (const auto& part : {Repeated("des faces +", 4), Repeated("des bonus +", 3),
-                             Repeated("valider-attaque", 1), Repeated("plus PointDeVie", 3),
-                             Repeated("plus Force", 3), Repeated("plus Endurance", 5),
-                             Repeated("plus Initiative", 10), Repeated("plus Vitesse", 2),
-                             Repeated("plus Chance", 18)}) {
+    for (const auto& part :
+         {Repeated("des faces +", 4), Repeated("des bonus +", 3), Repeated("valider-attaque", 1),
+          Repeated("plus PointDeVie", 3), Repeated("plus Force", 3), Repeated("plus Endurance", 5),
+          Repeated("plus Initiative", 10), Repeated("plus Vitesse", 2),
+          Repeated("plus Chance", 18)}) {
         road.insert(road.end(), part.begin(), part.end());
     }
-    for (const char* box : {"magie Blanc 1", "magie Blanc 2", "magie Vert 1", "magie Vert 2",
-                            "magie Vert 3"}) {
+    for (const char* box :
+         {"magie Blanc 1", "magie Blanc 2", "magie Vert 1", "magie Vert 2", "magie Vert 3"}) {
         road.emplace_back(box);
     }
     EXPECT_EQ(hero.DoneNames(), road);
@@ -280,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MagicPastTheBalance",
                 CodeOf(Confirmed(Race::Voleur, {4, 7, 9, 54, 10, 16}, {}, {0, 0, 1, 0, 0})),
                 kImpossible + "Voleur/Voleuse avec Noir au niveau 1, plus aucun demi-point"},
-        Refusal{"Miscopied", "1B8D-1BG6-WX8", "code mal recopié : le 11e signe semble faux : « 8 »"},
+        Refusal{"Miscopied", "1B8D-1BG6-WX8",
+                "code mal recopié : le 11e signe semble faux : « 8 »"},
         Refusal{"NoCodeAtAll", "bonjour",
                 "code mal recopié : « u » ne peut pas figurer dans un code"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -88,7 +88,9 @@ TEST(Play, RulesKeepTheirBounds) {
         {"GearEditedPastEnd", [](auto& s) { return s.EditGear(2, "x"); },
          "il n'y a pas de ligne d'équipement n° 3"},
         {"JournalWritten",
-         [](auto& s) { return s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn"); },
+         [](auto& s) {
+             return s.AddToJournal("2026-12-31", "Partie du 31 décembre : le pont de Vorn");
+         },
          ""},
         {"JournalLeapDay", [](auto& s) { return s.AddToJournal("2028-02-29", "x"); }, ""},
         {"JournalNoSuchDay", [](auto& s) { return s.AddToJournal("2027-02-29", "x"); },
@@ -166,11 +168,26 @@ TEST(Play, StepsAreUndoneAndRedoneAndNeverTouchTheBuild) {
     std::vector<std::string> words;
     for (int i = 0; i < 100; ++i) {
         switch (i % 5) {
-            case 0: ASSERT_EQ(s.SetHitPoints(i % s.MaxHitPoints()), ""); words.push_back("points de vie"); break;
-            case 1: ASSERT_EQ(s.SetPurse(i), ""); words.push_back("bourse"); break;
-            case 2: ASSERT_EQ(s.SetExperience(i * 10), ""); words.push_back("expérience"); break;
-            case 3: ASSERT_EQ(s.AddGear("Objet " + std::to_string(i)), ""); words.push_back("équipement"); break;
-            case 4: ASSERT_EQ(s.AddToJournal("2026-12-31", "Soir " + std::to_string(i)), ""); words.push_back("journal"); break;
+            case 0:
+                ASSERT_EQ(s.SetHitPoints(i % s.MaxHitPoints()), "");
+                words.push_back("points de vie");
+                break;
+            case 1:
+                ASSERT_EQ(s.SetPurse(i), "");
+                words.push_back("bourse");
+                break;
+            case 2:
+                ASSERT_EQ(s.SetExperience(i * 10), "");
+                words.push_back("expérience");
+                break;
+            case 3:
+                ASSERT_EQ(s.AddGear("Objet " + std::to_string(i)), "");
+                words.push_back("équipement");
+                break;
+            case 4:
+                ASSERT_EQ(s.AddToJournal("2026-12-31", "Soir " + std::to_string(i)), "");
+                words.push_back("journal");
+                break;
         }
         if (seen.back() == s.Play()) {
             // A value the same as before takes no step.
@@ -273,34 +290,48 @@ TEST(Play, BadPlayPartsAreRefused) {
     const std::string kWhere = "le jeu du héros (« play ») : ";
     const std::vector<Case> cases{
         {"NotAnObject", Json::array(), kWhere + "ce n'est pas un objet"},
-        {"HitPointsPastMax", {{"hitPoints", max + 1}},
+        {"HitPointsPastMax",
+         {{"hitPoints", max + 1}},
          kWhere + "les points de vie vont de 0 à " + std::to_string(max)},
-        {"HitPointsNegative", {{"hitPoints", -1}},
+        {"HitPointsNegative",
+         {{"hitPoints", -1}},
          kWhere + "les points de vie vont de 0 à " + std::to_string(max)},
-        {"HitPointsFraction", {{"hitPoints", 1.5}},
+        {"HitPointsFraction",
+         {{"hitPoints", 1.5}},
          kWhere + "les points de vie (« hitPoints ») ne sont pas un nombre entier"},
         {"PurseNegative", {{"purse", -1}}, kWhere + "la bourse ne peut pas être négative"},
         {"PursePast64Bits", Json::parse(R"({"purse": 99999999999999999999})"),
          kWhere + "la bourse (« purse ») n'est pas un nombre entier"},
-        {"PurseHuge", {{"purse", 18446744073709551615ull}},
+        {"PurseHuge",
+         {{"purse", 18446744073709551615ull}},
          kWhere + "la bourse ne peut pas dépasser 999\u202f999\u202f999"},
-        {"ExperienceText", {{"experience", "12"}},
+        {"ExperienceText",
+         {{"experience", "12"}},
          kWhere + "l'expérience (« experience ») n'est pas un nombre entier"},
-        {"GearNotAList", {{"gear", "épée"}}, kWhere + "l'équipement (« gear ») n'est pas une liste"},
+        {"GearNotAList",
+         {{"gear", "épée"}},
+         kWhere + "l'équipement (« gear ») n'est pas une liste"},
         {"GearTooMany", {{"gear", manyGear}}, kWhere + "l'équipement a plus de 500 lignes"},
-        {"GearLineNotText", {{"gear", {"a", 3}}},
+        {"GearLineNotText",
+         {{"gear", {"a", 3}}},
          kWhere + "la ligne d'équipement n° 2 n'est pas un texte"},
-        {"GearLineTooLong", {{"gear", {longLine}}},
+        {"GearLineTooLong",
+         {{"gear", {longLine}}},
          kWhere + "la ligne d'équipement dépasse 500 caractères (ligne n° 1)"},
-        {"GearLineTwoLines", {{"gear", {"a\nb"}}},
+        {"GearLineTwoLines",
+         {{"gear", {"a\nb"}}},
          kWhere + "la ligne d'équipement contient un caractère de contrôle (n° 2) (ligne n° 1)"},
-        {"JournalTooMany", {{"journal", manyEntries}},
+        {"JournalTooMany",
+         {{"journal", manyEntries}},
          kWhere + "le journal a plus de 10\u202f000 entrées"},
-        {"JournalEntryNoDate", {{"journal", {{{"text", "x"}}}}},
+        {"JournalEntryNoDate",
+         {{"journal", {{{"text", "x"}}}}},
          kWhere + "l'entrée du journal n° 1 n'a pas de date (« date ») et de texte (« text »)"},
-        {"JournalBadDate", {{"journal", {{{"date", "2026-13-01"}, {"text", "x"}}}}},
+        {"JournalBadDate",
+         {{"journal", {{{"date", "2026-13-01"}, {"text", "x"}}}}},
          kWhere + "la date « 2026-13-01 » n'existe pas (entrée n° 1)"},
-        {"JournalTextTooLong", {{"journal", {{{"date", "2026-12-31"}, {"text", longLine}}}}},
+        {"JournalTextTooLong",
+         {{"journal", {{{"date", "2026-12-31"}, {"text", longLine}}}}},
          kWhere + "l'entrée du journal dépasse 500 caractères (entrée n° 1)"},
     };
     for (const Case& c : cases) {

@@ -63,13 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
 // control character or broken UTF-8 is refused.
 INSTANTIATE_TEST_SUITE_P(
     Notes, WordsCheck,
-    testing::Values(
-        WordsCase{"LinesAndTabs", kNotes, "a\r\nb\rc\n\td", "a\nb\nc\n\td", ""},
-        WordsCase{"TenThousand", kNotes, Repeat("ê", 10'000), Repeat("ê", 10'000), ""},
-        WordsCase{"OnePast", kNotes, Repeat("ê", 10'001), "", "10\u202f000 caractères"},
-        WordsCase{"Nul", kNotes, std::string("a\0b", 3), "", "caractère de contrôle"},
-        WordsCase{"Escape", kNotes, "a\x1b[31m", "", "caractère de contrôle"},
-        WordsCase{"Surrogate", kNotes, "\xED\xA0\x80", "", "UTF-8"}),
+    testing::Values(WordsCase{"LinesAndTabs", kNotes, "a\r\nb\rc\n\td", "a\nb\nc\n\td", ""},
+                    WordsCase{"TenThousand", kNotes, Repeat("ê", 10'000), Repeat("ê", 10'000), ""},
+                    WordsCase{"OnePast", kNotes, Repeat("ê", 10'001), "", "10\u202f000 caractères"},
+                    WordsCase{"Nul", kNotes, std::string("a\0b", 3), "", "caractère de contrôle"},
+                    WordsCase{"Escape", kNotes, "a\x1b[31m", "", "caractère de contrôle"},
+                    WordsCase{"Surrogate", kNotes, "\xED\xA0\x80", "", "UTF-8"}),
     [](const auto& info) { return info.param.label; });
 
 struct CleanCase {

@@ -81,8 +81,10 @@ TEST_P(RaceBounds, TheAttackWithinTheRacesCostBounds) {
     int loaded = 0;
     for (int count = rules::attack::kMinCount; count <= rules::attack::kMaxCount; ++count) {
         for (const int faces : rules::attack::kFacesLadder) {
-            for (int bonus = -rules::attack::kMaxBonus; bonus <= rules::attack::kMaxBonus; ++bonus) {
-                const AttackDice dice{count, faces, bonus < 0 ? '-' : '+', bonus < 0 ? -bonus : bonus};
+            for (int bonus = -rules::attack::kMaxBonus; bonus <= rules::attack::kMaxBonus;
+                 ++bonus) {
+                const AttackDice dice{count, faces, bonus < 0 ? '-' : '+',
+                                      bonus < 0 ? -bonus : bonus};
                 const int cost = rules::attack::AttackCost(dice);
                 HeroContent hero = AtMinima(GetParam());
                 hero.attack = dice;
@@ -122,8 +124,6 @@ TEST_P(RaceBounds, TheMagicUpToTheRacesPoints) {
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceBounds,
                          ::testing::Values(Race::Magicien, Race::Homme, Race::Barbare, Race::Troll,
                                            Race::Nain, Race::Elfe, Race::Voleur, Race::Fee),
-                         [](const auto& info) {
-                             return std::string(hero::RaceWord(info.param));
-                         });
+                         [](const auto& info) { return std::string(hero::RaceWord(info.param)); });
 
 }  // namespace

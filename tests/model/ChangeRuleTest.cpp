@@ -138,11 +138,11 @@ TEST_F(ChangeChain, CaptionOfAButtonOrFrameIsStoredOnly) {
 // The front end redraws what TakeChanged names: each changed control once, in the order of its
 // first change, and nothing for writes that stored the value already there.
 TEST_F(ChangeChain, TakeChangedNamesEachChangedControlOnceInOrder) {
-    m.SetEnabled(Id("Button1"), true);     // already enabled
-    m.SetCaption(Id("Value"), "0");        // already "0"
-    m.SetCaption(Id("Seven"), "9");        // Seven, then Minimum and Value in its chain
+    m.SetEnabled(Id("Button1"), true);  // already enabled
+    m.SetCaption(Id("Value"), "0");     // already "0"
+    m.SetCaption(Id("Seven"), "9");     // Seven, then Minimum and Value in its chain
     m.SetVisible(Id("Button2"), false);
-    m.SetCaption(Id("Seven"), "10");       // Seven again; the chain writes the same "3"
+    m.SetCaption(Id("Seven"), "10");  // Seven again; the chain writes the same "3"
     const auto ids = m.TakeChanged();
     std::vector<std::string_view> names;
     for (ControlId id : ids) names.push_back(m[id].Name());

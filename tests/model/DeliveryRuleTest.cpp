@@ -35,8 +35,8 @@ class Delivery : public ::testing::Test {
 protected:
     Delivery() {
         clickLog.clear();
-        for (std::string_view name :
-             {"Button1", "Box1", "OptionA", "OptionB", "OptionC", "OptionX", "OptionY", "Button2"}) {
+        for (std::string_view name : {"Button1", "Box1", "OptionA", "OptionB", "OptionC", "OptionX",
+                                      "OptionY", "Button2"}) {
             m.Bind(Id(name), Event::Click, RecordClick, Id(name).index);
         }
     }
@@ -133,8 +133,8 @@ TEST_P(FrameGate, ClickTakenOnlyWhenControlAndFrameAreEnabledAndVisible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFlags, FrameGate,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool(),
-                                            ::testing::Bool(), ::testing::Bool(),
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
+                                            ::testing::Bool(),
                                             ::testing::Values("Button1", "Box1", "OptionB")));
 
 // A control placed on the window itself answers to its own flags only.

@@ -19,7 +19,8 @@ TEST(BuiltInFaces, CarryTheirLicenceWhole) {
     EXPECT_EQ(licence, QString::fromUtf8(file.readAll()));
     EXPECT_TRUE(licence.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
     for (std::string_view family : {faces::kSans, faces::kMono}) {
-        const QString name = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+        const QString name =
+            QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
         EXPECT_TRUE(QFontDatabase::hasFamily(name)) << family;
         EXPECT_TRUE(licence.contains(name)) << family;
     }

@@ -49,9 +49,9 @@ struct Case {
     // aelys.veldranox and other.veldranox (heroes), notes.txt (the player's) and kept.json (a
     // hero saved under a .json name).
     std::vector<std::string> args;
-    std::string written;  // the file that holds the export afterwards ("-": standard output)
+    std::string written;   // the file that holds the export afterwards ("-": standard output)
     std::string expected;  // what it holds
-    std::string mention;  // when nothing is written: what standard error says
+    std::string mention;   // when nothing is written: what standard error says
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
 
@@ -68,7 +68,8 @@ TEST_P(ExportCommand, WritesTheExportOrSaysWhyNot) {
     WriteFile(folder.File("notes.txt"), "Acheter du pain.\n");
     WriteFile(folder.File("kept.json"), aelys.file);
     std::vector<std::pair<std::string, std::string>> before;
-    for (const std::string& name : folder.Names()) before.emplace_back(name, ReadFile(folder.File(name)));
+    for (const std::string& name : folder.Names())
+        before.emplace_back(name, ReadFile(folder.File(name)));
     std::vector<std::string> args{"--export"};
     for (std::string arg : c.args) {
         if (arg.starts_with('@')) arg = folder.Path() + arg.substr(1);
@@ -99,33 +100,64 @@ std::string JsonOf(std::vector<hero::ExportedHero> heroes) { return hero::Export
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportCommand,
     testing::Values(
-        Case{"JsonOfAFile", {"json", "@/aelys.json", "@/aelys.veldranox"}, "aelys.json",
-             JsonOf({Aelys().exported}), ""},
+        Case{"JsonOfAFile",
+             {"json", "@/aelys.json", "@/aelys.veldranox"},
+             "aelys.json",
+             JsonOf({Aelys().exported}),
+             ""},
         Case{"PartyIsAnArray",
              {"json", "@/groupe.JSON", "@/aelys.veldranox", "1000-3E1K-8H1", "@/other.veldranox"},
-             "groupe.JSON", JsonOf({Aelys().exported, OfCode("1000-3E1K-8H1"), Aelys().exported}),
+             "groupe.JSON",
+             JsonOf({Aelys().exported, OfCode("1000-3E1K-8H1"), Aelys().exported}),
              ""},
-        Case{"TextToStandardOutput", {"texte", "-", "1b8d 1bg6 wx9"}, "-",
+        Case{"TextToStandardOutput",
+             {"texte", "-", "1b8d 1bg6 wx9"},
+             "-",
              [] {
                  const hero::ExportedHero h = OfCode("1B8D-1BG6-WX9");
                  return hero::ExportText({&h, 1});
              }(),
              ""},
-        Case{"ActorOfAFile", {"foundry", "@/aelys.acteur.json", "@/aelys.veldranox"},
-             "aelys.acteur.json", hero::ExportFoundry(Aelys().exported), ""},
-        Case{"OutputIsAnotherHero", {"json", "@/other.veldranox", "@/aelys.veldranox"}, "", "",
+        Case{"ActorOfAFile",
+             {"foundry", "@/aelys.acteur.json", "@/aelys.veldranox"},
+             "aelys.acteur.json",
+             hero::ExportFoundry(Aelys().exported),
+             ""},
+        Case{"OutputIsAnotherHero",
+             {"json", "@/other.veldranox", "@/aelys.veldranox"},
+             "",
+             "",
              "ne finit pas par .json"},
-        Case{"HeroSavedAsJson", {"json", "@/kept.json", "@/aelys.veldranox"}, "", "",
+        Case{"HeroSavedAsJson",
+             {"json", "@/kept.json", "@/aelys.veldranox"},
+             "",
+             "",
              "n'est pas un export JSON"},
-        Case{"PlayersText", {"texte", "@/notes.txt", "@/aelys.veldranox"}, "", "",
+        Case{"PlayersText",
+             {"texte", "@/notes.txt", "@/aelys.veldranox"},
+             "",
+             "",
              "n'est pas un texte exporté"},
-        Case{"OutputIsTheHero", {"json", "@/aelys.veldranox", "@/aelys.veldranox"}, "", "",
+        Case{"OutputIsTheHero",
+             {"json", "@/aelys.veldranox", "@/aelys.veldranox"},
+             "",
+             "",
              "ne finit pas par .json"},
-        Case{"PartyForFoundry", {"foundry", "@/g.json", "@/aelys.veldranox", "1B8D-1BG6-WX9"},
-             "", "", "un acteur par fichier"},
-        Case{"UnknownFormat", {"pdf", "@/a.pdf", "@/aelys.veldranox"}, "", "", "texte, json ou foundry"},
+        Case{"PartyForFoundry",
+             {"foundry", "@/g.json", "@/aelys.veldranox", "1B8D-1BG6-WX9"},
+             "",
+             "",
+             "un acteur par fichier"},
+        Case{"UnknownFormat",
+             {"pdf", "@/a.pdf", "@/aelys.veldranox"},
+             "",
+             "",
+             "texte, json ou foundry"},
         Case{"MissingHero", {"json", "@/a.json"}, "", "", "--export texte|json|foundry"},
-        Case{"RefusedCode", {"json", "@/a.json", "@/aelys.veldranox", "1B8D-1BG6-WX8"}, "", "",
+        Case{"RefusedCode",
+             {"json", "@/a.json", "@/aelys.veldranox", "1B8D-1BG6-WX8"},
+             "",
+             "",
              "code mal recopié"}),
     [](const auto& info) { return info.param.label; });
 
@@ -145,11 +177,13 @@ TEST(ExportCommandAgain, AnEarlierExportIsReplaced) {
 // A reader that goes away early, or a closed standard output, is a reason and status 1, never
 // a death by SIGPIPE.
 TEST(ExportCommandAgain, StandardOutputThatFails) {
-    for (const tool_test::Output output : {tool_test::Output::ReaderGone, tool_test::Output::Closed}) {
-        const tool_test::ToolRun run = tool_test::RunTool(
-            kProgram, "",
-            {.args = {"--export", "texte", "-", "1B8D-1BG6-WX9"}, .stdoutIs = output,
-             .defaultSigpipe = true});
+    for (const tool_test::Output output :
+         {tool_test::Output::ReaderGone, tool_test::Output::Closed}) {
+        const tool_test::ToolRun run =
+            tool_test::RunTool(kProgram, "",
+                               {.args = {"--export", "texte", "-", "1B8D-1BG6-WX9"},
+                                .stdoutIs = output,
+                                .defaultSigpipe = true});
         EXPECT_EQ(run.signal, 0);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("la sortie standard refuse l'export"), std::string::npos) << run.err;

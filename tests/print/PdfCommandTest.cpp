@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::vector<std::string>{"--pdf", f.Path(), f.File("fiche.pdf")};
                     },
                     false},
-        CommandCase{"NotJson", [](const TempFolder& f) { return PdfOf(f, "{\"format\":"); },
-                    false},
+        CommandCase{"NotJson", [](const TempFolder& f) { return PdfOf(f, "{\"format\":"); }, false},
         CommandCase{"SummaryTamperedWith",
                     [](const TempFolder& f) {
                         std::string text = ElfeFile();
@@ -315,8 +314,7 @@ TEST_P(PartyPdf, HasTheRowsAndPagesOrNamesTheRefused) {
         const auto lines = run.ErrLines();
         ASSERT_EQ(lines.size(), c.refused.size()) << run.err;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u)
-                << lines[i];
+            EXPECT_EQ(lines[i].rfind("veldranox : « " + c.refused[i] + " » : ", 0), 0u) << lines[i];
         }
         EXPECT_EQ(folder.Names(), before) << "a PDF was written";
         return;
@@ -342,17 +340,17 @@ TEST_P(PartyPdf, HasTheRowsAndPagesOrNamesTheRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Party, PartyPdf,
-    testing::Values(
-        PartyCase{"FilesAndCodes",
-                  {"FinishedElfe", "1000-03KT-1AG", "FinishedFeeWithoutAttack", "FreshSheet",
-                   "1b8d 1bg6 wx9"}},
-        PartyCase{"OneHero", {"FinishedNain"}},
-        PartyCase{"PdfLastAfterHeroes", {"FinishedHomme", "FinishedVoleur"}, {}, true},
-        PartyCase{"OneRefusedByTheRules",
-                  {"FinishedElfe", "1000-00BC-GF4", "FinishedBarbare"}, {"1000-00BC-GF4"}},
-        PartyCase{"EveryRefusedNamed",
-                  {"1B8D-1BG6-WX8", "FinishedElfe", "absent.veldranox"},
-                  {"1B8D-1BG6-WX8", "absent.veldranox"}}),
+    testing::Values(PartyCase{"FilesAndCodes",
+                              {"FinishedElfe", "1000-03KT-1AG", "FinishedFeeWithoutAttack",
+                               "FreshSheet", "1b8d 1bg6 wx9"}},
+                    PartyCase{"OneHero", {"FinishedNain"}},
+                    PartyCase{"PdfLastAfterHeroes", {"FinishedHomme", "FinishedVoleur"}, {}, true},
+                    PartyCase{"OneRefusedByTheRules",
+                              {"FinishedElfe", "1000-00BC-GF4", "FinishedBarbare"},
+                              {"1000-00BC-GF4"}},
+                    PartyCase{"EveryRefusedNamed",
+                              {"1B8D-1BG6-WX8", "FinishedElfe", "absent.veldranox"},
+                              {"1B8D-1BG6-WX8", "absent.veldranox"}}),
     [](const auto& info) { return info.param.label; });
 
 // The first argument ends in ".pdf" and so does the last: the first is the PDF to write, as
@@ -363,9 +361,8 @@ TEST(PartyPdfArguments, FirstPdfWinsOverTheLast) {
     tool_test::ToolRun run;
     {
         NoDisplay noDisplay;
-        run = tool_test::RunTool(kProgram, "",
-                                 {.args = {"--pdf", folder.File("groupe.pdf"),
-                                           folder.File("aelys.pdf")}});
+        run = tool_test::RunTool(
+            kProgram, "", {.args = {"--pdf", folder.File("groupe.pdf"), folder.File("aelys.pdf")}});
     }
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const print_test::PdfReading pdf = print_test::ReadPdf(folder.File("groupe.pdf"));
@@ -389,9 +386,9 @@ TEST(PartyPdfArguments, FileNotesOnThePageAndPartyOnStandardOutput) {
     tool_test::ToolRun run;
     {
         NoDisplay noDisplay;
-        run = tool_test::RunTool(kProgram, "",
-                                 {.args = {"--pdf", folder.File("nain.veldranox"),
-                                           folder.File("nain.pdf")}});
+        run = tool_test::RunTool(
+            kProgram, "",
+            {.args = {"--pdf", folder.File("nain.veldranox"), folder.File("nain.pdf")}});
     }
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = print_test::Flatten(print_test::ReadPdf(folder.File("nain.pdf")).text);
@@ -400,9 +397,8 @@ TEST(PartyPdfArguments, FileNotesOnThePageAndPartyOnStandardOutput) {
 
     {
         NoDisplay noDisplay;
-        run = tool_test::RunTool(kProgram, "",
-                                 {.args = {"--pdf", folder.File("nain.veldranox"),
-                                           "1B8D-1BG6-WX9", "-"}});
+        run = tool_test::RunTool(
+            kProgram, "", {.args = {"--pdf", folder.File("nain.veldranox"), "1B8D-1BG6-WX9", "-"}});
     }
     ASSERT_EQ(run.exitCode, 0) << run.err;
     testing_support::WriteFile(folder.File("out.pdf"), run.out);
@@ -438,9 +434,9 @@ TEST_P(PdfOutputRule, NeverOverAFileThatIsNotAPdf) {
     tool_test::ToolRun run;
     {
         NoDisplay noDisplay;
-        run = tool_test::RunTool(kProgram, "",
-                                 {.args = {"--pdf", folder.File("hero.veldranox"),
-                                           folder.File("old.pdf")}});
+        run = tool_test::RunTool(
+            kProgram, "",
+            {.args = {"--pdf", folder.File("hero.veldranox"), folder.File("old.pdf")}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         std::vector<std::string> args{"--pdf"};
         for (std::string arg : c.args) {
@@ -471,16 +467,21 @@ TEST_P(PdfOutputRule, NeverOverAFileThatIsNotAPdf) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, PdfOutputRule,
     testing::Values(
-        OutputCase{"AnotherHeroLast", {"@/hero.veldranox", "@/other.veldranox"}, "",
+        OutputCase{"AnotherHeroLast",
+                   {"@/hero.veldranox", "@/other.veldranox"},
+                   "",
                    "aucun PDF n'est écrit"},
-        OutputCase{"CodeThenAHero", {"1B8D-1BG6-WX9", "@/other.veldranox"}, "",
-                   "aucun PDF n'est écrit"},
+        OutputCase{
+            "CodeThenAHero", {"1B8D-1BG6-WX9", "@/other.veldranox"}, "", "aucun PDF n'est écrit"},
         OutputCase{"ThreeHeroesNoPdf",
-                   {"@/hero.veldranox", "1B8D-1BG6-WX9", "@/other.veldranox"}, "",
+                   {"@/hero.veldranox", "1B8D-1BG6-WX9", "@/other.veldranox"},
+                   "",
                    "aucun PDF n'est écrit"},
-        OutputCase{"TextNamedPdf", {"@/hero.veldranox", "@/notes.pdf"}, "",
-                   "existe et n'est pas un PDF"},
-        OutputCase{"HeroSavedAsPdf", {"@/saved.pdf", "@/other.veldranox"}, "",
+        OutputCase{
+            "TextNamedPdf", {"@/hero.veldranox", "@/notes.pdf"}, "", "existe et n'est pas un PDF"},
+        OutputCase{"HeroSavedAsPdf",
+                   {"@/saved.pdf", "@/other.veldranox"},
+                   "",
                    "existe et n'est pas un PDF"},
         OutputCase{"EarlierPdf", {"@/hero.veldranox", "@/old.pdf"}, "old.pdf", ""},
         OutputCase{"EmptyFile", {"@/empty.pdf", "@/hero.veldranox"}, "empty.pdf", ""},

@@ -23,8 +23,8 @@ using forms::Race;
 using print_test::Flatten;
 using print_test::PdfReading;
 using print_test::ReadPdf;
-using testing_support::TempFolder;
 using testing_support::HeroRecipe;
+using testing_support::TempFolder;
 
 hero::SheetContent SheetContentOf(const HeroRecipe& recipe, std::string_view name) {
     session::Sheet sheet;
@@ -68,8 +68,8 @@ void ExpectEveryValue(const PdfReading& pdf, const hero::SheetContent& c) {
     EXPECT_TRUE(SomeLineHolds(lines, "Demi-points restants " + c.demiPoints));
     EXPECT_TRUE(SomeLineHolds(lines, "Points de magie restants " + c.magicPoints));
     // The areas the player fills in at the table, by their headings.
-    for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
-                                "NOTES"}) {
+    for (const char* heading :
+         {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT", "NOTES"}) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
     }
 }
@@ -135,9 +135,10 @@ TEST(SheetPage, LetterPaperHoldsTheLongestHero) {
     const std::string text = Flatten(pdf.text);
     EXPECT_NE(text.find(Flatten(content.description)), std::string::npos) << text;
     EXPECT_NE(text.find(Flatten(content.verdict)), std::string::npos) << text;
-    EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos) << "the name was not cut short: " << text;
-    for (const char* heading : {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT",
-                                "NOTES"}) {
+    EXPECT_NE(text.find("WWWWWWWWWW…"), std::string::npos)
+        << "the name was not cut short: " << text;
+    for (const char* heading :
+         {"POINTS DE VIE ACTUELS", "BOURSE", "EXPÉRIENCE", "ÉQUIPEMENT", "NOTES"}) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
     }
 }
@@ -204,14 +205,14 @@ TEST_P(NotesOnPaper, FitTheAreaOrGoOnOverMorePages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, NotesOnPaper,
-    testing::Values(
-        NotesCase{"ShortOnA4", "Épée de son père.\nDoit 3 pièces à Garn.\n", QPageSize::A4, 1},
-        NotesCase{"ShortOnLetter", "Épée de son père.\nDoit 3 pièces à Garn.", QPageSize::Letter,
-                  1},
-        NotesCase{"OneWordLongerThanTheLine", std::string(120, 'x'), QPageSize::A4, 1},
-        NotesCase{"LongOnA4", Words(400, "mot"), QPageSize::A4, 2},
-        NotesCase{"LongOnLetter", Words(400, "mot"), QPageSize::Letter, 2},
-        NotesCase{"ThreePagesOfLines", Words(70, "ligne", '\n'), QPageSize::A4, 3}),
+    testing::Values(NotesCase{"ShortOnA4", "Épée de son père.\nDoit 3 pièces à Garn.\n",
+                              QPageSize::A4, 1},
+                    NotesCase{"ShortOnLetter", "Épée de son père.\nDoit 3 pièces à Garn.",
+                              QPageSize::Letter, 1},
+                    NotesCase{"OneWordLongerThanTheLine", std::string(120, 'x'), QPageSize::A4, 1},
+                    NotesCase{"LongOnA4", Words(400, "mot"), QPageSize::A4, 2},
+                    NotesCase{"LongOnLetter", Words(400, "mot"), QPageSize::Letter, 2},
+                    NotesCase{"ThreePagesOfLines", Words(70, "ligne", '\n'), QPageSize::A4, 3}),
     [](const auto& info) { return info.param.label; });
 
 // Any paper but Letter is taken as A4, which the page is laid out for.
@@ -237,7 +238,8 @@ TEST(PdfExport, ReplacesAnOlderFileWhole) {
     TempFolder folder;
     const std::string path = folder.File("fiche.pdf");
     testing_support::WriteFile(path, "an older file");
-    ASSERT_EQ(print::ExportPdf(path, SheetContentOf(testing_support::SampleHeroes().back(), "Arn")), "");
+    ASSERT_EQ(print::ExportPdf(path, SheetContentOf(testing_support::SampleHeroes().back(), "Arn")),
+              "");
     const PdfReading pdf = ReadPdf(path);
     EXPECT_EQ(pdf.error, "");
     EXPECT_EQ(pdf.Info("Title"), "Arn");

@@ -10,8 +10,7 @@ namespace print_test {
 
 namespace {
 
-std::string Run(const std::string& tool, const std::vector<std::string>& args,
-                std::string& error) {
+std::string Run(const std::string& tool, const std::vector<std::string>& args, std::string& error) {
     const tool_test::ToolRun run = tool_test::RunTool("/usr/bin/" + tool, "", {.args = args});
     if (run.timedOut || run.signal != 0 || run.exitCode != 0) {
         error += tool + " failed (" + std::to_string(run.exitCode) + "): " + run.err + "\n";
@@ -40,7 +39,8 @@ PdfReading ReadPdf(const std::string& path) {
     std::istringstream lines(Run("pdffonts", {path}, r.error));
     std::string line;
     // Two lines of headings, then one line per font.
-    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {}
+    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
+    }
     while (std::getline(lines, line)) {
         if (!line.empty()) r.fonts.push_back(line);
     }

@@ -375,11 +375,22 @@ TEST(PrintActions, ExportNeverReplacesAFileThatIsNoPdf) {
 // them, "Fermer", and round to the page again; Shift+Tab goes back the same way. With one
 // page, the buttons that turn pages are greyed and Tab passes over them.
 TEST(PrintActions, PreviewTabOrderGoesFromPrintToClose) {
-    const QStringList expected{
-        "Page de la fiche", "Imprimer", "Mise en page", "Ajuster la largeur", "Ajuster la page",
-        "Zoom", "Zoom arrière", "Zoom avant", "Portrait", "Paysage", "Numéro de la page",
-        "Afficher une seule page", "Afficher deux pages",
-        "Afficher un aperçu de toutes les pages", "Fermer", "Page de la fiche"};
+    const QStringList expected{"Page de la fiche",
+                               "Imprimer",
+                               "Mise en page",
+                               "Ajuster la largeur",
+                               "Ajuster la page",
+                               "Zoom",
+                               "Zoom arrière",
+                               "Zoom avant",
+                               "Portrait",
+                               "Paysage",
+                               "Numéro de la page",
+                               "Afficher une seule page",
+                               "Afficher deux pages",
+                               "Afficher un aperçu de toutes les pages",
+                               "Fermer",
+                               "Page de la fiche"};
     bool seen = false;
     QStringList forward;
     QStringList backward;

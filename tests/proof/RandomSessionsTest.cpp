@@ -21,8 +21,8 @@ class RandomShard : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(RandomShard, KeepsEveryInvariantAfterEveryClick) {
     const explore::RandomResult r =
         explore::RunRandomSessions({.seed = GetParam(), .actions = kActionsPerShard});
-    ASSERT_FALSE(r.failure) << r.failure->violation.invariant << ": "
-                            << r.failure->violation.detail << "\n"
+    ASSERT_FALSE(r.failure) << r.failure->violation.invariant << ": " << r.failure->violation.detail
+                            << "\n"
                             << explore::ReplayScript(r.failure->clicks, "random session");
     EXPECT_EQ(r.actions, kActionsPerShard);
     EXPECT_GT(r.sessions, 10u);

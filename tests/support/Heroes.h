@@ -18,11 +18,11 @@ using session::Sheet;
 // A hero to build by clicks, described by what the player aims for rather than click by
 // click, so that one table covers every race.
 struct HeroRecipe {
-    std::string_view label;           // names the case: "FinishedElfe"
+    std::string_view label;                      // names the case: "FinishedElfe"
     std::optional<model::ControlId> raceOption;  // none: the sheet is left as "OK" opens it
-    bool attack = false;              // buy the cheapest dice of one die that the race allows
-    std::array<int, 5> magic{};       // the boxes to tick in each colour's row
-    bool finish = false;              // then spend what is left on the attributes, in order
+    bool attack = false;         // buy the cheapest dice of one die that the race allows
+    std::array<int, 5> magic{};  // the boxes to tick in each colour's row
+    bool finish = false;         // then spend what is left on the attributes, in order
 };
 void PrintTo(const HeroRecipe& recipe, std::ostream* out);
 

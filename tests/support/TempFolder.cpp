@@ -12,7 +12,8 @@
 namespace testing_support {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veldranox-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "veldranox-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
 }

@@ -51,10 +51,9 @@ TEST(ActionWords, AreTheClicksOfTheirControls) {
         "moins PointDeVie\nattaque\ndes nombre +\ndes faces +\nvalider-attaque\nmagie Blanc 1\n"
         "magie Blanc 3\nplus\nplus Agilite\nget Label14 Caption\nget Command13 Caption\n"
         "history\n");
-    EXPECT_EQ(run.ErrLines(),
-              (std::vector<std::string>{Refused(1, "the hero sheet is not open"),
-                                        Refused(14, "unknown command 'plus'"),
-                                        Refused(15, "unknown command 'plus'")}));
+    EXPECT_EQ(run.ErrLines(), (std::vector<std::string>{Refused(1, "the hero sheet is not open"),
+                                                        Refused(14, "unknown command 'plus'"),
+                                                        Refused(15, "unknown command 'plus'")}));
     EXPECT_EQ(run.OutLines(),
               (std::vector<std::string>{
                   kShow1, kShow2, kUnload1, Got("Label14", "Caption", "\"3\""),
@@ -65,8 +64,7 @@ TEST(ActionWords, AreTheClicksOfTheirControls) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
-const std::string kConfirmedTroll =
-    R"({"actions":["race Troll","valider-troll"],"undone":[]})";
+const std::string kConfirmedTroll = R"({"actions":["race Troll","valider-troll"],"undone":[]})";
 
 // A confirmed Troll's code loads as a confirmed Troll: FICHE shown, the race locked, the
 // magic open with its five points, the game master's step in its history.
@@ -92,12 +90,12 @@ TEST(ActionWords, TheGameMasterConfirmsTheTroll) {
     const ToolRun run = RunDriver(
         "click Command1\nconfirm-troll\nclick Option4\nclick Command1\nconfirm-troll\n"
         "confirm-troll\nhistory\nstate\nundo\nget Frame2 Visible\nvalider-troll\nconfirm-troll now\n"
-        "save " + path + "\nopen " + path + "\nhistory\n");
+        "save " +
+        path + "\nopen " + path + "\nhistory\n");
     EXPECT_EQ(run.ErrLines(),
-              (std::vector<std::string>{
-                  Refused(2, "the Troll is not selected (race Troll first)"),
-                  Refused(6, "the race is already confirmed"),
-                  Refused(12, "usage: confirm-troll")}));
+              (std::vector<std::string>{Refused(2, "the Troll is not selected (race Troll first)"),
+                                        Refused(6, "the race is already confirmed"),
+                                        Refused(12, "usage: confirm-troll")}));
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(Json::parse(lines[3]).at("event"), "message");
@@ -118,18 +116,29 @@ TEST(ActionWords, PathsQuotedOrToTheEndOfTheLine) {
     fs::create_directories(dir);
     const ToolRun run = RunDriver(
         "click Command1\nrace Elfe\n"
-        "save \"" + dir + "/Aelis \\\"la\\\" sage.veldranox\"  \n"
-        "save " + folder.Path() + "/un héros.veldranox   \n"
-        "open \"" + dir + "/Aelis \\\"la\\\" sage.veldranox\"\n"
-        "save \"" + dir + "/x\" y\n"
+        "save \"" +
+        dir +
+        "/Aelis \\\"la\\\" sage.veldranox\"  \n"
+        "save " +
+        folder.Path() +
+        "/un héros.veldranox   \n"
+        "open \"" +
+        dir +
+        "/Aelis \\\"la\\\" sage.veldranox\"\n"
+        "save \"" +
+        dir +
+        "/x\" y\n"
         "save \"\"\n"
-        "open \"" + dir + "\n"
+        "open \"" +
+        dir +
+        "\n"
         "history\n");
     EXPECT_EQ(run.ErrLines(),
               (std::vector<std::string>{Refused(6, "usage: save PATH (text after the quoted path)"),
                                         Refused(7, "usage: save PATH (an empty path)"),
-                                        Refused(8, "usage: open PATH (a quoted path without its "
-                                                   "closing quote)")}));
+                                        Refused(8,
+                                                "usage: open PATH (a quoted path without its "
+                                                "closing quote)")}));
     EXPECT_TRUE(fs::is_regular_file(dir + "/Aelis \"la\" sage.veldranox"));
     EXPECT_TRUE(fs::is_regular_file(folder.Path() + "/un héros.veldranox"));
     EXPECT_EQ(run.OutLines().back(), R"({"actions":["race Elfe"],"undone":[]})");
@@ -142,9 +151,15 @@ TEST(ActionWords, ExportPathsQuotedOrToTheEndOfTheLine) {
     fs::create_directories(dir);
     const ToolRun run = RunDriver(
         "click Command1\nrace Elfe\n"
-        "export texte \"" + dir + "/Aelis \\\"la\\\" sage.txt\"\n"
-        "export json " + folder.Path() + "/un héros.json  \n"
-        "export foundry \"" + dir + "/x.json\" y\n"
+        "export texte \"" +
+        dir +
+        "/Aelis \\\"la\\\" sage.txt\"\n"
+        "export json " +
+        folder.Path() +
+        "/un héros.json  \n"
+        "export foundry \"" +
+        dir +
+        "/x.json\" y\n"
         "export json\n");
     EXPECT_EQ(run.ErrLines(),
               (std::vector<std::string>{

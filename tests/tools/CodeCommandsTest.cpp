@@ -52,23 +52,26 @@ TEST(CodeCommands, CodeOfOneRunLoadsInAnother) {
 
 // What the code commands cannot do is refused like any line, and the hero stays as it was.
 TEST(CodeCommands, RefusedLinesChangeNothing) {
-    const ToolRun run = RunDriver("code\nload-code\nclick Command1\ncode now\nclick Option6\nclick Command1\n"
-                 "load-code 1000-0000-0B9\nload-code 1000-00BC-GF4\nload-code 1000-0000-OB8-U\n"
-                 "history\n");
+    const ToolRun run = RunDriver(
+        "code\nload-code\nclick Command1\ncode now\nclick Option6\nclick Command1\n"
+        "load-code 1000-0000-0B9\nload-code 1000-00BC-GF4\nload-code 1000-0000-OB8-U\n"
+        "history\n");
     EXPECT_EQ(run.ErrLines(),
               (std::vector<std::string>{
                   Refused(1, "the hero sheet is not open"), Refused(2, "usage: load-code CODE"),
                   Refused(4, "usage: code"),
-                  Refused(7, "refused code '1000-0000-0B9': code mal recopié : l'un des signes "
-                             "est faux, sans doute le 9e, le 10e ou le 11e"),
-                  Refused(8, "refused code '1000-00BC-GF4': héros impossible pour cette race : "
-                             "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"),
-                  Refused(9, "refused code '1000-0000-OB8-U': code mal recopié : « U » ne peut "
-                             "pas figurer dans un code")}));
-    EXPECT_EQ(run.OutLines(),
-              (std::vector<std::string>{
-                  kShow1, kShow2, kUnload1,
-                  R"({"actions":["race Elfe","valider-race"],"undone":[]})"}));
+                  Refused(7,
+                          "refused code '1000-0000-0B9': code mal recopié : l'un des signes "
+                          "est faux, sans doute le 9e, le 10e ou le 11e"),
+                  Refused(8,
+                          "refused code '1000-00BC-GF4': héros impossible pour cette race : "
+                          "Fée avec l'attaque 1D4+0, le bouton « Attaque » est grisé"),
+                  Refused(9,
+                          "refused code '1000-0000-OB8-U': code mal recopié : « U » ne peut "
+                          "pas figurer dans un code")}));
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{
+                                  kShow1, kShow2, kUnload1,
+                                  R"({"actions":["race Elfe","valider-race"],"undone":[]})"}));
     EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -8,8 +8,8 @@ ToolRun RunDriver(std::string_view script, const RunOptions& options) {
 }
 
 std::string Got(std::string_view control, std::string_view property, std::string_view value) {
-    return R"({"control":")" + std::string(control) + R"(","property":")" +
-           std::string(property) + R"(","value":)" + std::string(value) + "}";
+    return R"({"control":")" + std::string(control) + R"(","property":")" + std::string(property) +
+           R"(","value":)" + std::string(value) + "}";
 }
 
 std::string Refused(int line, std::string_view reason) {

@@ -53,19 +53,20 @@ TEST_F(HeroCommands, UndoRedoAndHistory) {
 
 // The hero's commands that cannot be done are refused like any line and change nothing.
 TEST_F(HeroCommands, WhatCannotBeDoneIsRefused) {
-    const ToolRun run = Run(
-        "undo\nnew\nhistory\nsave @/a.veldranox\nclick Command1\nundo\nredo\nundo now\n"
-        "save\nopen \"a b\nnew\nclick Option1\nnew\nredo\nget Label12 Caption\n");
-    EXPECT_EQ(run.ErrLines(),
-              (std::vector<std::string>{
-                  Refused(1, "the hero sheet is not open"), Refused(2, "the hero sheet is not open"),
-                  Refused(3, "the hero sheet is not open"), Refused(4, "the hero sheet is not open"),
-                  Refused(6, "nothing to undo"), Refused(7, "nothing to redo"),
-                  Refused(8, "usage: undo"), Refused(9, "usage: save PATH"),
-                  Refused(10, "usage: open PATH (a quoted path without its closing quote)"),
-                  Refused(14, "nothing to redo")}));
-    EXPECT_EQ(run.OutLines(),
-              (std::vector<std::string>{kShow1, kShow2, kUnload1, Got("Label12", "Caption", "\"80\"")}));
+    const ToolRun run =
+        Run("undo\nnew\nhistory\nsave @/a.veldranox\nclick Command1\nundo\nredo\nundo now\n"
+            "save\nopen \"a b\nnew\nclick Option1\nnew\nredo\nget Label12 Caption\n");
+    EXPECT_EQ(
+        run.ErrLines(),
+        (std::vector<std::string>{
+            Refused(1, "the hero sheet is not open"), Refused(2, "the hero sheet is not open"),
+            Refused(3, "the hero sheet is not open"), Refused(4, "the hero sheet is not open"),
+            Refused(6, "nothing to undo"), Refused(7, "nothing to redo"), Refused(8, "usage: undo"),
+            Refused(9, "usage: save PATH"),
+            Refused(10, "usage: open PATH (a quoted path without its closing quote)"),
+            Refused(14, "nothing to redo")}));
+    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kShow2, kUnload1,
+                                                        Got("Label12", "Caption", "\"80\"")}));
     EXPECT_FALSE(fs::exists(Path("a.veldranox")));
     EXPECT_EQ(run.exitCode, 1);
 }
@@ -87,9 +88,10 @@ TEST_F(HeroCommands, SavedHeroOpensInAnotherRun) {
     const ToolRun opened = Run("open @/Gimli.veldranox\nstate\nhistory\n");
     ASSERT_EQ(opened.err, "");
     EXPECT_EQ(opened.OutLines(),
-              (std::vector<std::string>{kShow1, kShow2, kUnload1, savedLines[3],
-                                        R"({"actions":["race Nain","valider-race","plus Endurance",)"
-                                        R"("attaque","des nombre +","des faces +","valider-attaque"],"undone":[]})"}));
+              (std::vector<std::string>{
+                  kShow1, kShow2, kUnload1, savedLines[3],
+                  R"({"actions":["race Nain","valider-race","plus Endurance",)"
+                  R"("attaque","des nombre +","des faces +","valider-attaque"],"undone":[]})"}));
     // Saved again, the hero keeps its name whatever the new file is called.
     const ToolRun again = Run("open @/Gimli.veldranox\nsave @/copy.veldranox\n");
     ASSERT_EQ(again.err, "");
@@ -105,9 +107,9 @@ TEST_F(HeroCommands, BadFilesAndFailedSavesChangeNothing) {
                R"("actions":[],"summary":{}})";
     }
     std::ofstream(Path("folder-is-a-file")) << "keep me";
-    const ToolRun run = Run(
-        "click Command1\nclick Option6\nopen @/bad.veldranox\nopen @/none.veldranox\n"
-        "save @/folder-is-a-file/x.veldranox\nhistory\n");
+    const ToolRun run =
+        Run("click Command1\nclick Option6\nopen @/bad.veldranox\nopen @/none.veldranox\n"
+            "save @/folder-is-a-file/x.veldranox\nhistory\n");
     const auto err = run.ErrLines();
     ASSERT_EQ(err.size(), 3u) << run.err;
     EXPECT_EQ(err[0], Refused(3, "refused '" + Path("bad.veldranox") +
@@ -127,9 +129,9 @@ TEST_F(HeroCommands, BadFilesAndFailedSavesChangeNothing) {
 // The summary opens with the hero's name once a save or a file has given it one, even a name
 // whose bytes are not UTF-8.
 TEST_F(HeroCommands, SummaryNamesTheHero) {
-    const ToolRun run = Run(
-        "click Command1\nsummary\nsave @/Gimli.veldranox\nsummary\nnew\n"
-        "save @/\xff\xfe.veldranox\nsummary\n");
+    const ToolRun run =
+        Run("click Command1\nsummary\nsave @/Gimli.veldranox\nsummary\nnew\n"
+            "save @/\xff\xfe.veldranox\nsummary\n");
     ASSERT_EQ(run.err, "");
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), 6u);

@@ -78,9 +78,7 @@ ToolRun RunTool(const std::string& path, std::string_view input, const RunOption
         switch (options.stdoutIs) {
             case Output::Pipe: dup2(out[1], STDOUT_FILENO); break;
             case Output::Closed: close(STDOUT_FILENO); break;
-            case Output::Full:
-                dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-                break;
+            case Output::Full: dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO); break;
             case Output::ReaderGone: dup2(gone[1], STDOUT_FILENO); break;
         }
         dup2(err[1], STDERR_FILENO);
@@ -122,8 +120,8 @@ ToolRun RunTool(const std::string& path, std::string_view input, const RunOption
         if (fromOut >= 0) fds[n++] = {fromOut, POLLIN, 0};
         const nfds_t errAt = n;
         if (fromErr >= 0) fds[n++] = {fromErr, POLLIN, 0};
-        const auto wait = held ? std::min<std::chrono::milliseconds>(left, std::chrono::milliseconds(10))
-                               : left;
+        const auto wait =
+            held ? std::min<std::chrono::milliseconds>(left, std::chrono::milliseconds(10)) : left;
         if (poll(fds, n, static_cast<int>(wait.count())) < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");

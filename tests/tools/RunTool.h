@@ -12,8 +12,8 @@ namespace tool_test {
 struct ToolRun {
     std::string out;
     std::string err;
-    int exitCode = -1;   // when it exited
-    int signal = 0;      // when a signal killed it
+    int exitCode = -1;  // when it exited
+    int signal = 0;     // when a signal killed it
     bool timedOut = false;
     bool inputCut = false;  // it stopped reading before all the input was written
 

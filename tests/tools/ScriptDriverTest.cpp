@@ -72,25 +72,31 @@ TEST_P(StandardErrorText, IsPrintableUtf8) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, StandardErrorText,
-    ::testing::Values(
-        Utf8Case{"Ascii", "line 1: unknown command 'bogus'", true},
-        Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
-        Utf8Case{"NoBreakSpaceAndEuroAndEmoji", "a\u00A0b \u20AC \U0001F3B2", true},
-        Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
-        Utf8Case{"Tab", "a\tb", false},
-        Utf8Case{"Escape", "\x1B[2J", false},
-        Utf8Case{"Nul", "a\0b"s, false},
-        Utf8Case{"Delete", "a\x7F", false},
-        Utf8Case{"C1Control", "a\xC2\x85" "b", false},
-        Utf8Case{"LoneContinuation", "a\x80" "b", false},
-        Utf8Case{"CutSequence", "recopi\xC3", false},
-        Utf8Case{"LeadWithoutContinuation", "\xC3" "A", false},
-        Utf8Case{"Overlong", "\xC0\xAF", false},
-        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", false},
-        Utf8Case{"Surrogate", "\xED\xA0\x80", false},
-        Utf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
-        Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", false},
-        Utf8Case{"Latin1", "recopi\xE9", false}),
+    ::testing::Values(Utf8Case{"Ascii", "line 1: unknown command 'bogus'", true},
+                      Utf8Case{"French", "code mal recopié : « U » ne peut pas figurer", true},
+                      Utf8Case{"NoBreakSpaceAndEuroAndEmoji", "a\u00A0b \u20AC \U0001F3B2", true},
+                      Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
+                      Utf8Case{"Tab", "a\tb", false}, Utf8Case{"Escape", "\x1B[2J", false},
+                      Utf8Case{"Nul", "a\0b"s, false}, Utf8Case{"Delete", "a\x7F", false},
+                      Utf8Case{"C1Control",
+                               "a\xC2\x85"
+                               "b",
+                               false},
+                      Utf8Case{"LoneContinuation",
+                               "a\x80"
+                               "b",
+                               false},
+                      Utf8Case{"CutSequence", "recopi\xC3", false},
+                      Utf8Case{"LeadWithoutContinuation",
+                               "\xC3"
+                               "A",
+                               false},
+                      Utf8Case{"Overlong", "\xC0\xAF", false},
+                      Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", false},
+                      Utf8Case{"Surrogate", "\xED\xA0\x80", false},
+                      Utf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
+                      Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", false},
+                      Utf8Case{"Latin1", "recopi\xE9", false}),
     [](const auto& info) { return info.param.name; });
 
 // The driver neither crashed nor hung, and every refusal is one well-formed line; returns the
@@ -152,11 +158,13 @@ const std::vector<ScriptCase> kScripts = {
     {"EmptyInputShowsTheDialog", "", {kShow1}},
     {"QuitStopsReading", "quit\nbogus\nclick Command2\n", {kShow1}},
     {"QuitterOnTheDialogEndsAndStopsReading", "click Command2\nbogus\n", {kShow1, kEnd}},
-    {"OkOpensTheSheetAndItsQuitterEnds", "click Command1\nclick Command15\nbogus\n",
+    {"OkOpensTheSheetAndItsQuitterEnds",
+     "click Command1\nclick Command15\nbogus\n",
      {kShow1, kShow2, kUnload1, kEnd}},
     {"ClosingTheSheetEnds", "click Command1\nclose\nstate\n", {kShow1, kShow2, kUnload1, kEnd}},
     {"TheDialogCannotBeClosed", "close\nclick Command2\n", {kShow1, kEnd}, {{1, "Form1"}}, 1},
-    {"DisabledOptionIsIgnoredSilently", "click Option1\nget Option1 Value\nget Option3 Value\n",
+    {"DisabledOptionIsIgnoredSilently",
+     "click Option1\nget Option1 Value\nget Option3 Value\n",
      {kShow1, Got("Option1", "Value", "false"), Got("Option3", "Value", "true")}},
     {"ClicksTheDeliveryRuleRefusesPrintNothing",
      "click Command1\nclick Command3\nclick Check1\nclick Check2\nclick Command17\n"
@@ -166,8 +174,17 @@ const std::vector<ScriptCase> kScripts = {
      "bogus\nState\nstate now\nclick\nclick Command1 Command2\nget Label12\nget a b c\n"
      "trace\ntrace maybe\nquit now\nclose now\n",
      {kShow1},
-     {{1, "bogus"}, {2, "State"}, {3, "state"}, {4, "click"}, {5, "click"}, {6, "get"},
-      {7, "get"}, {8, "trace"}, {9, "trace"}, {10, "quit"}, {11, "close"}},
+     {{1, "bogus"},
+      {2, "State"},
+      {3, "state"},
+      {4, "click"},
+      {5, "click"},
+      {6, "get"},
+      {7, "get"},
+      {8, "trace"},
+      {9, "trace"},
+      {10, "quit"},
+      {11, "close"}},
      1},
     {"UnknownNamesAndProperties",
      "click Nope\nget Nope Caption\nget Command1 Nope\nget Command1 Value\nget Option1 caption\n"
@@ -193,44 +210,74 @@ const std::vector<ScriptCase> kScripts = {
      "get Frame1 container\nget Label12 ForeColor\nget Label1 ForeColor\nget LabelM ForeColor\n"
      "get Check1 Value\nget Check2 Visible\nget Command2 Enabled\nget Option8 Caption\n"
      "get Frame2 Visible\nget Frame5 Enabled\n",
-     {kShow1, Got("Form1", "Left", "6000"), Got("Form1", "Height", "1950"), kShow2, kUnload1,
-      Got("Form2", "Left", "2500"), Got("Form2", "Top", "120"), Got("Form2", "Width", "10050"),
-      Got("Form2", "Height", "10740"), Got("Option2", "kind", "\"OptionButton\""),
-      Got("Option2", "container", "\"Frame1\""), Got("Frame1", "container", "null"),
-      Got("Label12", "ForeColor", "\"#00FF00\""), Got("Label1", "ForeColor", "null"),
-      Got("LabelM", "ForeColor", "\"#0000FF\""), Got("Check1", "Value", "0"),
-      Got("Check2", "Visible", "false"), Got("Command2", "Enabled", "false"),
-      Got("Option8", "Caption", "\"Fée\""), Got("Frame2", "Visible", "false"),
+     {kShow1,
+      Got("Form1", "Left", "6000"),
+      Got("Form1", "Height", "1950"),
+      kShow2,
+      kUnload1,
+      Got("Form2", "Left", "2500"),
+      Got("Form2", "Top", "120"),
+      Got("Form2", "Width", "10050"),
+      Got("Form2", "Height", "10740"),
+      Got("Option2", "kind", "\"OptionButton\""),
+      Got("Option2", "container", "\"Frame1\""),
+      Got("Frame1", "container", "null"),
+      Got("Label12", "ForeColor", "\"#00FF00\""),
+      Got("Label1", "ForeColor", "null"),
+      Got("LabelM", "ForeColor", "\"#0000FF\""),
+      Got("Check1", "Value", "0"),
+      Got("Check2", "Visible", "false"),
+      Got("Command2", "Enabled", "false"),
+      Got("Option8", "Caption", "\"Fée\""),
+      Got("Frame2", "Visible", "false"),
       Got("Frame5", "Enabled", "false")}},
     {"CrlfTabsBlanksAndComments",
      "# a comment\r\n\r\n \t \r\n\t# an indented one\n#\nget\tForm1  \t Caption \r\n"
      "   click   Command2\r\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
-    {"ByteOrderMarkAtTheStartIsSkipped", "\xEF\xBB\xBFget Form1 Caption\nclick Command2\n",
+    {"ByteOrderMarkAtTheStartIsSkipped",
+     "\xEF\xBB\xBFget Form1 Caption\nclick Command2\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\""), kEnd}},
     {"ByteOrderMarkAloneIsAnEmptyInput", "\xEF\xBB\xBF", {kShow1}},
-    {"PartOfAByteOrderMarkIsRefused", "\xEF\xBBget Form1 Caption\n\xEF\nclick Command2\n",
-     {kShow1, kEnd}, {{1, "\\xEF\\xBBget"}, {2, "\\xEF"}}, 1},
-    {"ByteOrderMarkAfterTheStartIsRefused", "\n\xEF\xBB\xBFget Form1 Caption\n", {kShow1},
-     {{2, "\\xEF\\xBB\\xBFget"}}, 1},
+    {"PartOfAByteOrderMarkIsRefused",
+     "\xEF\xBBget Form1 Caption\n\xEF\nclick Command2\n",
+     {kShow1, kEnd},
+     {{1, "\\xEF\\xBBget"}, {2, "\\xEF"}},
+     1},
+    {"ByteOrderMarkAfterTheStartIsRefused",
+     "\n\xEF\xBB\xBFget Form1 Caption\n",
+     {kShow1},
+     {{2, "\\xEF\\xBB\\xBFget"}},
+     1},
     {"CommentsOfAnyLengthAreIgnored",
-     "#" + std::string(5000, 'c') + "\n  \t# " + std::string(1 << 20, '#') + "\r\n" +
-         "#\xff" + std::string(10000, '\0') + "\nclick Command2\n",
+     "#" + std::string(5000, 'c') + "\n  \t# " + std::string(1 << 20, '#') + "\r\n" + "#\xff" +
+         std::string(10000, '\0') + "\nclick Command2\n",
      {kShow1, kEnd}},
     {"LongLinesThatAreNoCommentsAreStillRefused",
      "get" + std::string(70000, 'x') + "\nclick Command2 #" + std::string(70000, 'c') + "\n",
-     {kShow1}, {{1, "65536"}, {2, "65536"}}, 1},
+     {kShow1},
+     {{1, "65536"}, {2, "65536"}},
+     1},
     {"BlankPaddingOfAnyLengthSeparatesWords",
      std::string(6000, ' ') + "get" + std::string(6000, '\t') + "Form1" + std::string(6000, ' ') +
          "Caption" + std::string(6000, ' ') + "\r\n",
      {kShow1, Got("Form1", "Caption", "\"VELDRANOX\"")}},
     {"OnlyOneCarriageReturnIsDropped", "get Form1 Caption\r\r\n", {kShow1}, {{1, "Caption"}}, 1},
-    {"LineNumbersCountBlankAndCommentLines", "\n# c\n\r\nbogus\n\nget Nope Left\n", {kShow1},
-     {{4, "bogus"}, {6, "Nope"}}, 1},
-    {"NulBytes", "\0\nget\0Form1 Caption\nget Form1\0 Caption\n\0\0\0\nclick Command2\n"s,
-     {kShow1, kEnd}, {{1, "\\x00"}, {2, "\\x00"}, {3, "\\x00"}, {4, "\\x00"}}, 1},
-    {"BinaryBytes", "\xff\xfe\x80\x01 \x7f\n\x1b[2J\nclick \xc3\xa9\nclick Command2\n",
-     {kShow1, kEnd}, {{1, "\\xFF"}, {2, "\\x1B"}, {3, "\\xC3"}}, 1},
+    {"LineNumbersCountBlankAndCommentLines",
+     "\n# c\n\r\nbogus\n\nget Nope Left\n",
+     {kShow1},
+     {{4, "bogus"}, {6, "Nope"}},
+     1},
+    {"NulBytes",
+     "\0\nget\0Form1 Caption\nget Form1\0 Caption\n\0\0\0\nclick Command2\n"s,
+     {kShow1, kEnd},
+     {{1, "\\x00"}, {2, "\\x00"}, {3, "\\x00"}, {4, "\\x00"}},
+     1},
+    {"BinaryBytes",
+     "\xff\xfe\x80\x01 \x7f\n\x1b[2J\nclick \xc3\xa9\nclick Command2\n",
+     {kShow1, kEnd},
+     {{1, "\\xFF"}, {2, "\\x1B"}, {3, "\\xC3"}},
+     1},
     {"LastLineWithoutNewline", "click Command2", {kShow1, kEnd}},
     {"TraceShowsEachHandlerAsItStarts",
      "trace on\nclick Command1\ntrace off\nclick Command15\n",
@@ -242,8 +289,11 @@ const std::vector<ScriptCase> kScripts = {
      {kShow1, kShow2, kUnload1},
      {{1, "code mal recopié"}, {2, "n'existe pas"}, {4, "« U »"}},
      1},
-    {"SummaryNeedsTheSheetAndNoWords", "summary\nclick Command1\nsummary now\n",
-     {kShow1, kShow2, kUnload1}, {{1, "sheet"}, {3, "summary"}}, 1},
+    {"SummaryNeedsTheSheetAndNoWords",
+     "summary\nclick Command1\nsummary now\n",
+     {kShow1, kShow2, kUnload1},
+     {{1, "sheet"}, {3, "summary"}},
+     1},
     {"TheTrollIsRefusedWithAMessageAndReadingGoesOn",
      "click Command1\nclick Option4\nclick Command1\nget Frame2 Visible\n",
      {kShow1, kShow2, kUnload1,
@@ -267,8 +317,8 @@ TEST(DriverSummary, PrintsTheSheetTextOfTheHero) {
     const std::string text = hero::SheetText(hero::Summarise(sheet.Model()), "");
     ASSERT_EQ(text.rfind("Héros sans nom\nRace : Barbare\n", 0), 0u) << text;
     EXPECT_TRUE(CheckRun(run).empty()) << run.err;
-    EXPECT_EQ(run.OutLines(), (std::vector<std::string>{kShow1, kShow2, kUnload1,
-                                                        Json{{"summary", text}}.dump()}));
+    EXPECT_EQ(run.OutLines(),
+              (std::vector<std::string>{kShow1, kShow2, kUnload1, Json{{"summary", text}}.dump()}));
     EXPECT_EQ(run.exitCode, 0);
 }
 
@@ -355,19 +405,17 @@ TEST_P(BadArguments, AreRefusedWithStatusTwo) {
     EXPECT_EQ(run.err.rfind("veldranox-script: ", 0), 0u) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Driver, BadArguments,
-                         ::testing::Values(std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"-h"},
-                                           std::vector<std::string>{"--help", "extra"},
-                                           std::vector<std::string>{""},
-                                           std::vector<std::string>{"script.txt"},
-                                           std::vector<std::string>{"--seed"},
-                                           std::vector<std::string>{"--seed", ""},
-                                           std::vector<std::string>{"--seed", "-1"},
-                                           std::vector<std::string>{"--seed", "+1"},
-                                           std::vector<std::string>{"--seed", "7x"},
-                                           std::vector<std::string>{"--seed", "18446744073709551616"},
-                                           std::vector<std::string>{"--seed", "1", "--seed"}));
+INSTANTIATE_TEST_SUITE_P(
+    Driver, BadArguments,
+    ::testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"-h"},
+                      std::vector<std::string>{"--help", "extra"}, std::vector<std::string>{""},
+                      std::vector<std::string>{"script.txt"}, std::vector<std::string>{"--seed"},
+                      std::vector<std::string>{"--seed", ""},
+                      std::vector<std::string>{"--seed", "-1"},
+                      std::vector<std::string>{"--seed", "+1"},
+                      std::vector<std::string>{"--seed", "7x"},
+                      std::vector<std::string>{"--seed", "18446744073709551616"},
+                      std::vector<std::string>{"--seed", "1", "--seed"}));
 
 // --- Robustness ---------------------------------------------------------------------------------
 
@@ -425,11 +473,12 @@ TEST(DriverRobustness, EndAndQuitStopReadingWithInputStillOpen) {
 // driver never crashes or hangs, every output line is JSON, every refusal one numbered line.
 TEST(DriverRobustness, RandomScriptsNeverCrashOrHang) {
     const std::vector<std::string> words = {
-        "click", "get", "state", "trace", "on", "off", "Command1", "Command3", "Command13",
-        "Command17", "Command23", "Command27", "Option1", "Option4", "Option8", "Check1",
-        "Check6", "Label12", "LabelM", "Frame2", "Form1", "Form2", "Caption", "Value",
-        "Visible", "Enabled", "ForeColor", "Left", "kind", "#", "\t", "\r", "\xff", "\0"s,
-        "\x80\x80", "é"};
+        "click",    "get",      "state",     "trace",     "on",        "off",
+        "Command1", "Command3", "Command13", "Command17", "Command23", "Command27",
+        "Option1",  "Option4",  "Option8",   "Check1",    "Check6",    "Label12",
+        "LabelM",   "Frame2",   "Form1",     "Form2",     "Caption",   "Value",
+        "Visible",  "Enabled",  "ForeColor", "Left",      "kind",      "#",
+        "\t",       "\r",       "\xff",      "\0"s,       "\x80\x80",  "é"};
     for (unsigned seed = 1; seed <= 3; ++seed) {
         std::mt19937 random(seed);
         std::string input = "click Command1\n";

@@ -53,10 +53,9 @@ TEST(TableCommands, RollThrowsTheBoughtDiceAndTheSeedRepeatsThem) {
 TEST(TableCommands, RollsRefusedAndRollsThatChangeNothing) {
     const ToolRun run = RunDriver("roll\nclick Command1\nroll\nroll now\n" + kElfe +
                                   "history\nroll\nroll\nhistory\n");
-    EXPECT_EQ(run.ErrLines(), (std::vector<std::string>{
-                                  Refused(1, "the hero sheet is not open"),
-                                  Refused(3, "the hero has no attack bought"),
-                                  Refused(4, "usage: roll")}));
+    EXPECT_EQ(run.ErrLines(), (std::vector<std::string>{Refused(1, "the hero sheet is not open"),
+                                                        Refused(3, "the hero has no attack bought"),
+                                                        Refused(4, "usage: roll")}));
     EXPECT_EQ(run.exitCode, 1);
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), 7u);
@@ -68,8 +67,10 @@ TEST(TableCommands, RollsRefusedAndRollsThatChangeNothing) {
 // file keeps both, and saving under another file's name keeps the name.
 TEST(TableCommands, NameAndNotesReachTheSummaryAndTheFile) {
     const std::string path = testing::TempDir() + "table-commands.veldranox";
-    const ToolRun run = RunDriver(kElfe + "name  Aëlys   la Sage \nnotes Doit 3 pièces.\\nArc court\n"
-                                  "summary\nsave " + path + "\nopen " + path + "\nsummary\n");
+    const ToolRun run = RunDriver(kElfe +
+                                  "name  Aëlys   la Sage \nnotes Doit 3 pièces.\\nArc court\n"
+                                  "summary\nsave " +
+                                  path + "\nopen " + path + "\nsummary\n");
     ASSERT_EQ(run.err, "");
     const auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), 5u);
@@ -85,14 +86,15 @@ TEST(TableCommands, NameAndNotesReachTheSummaryAndTheFile) {
 // A name or notes the hero cannot take are refused as any line, with the reason in French,
 // and the hero keeps what it had.
 TEST(TableCommands, NamesAndNotesRefused) {
-    const ToolRun run = RunDriver("name Arn\n" + kElfe + "name Arn\nname " +
-                                  std::string(61, 'W') + "\nname A\x01b\nnotes a\x1b\nsummary\n");
-    EXPECT_EQ(run.ErrLines(),
-              (std::vector<std::string>{
-                  Refused(1, "the hero sheet is not open"),
-                  Refused(4, "refused name: le nom dépasse 60 caractères"),
-                  Refused(5, "refused name: le nom contient un caractère de contrôle (n° 2)"),
-                  Refused(6, "refused notes: les notes contiennent un caractère de contrôle (n° 2)")}));
+    const ToolRun run = RunDriver("name Arn\n" + kElfe + "name Arn\nname " + std::string(61, 'W') +
+                                  "\nname A\x01b\nnotes a\x1b\nsummary\n");
+    EXPECT_EQ(
+        run.ErrLines(),
+        (std::vector<std::string>{
+            Refused(1, "the hero sheet is not open"),
+            Refused(4, "refused name: le nom dépasse 60 caractères"),
+            Refused(5, "refused name: le nom contient un caractère de contrôle (n° 2)"),
+            Refused(6, "refused notes: les notes contiennent un caractère de contrôle (n° 2)")}));
     const std::string summary = nlohmann::json::parse(run.OutLines().back()).at("summary");
     EXPECT_EQ(summary.rfind("Arn\n", 0), 0u) << summary;
     EXPECT_EQ(summary.find("Notes"), std::string::npos) << summary;

@@ -32,9 +32,7 @@ QString Spoken(QWidget* w, QAccessible::Text what) {
     return face ? face->text(what) : QStringLiteral("<no interface>");
 }
 
-QString Name(QWidget* w) {
-    return Spoken(w, QAccessible::Name);
-}
+QString Name(QWidget* w) { return Spoken(w, QAccessible::Name); }
 
 QAccessible::Role RoleOf(model::ControlKind kind) {
     switch (kind) {
@@ -193,7 +191,7 @@ TEST_F(AccessibilityTest, ButtonsThatAreOffSayWhy) {
     EXPECT_EQ(
         Spoken(Widget(controls::ControlsOf(Attribute::PointDeVie).plus), QAccessible::Description),
         QStringLiteral("Point De Vie : 7, 1 demi-point restant\n+1 Point De Vie pour 4 "
-                             "demi-points\nMaximum de la race atteint : 7"));
+                       "demi-points\nMaximum de la race atteint : 7"));
 }
 
 // Qt's own texts come in French from Debian's translations of Qt: a dialog's "Cancel" and

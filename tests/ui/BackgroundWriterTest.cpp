@@ -86,7 +86,8 @@ TEST_F(HeldWriter, TheOldFileStandsWholeUntilTheNewReplacesIt) {
     Release();
     writer_.Flush();
     EXPECT_EQ(Contents(path), std::string(1 << 20, 'n'));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hero")});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("hero")});
 }
 
 // Writes of different files are all made, in the order asked; a failed one is told once.

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{"OneTooMany", "1B8D-1BGG6-WX9", "code mal recopié : un signe de trop"},
         SlipCase{"CheckSymbolWrong", "1B8D-1BG6-WX8",
                  "code mal recopié : le 11e signe semble faux : « 8 »"},
-        SlipCase{"SixthWrong", "1B8D-1CG6-WX9", "code mal recopié : le 6e signe semble faux : « C »"},
+        SlipCase{"SixthWrong", "1B8D-1CG6-WX9",
+                 "code mal recopié : le 6e signe semble faux : « C »"},
         SlipCase{"NeighboursSwapped", "1B8D-1BG6-XW9",
                  "code mal recopié : les 9e et 10e signes semblent inversés : « XW »"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -66,9 +66,7 @@ struct ChainCase {
     std::vector<model::ControlId> chain;
 };
 
-void PrintTo(const ChainCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 class FocusChain : public WindowsTest, public ::testing::WithParamInterface<ChainCase> {};
 

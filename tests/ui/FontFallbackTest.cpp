@@ -37,7 +37,8 @@ TEST(FontFallback, ANameOutsideTheFacesIsDrawnInTheSystemsFaces) {
         std::set<QString> families;
         for (const QGlyphRun& run : layout.glyphRuns()) {
             families.insert(run.rawFont().familyName());
-            for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << "a missing glyph";
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "a missing glyph";
         }
         EXPECT_TRUE(families.contains(QStringLiteral("Veldranox Sans")));
         EXPECT_EQ(families.size(), 2u);

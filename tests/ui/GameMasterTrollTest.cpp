@@ -33,7 +33,8 @@ TEST_F(GameMasterTroll, TheEntryIsTheGameMastersOnly) {
     OpenActiveSheet();
     QMenu* submenu = GameMasterMenu(Menu());
     ASSERT_NE(submenu, nullptr);
-    EXPECT_EQ(ui::PlainText(submenu->title().toUtf8().constData()), QStringLiteral("Maître du jeu"));
+    EXPECT_EQ(ui::PlainText(submenu->title().toUtf8().constData()),
+              QStringLiteral("Maître du jeu"));
     QAction& entry = Menu().Action(SheetCommand::ConfirmTroll);
     EXPECT_FALSE(Menu().Menu().actions().contains(&entry));
     EXPECT_TRUE(entry.statusTip().contains(QStringLiteral("maître du jeu")));

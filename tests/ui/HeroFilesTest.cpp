@@ -124,7 +124,8 @@ TEST_F(HeroFilesTest, TwoProgramsOnOneSavedFile) {
         MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
         second.Menu()->Action(SheetCommand::Save).trigger();
         EXPECT_EQ(user.Answered(), 1);
-        EXPECT_TRUE(text.contains(QStringLiteral("ouvert dans un autre Veldranox"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ouvert dans un autre Veldranox")))
+            << text.toStdString();
     }
     EXPECT_EQ(secondAnswers.saveAsked, 1);
     EXPECT_EQ(Contents(path), first);
@@ -149,7 +150,8 @@ TEST_F(HeroFilesTest, ALockOfAKilledProgramIsTakenOver) {
     const QString path = Path("Lirael.veldranox");
     Write(path, QByteArray::fromStdString(front_->Session().FileText("Lirael")));
     const QString lockPath =
-        ui::FileHold(QFileInfo(HeroFolder()).absolutePath() + QStringLiteral("/verrous")).LockPathOf(path);
+        ui::FileHold(QFileInfo(HeroFolder()).absolutePath() + QStringLiteral("/verrous"))
+            .LockPathOf(path);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
     // The lock as a program writes it, under the number of one that has ended.
     const pid_t gone = ::fork();
@@ -176,15 +178,16 @@ TEST_F(HeroFilesTest, ALockOfAKilledProgramIsTakenOver) {
 // A file name need not be UTF-8: the command line's bytes name the file the windows open, and
 // the very bytes come back from the path the windows hold.
 TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
-    for (const std::string& bytes : {std::string("Aélys"), std::string("h\xE9ros"),
-                                    std::string("a\x80\xFF"), std::string("\xED\xB2\x80"),
-                                    std::string("\xF0\x9F\x90\x89 \xC3"), std::string()}) {
+    for (const std::string& bytes :
+         {std::string("Aélys"), std::string("h\xE9ros"), std::string("a\x80\xFF"),
+          std::string("\xED\xB2\x80"), std::string("\xF0\x9F\x90\x89 \xC3"), std::string()}) {
         EXPECT_EQ(ui::NativePath(ui::PathFromNative(bytes)), bytes);
     }
     OpenActiveSheet();
     BuildElfe();
     const auto elfe = Records();
-    const std::string native = QFile::encodeName(scratch_.path()).toStdString() + "/h\xE9ros.veldranox";
+    const std::string native =
+        QFile::encodeName(scratch_.path()).toStdString() + "/h\xE9ros.veldranox";
     {
         std::ofstream file(native);
         file << front_->Session().FileText("");
@@ -206,7 +209,8 @@ TEST_F(HeroFilesTest, AFileNameThatIsNotUtf8Opens) {
     EXPECT_EQ(Records(), saved);
     EXPECT_EQ(ui::NativePath(front_->HeroPath()), native);
     std::ifstream again(native);
-    EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("plus Force"), std::string::npos);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(again), {}).find("plus Force"),
+              std::string::npos);
 }
 
 // A player who gives up in the dialog saves nothing: no file, the hero still unsaved.
@@ -240,7 +244,8 @@ TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
     Run(SheetCommand::Save);
     const QByteArray saved = Contents(good);
     MouseClick(controls::ControlsOf(Attribute::Force).plus);
-    const QStringList before = QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(scratch_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QString bad = Path(QString::fromUtf8(GetParam().path));
     answers_->savePaths << bad;
@@ -254,7 +259,8 @@ TEST_P(FailedSaveTest, SaysWhyAndChangesNothing) {
     EXPECT_EQ(title, QStringLiteral("Enregistrement impossible"));
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(bad))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().why))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("n'est toujours pas enregistré"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("n'est toujours pas enregistré")))
+        << text.toStdString();
     EXPECT_TRUE(front_->Session().Unsaved());
     EXPECT_EQ(front_->HeroPath(), good);
     EXPECT_EQ(Contents(good), saved);
@@ -373,7 +379,8 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
         dialog.selectFile(QStringLiteral("Lirael"));
         static_cast<QDialog&>(dialog).accept();  // as its button does
     });
-    EXPECT_EQ(chooser.SavePath(nullptr, QString()), documents + QStringLiteral("/Lirael.veldranox"));
+    EXPECT_EQ(chooser.SavePath(nullptr, QString()),
+              documents + QStringLiteral("/Lirael.veldranox"));
     EXPECT_TRUE(looked);
 
     Write(documents + QStringLiteral("/Lirael.veldranox"), "{}");
@@ -402,7 +409,8 @@ TEST_F(HeroFilesTest, NameWithControlsOpensCleanedAndReplacesNothing) {
     OpenActiveSheet();
     MouseClick(controls::RaceOption(Race::Elfe));
     const QString path = Path("hero.veldranox");
-    Write(path, QByteArray::fromStdString(front_->Session().FileText(std::string("notes.txt\0\n", 11))));
+    Write(path,
+          QByteArray::fromStdString(front_->Session().FileText(std::string("notes.txt\0\n", 11))));
     ASSERT_TRUE(front_->OpenFile(path));
     EXPECT_EQ(front_->Session().Name(), "notes.txt");
     EXPECT_TRUE(front_->Status()->Told().contains(
@@ -494,29 +502,44 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"None", {}, "", "", false, ""},
         ArgsCase{"File", {"/tmp/Lirael.veldranox"}, "/tmp/Lirael.veldranox", "", false, ""},
         ArgsCase{"RelativeFile", {"Lirael.veldranox"}, "Lirael.veldranox", "", false, ""},
-        ArgsCase{"FileAddress", {"file:///tmp/Mon%20h%C3%A9ros.veldranox"},
-                 "/tmp/Mon héros.veldranox", "", false, ""},
-        ArgsCase{"LocalhostAddress", {"file://localhost/tmp/a.veldranox"}, "/tmp/a.veldranox", "",
-                 false, ""},
+        ArgsCase{"FileAddress",
+                 {"file:///tmp/Mon%20h%C3%A9ros.veldranox"},
+                 "/tmp/Mon héros.veldranox",
+                 "",
+                 false,
+                 ""},
+        ArgsCase{"LocalhostAddress",
+                 {"file://localhost/tmp/a.veldranox"},
+                 "/tmp/a.veldranox",
+                 "",
+                 false,
+                 ""},
         ArgsCase{"DashAlone", {"-"}, "-", "", false, ""},
         ArgsCase{"FileAfterDashes", {"--", "--help"}, "--help", "", false, ""},
         ArgsCase{"Help", {"--help"}, "", "", true, ""},
         ArgsCase{"Code", {"--code", "1K3Q-9TM2-D7X"}, "", "1K3Q-9TM2-D7X", false, ""},
         ArgsCase{"CodeMissing", {"--code"}, "", "", false, "--code attend le code"},
-        ArgsCase{"CodeAndFile", {"--code", "1K3Q", "a.veldranox"}, "a.veldranox", "1K3Q", false,
+        ArgsCase{"CodeAndFile",
+                 {"--code", "1K3Q", "a.veldranox"},
+                 "a.veldranox",
+                 "1K3Q",
+                 false,
                  "pas les deux"},
         ArgsCase{"UnknownOption", {"--imprimer"}, "", "", false, "option inconnue « --imprimer »"},
-        ArgsCase{"TwoFiles", {"a.veldranox", "b.veldranox"}, "a.veldranox", "", false,
+        ArgsCase{"TwoFiles",
+                 {"a.veldranox", "b.veldranox"},
+                 "a.veldranox",
+                 "",
+                 false,
                  "un seul fichier"},
         ArgsCase{"EmptyName", {""}, "", "", false, "vide"},
-        ArgsCase{"TwoCodes", {"--code", "1K3Q", "--code", "9TM2"}, "", "1K3Q", false,
-                 "un seul code"},
-        ArgsCase{"AddressWithANul", {"file:///tmp/a.veldranox%00.png"},
-                 "", "", false, "%00"},
-        ArgsCase{"NewAndFile", {"--new", "a.veldranox"}, "a.veldranox", "", false,
-                 "ni fichier ni code"},
-        ArgsCase{"OpenAndCode", {"--open", "--code", "1K3Q"}, "", "1K3Q", false,
-                 "ni fichier ni code"},
+        ArgsCase{
+            "TwoCodes", {"--code", "1K3Q", "--code", "9TM2"}, "", "1K3Q", false, "un seul code"},
+        ArgsCase{"AddressWithANul", {"file:///tmp/a.veldranox%00.png"}, "", "", false, "%00"},
+        ArgsCase{
+            "NewAndFile", {"--new", "a.veldranox"}, "a.veldranox", "", false, "ni fichier ni code"},
+        ArgsCase{
+            "OpenAndCode", {"--open", "--code", "1K3Q"}, "", "1K3Q", false, "ni fichier ni code"},
         ArgsCase{"NewTwice", {"--new", "--open"}, "", "", false, "une seule fois"},
         ArgsCase{"PlayFile", {"--play", "a.veldranox"}, "a.veldranox", "", false, ""},
         ArgsCase{"PlayCode", {"--code", "1K3Q", "--play"}, "", "1K3Q", false, ""},

@@ -67,9 +67,7 @@ public:
         exports.erase(exports.begin());
         return target;
     }
-    std::optional<std::string> NameToGive(QWidget*, const QString&) override {
-        return Next(names);
-    }
+    std::optional<std::string> NameToGive(QWidget*, const QString&) override { return Next(names); }
     std::optional<std::string> NotesToGive(QWidget*, const QString&) override {
         return Next(notes);
     }
@@ -151,9 +149,7 @@ protected:
         QTest::keySequence(target, keys);
     }
 
-    std::vector<session::ControlSnapshot> Records() {
-        return session::SnapshotOf(Sheet());
-    }
+    std::vector<session::ControlSnapshot> Records() { return session::SnapshotOf(Sheet()); }
     std::vector<std::string> DoneNames() {
         std::vector<std::string> names;
         for (const hero::SheetAction* a : front_->Session().Done()) names.push_back(a->name);

@@ -51,13 +51,33 @@ TEST(SheetCommandTableTest, EveryEntryHasARow) {
 // The entries come in this order, each with its shortcuts, shown in the menu in French.
 TEST_F(HeroMenuTest, EntriesShowTheirShortcuts) {
     OpenActiveSheet();
-    EXPECT_EQ(Shown(Menu().Menu()),
-              (QStringList{"Annuler", "Rétablir", "-", "Nouveau héros", "Ouvrir…", "Héros récents",
-                           "Tous les héros…", "-", "Enregistrer", "Enregistrer sous…", "-", "Imprimer…",
-                           "Exporter en PDF…", "Exporter…", "Copier la fiche",
-                           "Copier pour la discussion", "-", "Copier le code du héros",
-                           "Charger un code…", "-", "Nom du héros…", "Notes…", "-",
-                           "Lancer l'attaque", "Derniers jets…", "-", "Jouer…"}));
+    EXPECT_EQ(Shown(Menu().Menu()), (QStringList{"Annuler",
+                                                 "Rétablir",
+                                                 "-",
+                                                 "Nouveau héros",
+                                                 "Ouvrir…",
+                                                 "Héros récents",
+                                                 "Tous les héros…",
+                                                 "-",
+                                                 "Enregistrer",
+                                                 "Enregistrer sous…",
+                                                 "-",
+                                                 "Imprimer…",
+                                                 "Exporter en PDF…",
+                                                 "Exporter…",
+                                                 "Copier la fiche",
+                                                 "Copier pour la discussion",
+                                                 "-",
+                                                 "Copier le code du héros",
+                                                 "Charger un code…",
+                                                 "-",
+                                                 "Nom du héros…",
+                                                 "Notes…",
+                                                 "-",
+                                                 "Lancer l'attaque",
+                                                 "Derniers jets…",
+                                                 "-",
+                                                 "Jouer…"}));
     const struct {
         SheetCommand command;
         QList<QKeySequence> keys;
@@ -114,11 +134,12 @@ TEST_P(MenuStatesTest, GreyedWhenItCannotApply) {
     EXPECT_EQ(Menu().Action(SheetCommand::NewHero).isEnabled(), GetParam().newHero);
     EXPECT_EQ(Menu().Action(SheetCommand::Save).isEnabled(), GetParam().save);
     // These work on the hero at any point, finished or not.
-    for (SheetCommand always : {SheetCommand::Open, SheetCommand::SaveAs, SheetCommand::Print,
-                                SheetCommand::ExportPdf, SheetCommand::Export,
-                                SheetCommand::CopySheet, SheetCommand::CopyForChat,
-                                SheetCommand::CopyCode, SheetCommand::LoadCode}) {
-        EXPECT_TRUE(Menu().Action(always).isEnabled()) << Menu().Action(always).text().toStdString();
+    for (SheetCommand always :
+         {SheetCommand::Open, SheetCommand::SaveAs, SheetCommand::Print, SheetCommand::ExportPdf,
+          SheetCommand::Export, SheetCommand::CopySheet, SheetCommand::CopyForChat,
+          SheetCommand::CopyCode, SheetCommand::LoadCode}) {
+        EXPECT_TRUE(Menu().Action(always).isEnabled())
+            << Menu().Action(always).text().toStdString();
     }
     EXPECT_EQ(user.Answered(), 0);
 }
@@ -345,7 +366,8 @@ TEST_F(HeroMenuTest, OnlyTheSheetHasTheMenuAndItAddsNoControl) {
     }
     int controls = 0;
     for (std::size_t i = 0; i < Sheet().Controls().size(); ++i) {
-        controls += Form2()->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)}) != nullptr;
+        controls += Form2()->ControlWidget(model::ControlId{static_cast<std::uint16_t>(i)}) !=
+                    nullptr;
     }
     EXPECT_EQ(widgets, controls);
 }

@@ -43,18 +43,23 @@ std::vector<std::string> Column(const Model& model, int column) {
 TEST(KeptHeroesModel, SortsByEachColumnAndFiltersOverAll) {
     Model model;
     model.Reset(Heroes());
-    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Zorn", "Éowyn", "eomer", "Li ra"}));
+    EXPECT_EQ(Column(model, Model::Name),
+              (std::vector<std::string>{"Zorn", "Éowyn", "eomer", "Li ra"}));
     EXPECT_EQ(Column(model, Model::Code),
-              (std::vector<std::string>{"4-4-6-20-4-36", "1B8D-1BG6-WX9", "4-4-6-20-4-36", "4-4-6-20-4-36"}));
+              (std::vector<std::string>{"4-4-6-20-4-36", "1B8D-1BG6-WX9", "4-4-6-20-4-36",
+                                        "4-4-6-20-4-36"}));
     model.sort(Model::Name, Qt::AscendingOrder);
-    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"eomer", "Éowyn", "Li ra", "Zorn"}));
+    EXPECT_EQ(Column(model, Model::Name),
+              (std::vector<std::string>{"eomer", "Éowyn", "Li ra", "Zorn"}));
     model.sort(Model::Name, Qt::DescendingOrder);
-    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Zorn", "Li ra", "Éowyn", "eomer"}));
+    EXPECT_EQ(Column(model, Model::Name),
+              (std::vector<std::string>{"Zorn", "Li ra", "Éowyn", "eomer"}));
     model.sort(Model::State, Qt::AscendingOrder);
     EXPECT_EQ(Column(model, Model::State),
               (std::vector<std::string>{"en cours", "en cours", "terminé", "terminé"}));
     model.sort(Model::Date, Qt::AscendingOrder);
-    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Li ra", "eomer", "Éowyn", "Zorn"}));
+    EXPECT_EQ(Column(model, Model::Name),
+              (std::vector<std::string>{"Li ra", "eomer", "Éowyn", "Zorn"}));
     EXPECT_EQ(model.PathAt(0), QStringLiteral("/kept/21.veldranox"));
 
     model.SetFilter(QStringLiteral("TERMIN"));
@@ -76,7 +81,8 @@ TEST(KeptHeroesModel, DatesAreTheLocalesFrench) {
     const QLocale french(QLocale::French, QLocale::France);
     for (int month = 1; month <= 12; ++month) {
         const QDateTime when(QDate(2026, month, 3 * month), QTime(month, 5 * month));
-        EXPECT_EQ(ui::FrenchMoment(when), french.toString(when, QStringLiteral("d MMMM yyyy 'à' HH:mm")));
+        EXPECT_EQ(ui::FrenchMoment(when),
+                  french.toString(when, QStringLiteral("d MMMM yyyy 'à' HH:mm")));
     }
 }
 

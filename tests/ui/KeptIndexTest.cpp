@@ -134,26 +134,33 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"Héros 4", "Héros 3 (index)", "Héros 2 (index)", "Héros 1 (index)"}},
         Spoiling{"NotAnIndex",
-                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
-                     b = "{\"format\": \"veldranox-kept-index\"}\n";
-                 }); },
+                 [](KeptIndexTest& t) {
+                     dynamic_cast<SpoiledIndex&>(t).Edit(
+                         [](QByteArray& b) { b = "{\"format\": \"veldranox-kept-index\"}\n"; });
+                 },
                  kAllFromTheFiles},
         Spoiling{"CutShort",
-                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
-                     b.truncate(b.lastIndexOf("end\t"));
-                 }); },
+                 [](KeptIndexTest& t) {
+                     dynamic_cast<SpoiledIndex&>(t).Edit(
+                         [](QByteArray& b) { b.truncate(b.lastIndexOf("end\t")); });
+                 },
                  kAllFromTheFiles},
         Spoiling{"AnotherVersion",
-                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
-                     b.replace("veldranox-kept-index\t1\t", "veldranox-kept-index\t2\t");
-                 }); },
+                 [](KeptIndexTest& t) {
+                     dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                         b.replace("veldranox-kept-index\t1\t", "veldranox-kept-index\t2\t");
+                     });
+                 },
                  kAllFromTheFiles},
         Spoiling{"AnEntryNotWhole",
-                 [](KeptIndexTest& t) { dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
-                     // The last field of the first entry gone.
-                     const qsizetype second = b.indexOf('\n', b.indexOf('\n') + 1);
-                     b.remove(b.lastIndexOf('\t', second), second - b.lastIndexOf('\t', second));
-                 }); },
+                 [](KeptIndexTest& t) {
+                     dynamic_cast<SpoiledIndex&>(t).Edit([](QByteArray& b) {
+                         // The last field of the first entry gone.
+                         const qsizetype second = b.indexOf('\n', b.indexOf('\n') + 1);
+                         b.remove(b.lastIndexOf('\t', second),
+                                  second - b.lastIndexOf('\t', second));
+                     });
+                 },
                  kAllFromTheFiles}),
     [](const auto& info) { return std::string(info.param.name); });
 

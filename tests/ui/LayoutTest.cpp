@@ -32,9 +32,7 @@ namespace {
 using model::ControlKind;
 
 // Twips to logical pixels, edge by edge, as an independent reckoning of the layout.
-int Px(int twips) {
-    return static_cast<int>(std::floor(twips / 15.0 + 0.5));
-}
+int Px(int twips) { return static_cast<int>(std::floor(twips / 15.0 + 0.5)); }
 QRect Px(const model::Rect& r) {
     return QRect(QPoint(Px(r.left), Px(r.top)),
                  QPoint(Px(r.left + r.width) - 1, Px(r.top + r.height) - 1));

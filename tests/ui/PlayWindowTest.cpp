@@ -85,9 +85,9 @@ TEST_F(PlayWindowTest, HitPointsAreOneStepEachToldKeptUndoneAndRedone) {
 
     play.Lose().click();
     // A screen reader hears the news from the window's own notification.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return play.News().Said() == QStringLiteral("Points de vie\u00a0: 3 sur 4"); }))
-        << play.News().Said().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return play.News().Said() == QStringLiteral("Points de vie\u00a0: 3 sur 4");
+    })) << play.News().Said().toStdString();
     play.Lose().click();
     EXPECT_EQ(Session().HitPoints(), 2);
     EXPECT_EQ(play.HitPoints().value(), 2);
@@ -125,7 +125,8 @@ QStringList PlayNewsOf(const QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-        if (face && face->role() == QAccessible::Notification) said << face->text(QAccessible::Name);
+        if (face && face->role() == QAccessible::Notification)
+            said << face->text(QAccessible::Name);
     }
     return said;
 }
@@ -279,7 +280,8 @@ TEST_F(PlayWindowTest, CtrlSInTheWindowSavesTheHero) {
     ASSERT_TRUE(file.is_object() && file.contains("play"));
     EXPECT_EQ(file["play"]["hitPoints"], 3);
     EXPECT_FALSE(Session().Unsaved());
-    EXPECT_EQ(play.Status().Told(), QStringLiteral("Héros enregistré dans «\u00a0Aelis.veldranox\u00a0»"));
+    EXPECT_EQ(play.Status().Told(),
+              QStringLiteral("Héros enregistré dans «\u00a0Aelis.veldranox\u00a0»"));
 }
 
 // Space pressed again and again on a button that its own press greys: the focus goes to what

@@ -51,7 +51,8 @@ protected:
     // there, and only there.
     nlohmann::json Kept() {
         front_->Recent().Flush();
-        nlohmann::json file = nlohmann::json::parse(Contents(front_->Recent().Current()).toStdString());
+        nlohmann::json file =
+            nlohmann::json::parse(Contents(front_->Recent().Current()).toStdString());
         EXPECT_EQ(file.value(std::string(ui::RecentHeroes::kKeptField), false), true);
         file.erase(std::string(ui::RecentHeroes::kKeptField));
         return file;
@@ -70,9 +71,9 @@ TEST_F(RecentHeroesTest, EveryChangeIsKept) {
     EXPECT_TRUE(KeptFiles().isEmpty());
     MouseClick(controls::RaceOption(Race::Elfe));
     EXPECT_TRUE(KeptFiles().isEmpty());
-    for (model::ControlId control : {controls::kConfirmRace,
-                                     controls::ControlsOf(Attribute::Force).plus,
-                                     Box(MagicColour::Blanc, 1)}) {
+    for (model::ControlId control :
+         {controls::kConfirmRace, controls::ControlsOf(Attribute::Force).plus,
+          Box(MagicColour::Blanc, 1)}) {
         SCOPED_TRACE(controls::NameOf(control));
         MouseClick(control);
         ASSERT_EQ(KeptFiles().size(), 1);
@@ -217,8 +218,11 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
         {QStringLiteral("Aelis.veldranox"), saved},
         {KeptName(1), saved},  // the player's file under a kept hero's name, without the mark
         {KeptName(2), R"({"keptHero":true,"format":"veldranox-hero","version":99})"},
-        {KeptName(3), "\x7f" "ELF garbage"},
-        {KeptName(4), "{\"keptHero\":true,\"name\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"},
+        {KeptName(3),
+         "\x7f"
+         "ELF garbage"},
+        {KeptName(4),
+         "{\"keptHero\":true,\"name\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"},
     };
     for (int i = 0; i < 20; ++i) foreign[KeptName(10 + i)] = R"({"format":"veldranox-hero"})";
     ASSERT_TRUE(QDir().mkpath(HeroFolder()));
@@ -226,7 +230,8 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     QFile::setPermissions(HeroFolder() + QLatin1Char('/') + KeptName(3), {});
     ASSERT_TRUE(QDir().mkpath(HeroFolder() + QLatin1Char('/') + KeptName(5)));
     ASSERT_TRUE(QFile::copy(HeroFolder() + QLatin1Char('/') + real[0], Path("outside.veldranox")));
-    ASSERT_TRUE(QFile::link(Path("outside.veldranox"), HeroFolder() + QLatin1Char('/') + KeptName(6)));
+    ASSERT_TRUE(
+        QFile::link(Path("outside.veldranox"), HeroFolder() + QLatin1Char('/') + KeptName(6)));
     const QByteArray outside = Contents(Path("outside.veldranox"));
 
     for (int start = 0; start < 25; ++start) {
@@ -252,7 +257,8 @@ TEST_F(RecentHeroesTest, TheFolderHoldsOnlyWhatItShould) {
     EXPECT_EQ(listed.size(), 3u) << listedNames.join(QLatin1Char(' ')).toStdString();
     for (const QString& name : real) EXPECT_TRUE(listedNames.contains(name)) << name.toStdString();
     for (const auto& [name, bytes] : foreign) {
-        QFile::setPermissions(HeroFolder() + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(HeroFolder() + QLatin1Char('/') + name,
+                              QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(Contents(HeroFolder() + QLatin1Char('/') + name), bytes) << name.toStdString();
         EXPECT_FALSE(listedNames.contains(name)) << name.toStdString();
     }
@@ -289,10 +295,12 @@ TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
     ASSERT_TRUE(QDir().mkpath(Path("data")));
     ASSERT_TRUE(QDir().mkpath(HeroFolder()));
     const QString players = HeroFolder() + QLatin1Char('/') + KeptName(1);
-    const QByteArray unmarked = HeroFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace}, "Mon héros");
+    const QByteArray unmarked =
+        HeroFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace}, "Mon héros");
     Write(players, unmarked);
     const QString outside = Path("outside.veldranox");
-    const QByteArray marked = KeptFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace});
+    const QByteArray marked =
+        KeptFileOf({controls::RaceOption(Race::Elfe), controls::kConfirmRace});
     Write(outside, marked);
     const QString link = HeroFolder() + QLatin1Char('/') + KeptName(2);
     ASSERT_TRUE(QFile::link(outside, link));
@@ -329,7 +337,8 @@ TEST_F(RecentHeroesTest, OnlyMarkedFilesAreThePrograms) {
 TEST_F(RecentHeroesTest, DuplicatesAreComparedPartByPart) {
     const ScopedEnv data("XDG_DATA_HOME", Path("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(HeroFolder()));
-    Write(HeroFolder() + QLatin1Char('/') + KeptName(1), KeptFileOf({controls::RaceOption(Race::Elfe)}, "", "x"));
+    Write(HeroFolder() + QLatin1Char('/') + KeptName(1),
+          KeptFileOf({controls::RaceOption(Race::Elfe)}, "", "x"));
     Write(HeroFolder() + QLatin1Char('/') + KeptName(2), KeptFileOf({}, "", "x\nrace Elfe"));
     front_ = MakeFrontEnd();
     front_->Start();
@@ -404,7 +413,8 @@ TEST_F(RecentHeroesTest, TrashIsTheDesktopsEvenWithoutItsFolder) {
     ASSERT_EQ(kept.size(), 1);
     front_.reset();
     ui::RecentHeroes recent(HeroFolder());
-    const bool trashed = recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front()).has_value();
+    const bool trashed =
+        recent.MoveToTrash(HeroFolder() + QLatin1Char('/') + kept.front()).has_value();
     QDir::setCurrent(before);
     EXPECT_TRUE(trashed);
     EXPECT_EQ(QDir(Path("not-yet/data/Trash/files")).entryList(QDir::Files).size(), 1);
@@ -532,7 +542,8 @@ TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
     EXPECT_EQ(front_->Status()->Told(), QStringLiteral("« Aélys » mis à la corbeille"));
     const QStringList inTrash = QDir(Path("data/Trash/files")).entryList(QDir::Files);
     ASSERT_EQ(inTrash.size(), 1);
-    EXPECT_TRUE(inTrash.front().startsWith(QStringLiteral("Aélys 20"))) << inTrash.front().toStdString();
+    EXPECT_TRUE(inTrash.front().startsWith(QStringLiteral("Aélys 20")))
+        << inTrash.front().toStdString();
     EXPECT_TRUE(inTrash.front().endsWith(QStringLiteral(".veldranox")));
     const QByteArray info =
         Contents(Path("data/Trash/info/") + inTrash.front() + QStringLiteral(".trashinfo"));
@@ -559,14 +570,23 @@ TEST_F(RecentHeroesTest, TheTrashIsToldAndUndone) {
 TEST(TrashName, NameOrRaceAndCodeAndDay) {
     const QDateTime when(QDate(2026, 12, 31), QTime(22, 6));
     const auto hero = [&](const char* name, const char* code) {
-        return ui::RecentHero{QString(), QString(), QString::fromUtf8(name), QStringLiteral("Elfe"),
-                              QString::fromUtf8(code), QStringLiteral("4-4-6-20-4-36"), false, when};
+        return ui::RecentHero{QString(),
+                              QString(),
+                              QString::fromUtf8(name),
+                              QStringLiteral("Elfe"),
+                              QString::fromUtf8(code),
+                              QStringLiteral("4-4-6-20-4-36"),
+                              false,
+                              when};
     };
-    EXPECT_EQ(ui::TrashNameOf(hero("Aélys", "1B8D-1BG6-WX9")), QStringLiteral("Aélys 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("Aélys", "1B8D-1BG6-WX9")),
+              QStringLiteral("Aélys 2026-12-31.veldranox"));
     EXPECT_EQ(ui::TrashNameOf(hero("", "1B8D-1BG6-WX9")),
               QStringLiteral("Elfe 1B8D-1BG6-WX9 2026-12-31.veldranox"));
-    EXPECT_EQ(ui::TrashNameOf(hero("", "")), QStringLiteral("Elfe 4-4-6-20-4-36 2026-12-31.veldranox"));
-    EXPECT_EQ(ui::TrashNameOf(hero("../.x\n/..", "")), QStringLiteral("héros 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("", "")),
+              QStringLiteral("Elfe 4-4-6-20-4-36 2026-12-31.veldranox"));
+    EXPECT_EQ(ui::TrashNameOf(hero("../.x\n/..", "")),
+              QStringLiteral("héros 2026-12-31.veldranox"));
     EXPECT_EQ(ui::TrashNameOf(hero("a/b\tc", "")), QStringLiteral("bc 2026-12-31.veldranox"));
 }
 
@@ -588,21 +608,30 @@ TEST_P(RecentLabelTest, NameOrRaceAndValuesAndTime) {
 }
 
 ui::RecentHero Hero(const char* name, const char* code = "") {
-    return {QString(), QString(), QString::fromUtf8(name), QStringLiteral("Elfe"),
-            QString::fromUtf8(code), QStringLiteral("4-4-6-20-4-36"), false, kWhen};
+    return {QString(),
+            QString(),
+            QString::fromUtf8(name),
+            QStringLiteral("Elfe"),
+            QString::fromUtf8(code),
+            QStringLiteral("4-4-6-20-4-36"),
+            false,
+            kWhen};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, RecentLabelTest,
-    ::testing::Values(
-        LabelCase{"Named", Hero("Lirael"), "Lirael, le 24 décembre 2025 à 18:07"},
-        LabelCase{"UnnamedWithACode", Hero("", "1B8D-1BG6-WX9"),
-                  "Elfe 1B8D-1BG6-WX9, le 24 décembre 2025 à 18:07"},
-        LabelCase{"UnnamedWithoutACode", Hero(""), "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
-        LabelCase{"ControlCharacters", Hero("Li\nra\tel\x1b"), "Li ra el, le 24 décembre 2025 à 18:07"},
-        LabelCase{"OnlyControlCharacters", Hero("\n\r"), "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
-        LabelCase{"LongName", Hero("Aelys Fille-des-Vents de la Haute Forêt Dorée"),
-                  "Aelys Fille-des-Vents de la Haute Forêt…, le 24 décembre 2025 à 18:07"}),
+    ::testing::Values(LabelCase{"Named", Hero("Lirael"), "Lirael, le 24 décembre 2025 à 18:07"},
+                      LabelCase{"UnnamedWithACode", Hero("", "1B8D-1BG6-WX9"),
+                                "Elfe 1B8D-1BG6-WX9, le 24 décembre 2025 à 18:07"},
+                      LabelCase{"UnnamedWithoutACode", Hero(""),
+                                "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
+                      LabelCase{"ControlCharacters", Hero("Li\nra\tel\x1b"),
+                                "Li ra el, le 24 décembre 2025 à 18:07"},
+                      LabelCase{"OnlyControlCharacters", Hero("\n\r"),
+                                "Elfe 4-4-6-20-4-36, le 24 décembre 2025 à 18:07"},
+                      LabelCase{
+                          "LongName", Hero("Aelys Fille-des-Vents de la Haute Forêt Dorée"),
+                          "Aelys Fille-des-Vents de la Haute Forêt…, le 24 décembre 2025 à 18:07"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Everything the player typed is kept at once: a name and notes on a sheet without a single

@@ -65,8 +65,8 @@ TEST(ScreenFit, HelpWindowsFitTheScreenWithTheirCloseButton) {
         c.show(nullptr);
         QDialog* dialog = Shown(QString::fromUtf8(c.title));
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(area.contains(dialog->geometry())) << "on a screen of " << area.width()
-                                                       << " x " << area.height();
+        EXPECT_TRUE(area.contains(dialog->geometry()))
+            << "on a screen of " << area.width() << " x " << area.height();
         const auto buttons = dialog->findChildren<QAbstractButton*>();
         const auto close = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) {
             return b->text().remove(QLatin1Char('&')) == QStringLiteral("Fermer");
@@ -181,8 +181,8 @@ TEST_F(ScreenFitSheet, TheSheetScrollsBetweenItsBarsAndShowsTheFocus) {
         if (!b->isVisibleTo(&window)) continue;
         ++buttons;
         if (!area.contains(OnScreen(*b))) {
-            return ::testing::AssertionFailure() << "its button " << b->text().toStdString()
-                                                 << " is off the screen";
+            return ::testing::AssertionFailure()
+                   << "its button " << b->text().toStdString() << " is off the screen";
         }
     }
     if (buttons == 0) return ::testing::AssertionFailure() << "no button";

@@ -80,17 +80,15 @@ TEST_F(SheetBarsTest, TheMenuBarHoldsEveryEntryOfTheContextMenu) {
     EXPECT_EQ(titles, (QStringList{"Héros", "Édition", "Aide"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Hero)),
               (QStringList{"Nouveau héros", "Ouvrir…", "Héros récents", "Tous les héros…", "-",
-                           "Enregistrer",
-                            "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
-                            "Exporter…", "-", "Jouer…", "-", "Maître du jeu", "-", "Quitter"}));
-    EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
-              (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche",
-                           "Copier pour la discussion", "-",
-                           "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
-                           "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
+                           "Enregistrer", "Enregistrer sous…", "-", "Imprimer…", "Exporter en PDF…",
+                           "Exporter…", "-", "Jouer…", "-", "Maître du jeu", "-", "Quitter"}));
+    EXPECT_EQ(
+        Shown(Menu().BarMenu(SheetMenuTitle::Edit)),
+        (QStringList{"Annuler", "Rétablir", "-", "Copier la fiche", "Copier pour la discussion",
+                     "-", "Copier le code du héros", "Charger un code…", "-", "Nom du héros…",
+                     "Notes…", "-", "Lancer l'attaque", "Derniers jets…"}));
     EXPECT_EQ(Shown(Menu().BarMenu(SheetMenuTitle::Help)),
-              (QStringList{"Guide du joueur", "Raccourcis clavier", "-",
-                           "À propos de Veldranox"}));
+              (QStringList{"Guide du joueur", "Raccourcis clavier", "-", "À propos de Veldranox"}));
     std::set<const QAction*> inBar;
     for (SheetMenuTitle t : {SheetMenuTitle::Hero, SheetMenuTitle::Edit, SheetMenuTitle::Help}) {
         for (const QAction* a : Menu().BarMenu(t).actions()) inBar.insert(a);
@@ -154,7 +152,7 @@ struct TellCase {
     const char* name;
     std::vector<std::string> steps;  // as HeroTest::Do reads them
     SheetCommand command;
-    const char* told;                // "%1" stands for the scratch folder's hero file name
+    const char* told;  // "%1" stands for the scratch folder's hero file name
 };
 void PrintTo(const TellCase& c, std::ostream* out) { *out << c.name; }
 
@@ -330,8 +328,9 @@ TEST_F(SheetBarsTest, F1OpensTheGuideAndEscapeClosesIt) {
     EXPECT_NE(text->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(text->accessibleName().isEmpty());
     // A picture of the section is found among the built-in ones.
-    EXPECT_FALSE(text->document()->resource(QTextDocument::ImageResource,
-                                            QUrl(QStringLiteral("docs/images/form2-hero.png")))
+    EXPECT_FALSE(text->document()
+                     ->resource(QTextDocument::ImageResource,
+                                QUrl(QStringLiteral("docs/images/form2-hero.png")))
                      .isNull());
     // Picking a heading in the contents brings it to the text's cursor.
     contents->setCurrentRow(static_cast<int>(headings.indexOf(QStringLiteral("Le code du héros"))));
@@ -385,7 +384,8 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicencesInFrench) {
     EXPECT_TRUE(said.contains(QStringLiteral("logiciel libre")));
     // Nothing of the note for developers that opens the font folder's licence file.
     for (const QTextBrowser* shown : {text, licence}) {
-        EXPECT_FALSE(shown->toPlainText().contains(QStringLiteral("The font files in this folder")));
+        EXPECT_FALSE(
+            shown->toPlainText().contains(QStringLiteral("The font files in this folder")));
         EXPECT_FALSE(shown->toHtml().contains(QStringLiteral("<pre")));
     }
     EXPECT_EQ(tabs->currentWidget(), text);
@@ -410,8 +410,8 @@ TEST_F(SheetBarsTest, TheAboutBoxNamesTheLicencesInFrench) {
 // as the window they show, and the guide opens wide enough for the sheet's.
 TEST_F(SheetBarsTest, TheGuideHoldsNoBuildCommandAndShowsPicturesAtTheirSize) {
     const QString guide = ui::GuideMarkdown();
-    for (const char* command : {"cmake", "cpack", "scripts/", "install-deps", "sudo",
-                                "apt install", "build/", ".deb"}) {
+    for (const char* command :
+         {"cmake", "cpack", "scripts/", "install-deps", "sudo", "apt install", "build/", ".deb"}) {
         EXPECT_FALSE(guide.contains(QLatin1String(command))) << command;
     }
     OpenActiveSheet();

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     // whose data folder (and so the desktop's trash), settings and documents are scratch.
     QTemporaryDir home;
     if (!home.isValid()) return 2;
-    for (const auto& [variable, folder] : {std::pair{"HOME", ""}, {"XDG_DATA_HOME", "/data"},
+    for (const auto& [variable, folder] : {std::pair{"HOME", ""},
+                                           {"XDG_DATA_HOME", "/data"},
                                            {"XDG_CONFIG_HOME", "/config"},
                                            {"XDG_CACHE_HOME", "/cache"}}) {
         const QString path = home.path() + QLatin1String(folder);

@@ -14,9 +14,7 @@ namespace ui_test {
 
 namespace {
 
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 QString Shown(const QWidget& w) {
     if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
@@ -140,12 +138,8 @@ void WindowsTest::MouseClick(model::ControlId id) {
 std::string WindowsTest::ActAtRandom(std::string_view name, std::mt19937& random) {
     static const Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down};
     switch (random() % 3) {
-        case 0:
-            MouseClick(name);
-            return "mouse";
-        case 1:
-            Button(name)->click();
-            return "click()";
+        case 0: MouseClick(name); return "mouse";
+        case 1: Button(name)->click(); return "click()";
         default: {
             const Qt::Key key = kKeys[random() % std::size(kKeys)];
             Widget(name)->setFocus();

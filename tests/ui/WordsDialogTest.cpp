@@ -17,8 +17,8 @@ struct DialogCase {
     std::string label;
     WordsDialog::Kind kind;
     QString typed;
-    std::string kept;    // when taken
-    QString reason;      // a part of what the dialog says when it refuses; empty when taken
+    std::string kept;  // when taken
+    QString reason;    // a part of what the dialog says when it refuses; empty when taken
 };
 void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.label; }
 
@@ -47,15 +47,24 @@ TEST_P(WordsDialogOk, TakesOrSaysWhyAndStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, WordsDialogOk,
     testing::Values(
-        DialogCase{"NameTrimmed", WordsDialog::Kind::Name, QStringLiteral("  Aëlys  "), "Aëlys", {}},
-        DialogCase{"NameOfSixtyBlanksAround", WordsDialog::Kind::Name,
+        DialogCase{
+            "NameTrimmed", WordsDialog::Kind::Name, QStringLiteral("  Aëlys  "), "Aëlys", {}},
+        DialogCase{"NameOfSixtyBlanksAround",
+                   WordsDialog::Kind::Name,
                    QStringLiteral(" ") + QString(58, QLatin1Char('W')) + QStringLiteral(" "),
-                   std::string(58, 'W'), {}},
-        DialogCase{"NameWithControl", WordsDialog::Kind::Name, QStringLiteral("A\u0007b"), {},
+                   std::string(58, 'W'),
+                   {}},
+        DialogCase{"NameWithControl",
+                   WordsDialog::Kind::Name,
+                   QStringLiteral("A\u0007b"),
+                   {},
                    QStringLiteral("Le nom contient un caractère de contrôle")},
-        DialogCase{"NotesOfLines", WordsDialog::Kind::Notes, QStringLiteral("Arc\nÉpée"),
-                   "Arc\nÉpée", {}},
-        DialogCase{"NotesWithControl", WordsDialog::Kind::Notes, QStringLiteral("a\u001bb"), {},
+        DialogCase{
+            "NotesOfLines", WordsDialog::Kind::Notes, QStringLiteral("Arc\nÉpée"), "Arc\nÉpée", {}},
+        DialogCase{"NotesWithControl",
+                   WordsDialog::Kind::Notes,
+                   QStringLiteral("a\u001bb"),
+                   {},
                    QStringLiteral("Les notes contiennent")}),
     [](const auto& info) { return info.param.label; });
 
@@ -107,8 +116,8 @@ TEST(WordsDialogName, PastedTextIsCutAtTheLimitAndLettersOfTwoHalvesCountOnce) {
     // What comes past the limit is left out from the end of the paste, not from the name.
     field->setCursorPosition(2);
     field->insert(Times(80, QStringLiteral("x")));
-    EXPECT_EQ(field->text(), QStringLiteral("Aë") + Times(55, QStringLiteral("x")) +
-                                 QStringLiteral("lys"));
+    EXPECT_EQ(field->text(),
+              QStringLiteral("Aë") + Times(55, QStringLiteral("x")) + QStringLiteral("lys"));
     EXPECT_EQ(dialog.Remaining(), QStringLiteral("0 caractère restant"));
 
     field->clear();
@@ -161,13 +170,15 @@ TEST(RollsDialog, ListsTheRollsNewestFirstWithTheirTimes) {
     log.Add({{1, 12, '+', 3}, {2}, 5}, at + std::chrono::seconds(1));
     const QStringList lines = ui::RollLines(log);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" — 1D12+3\u00a0: 2 + 3 = 5"))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" — 1D12+3\u00a0: 7 + 3 = 10"))) << lines[1].toStdString();
-    EXPECT_EQ(lines[1].left(8),
-              QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 at.time_since_epoch())
-                                                 .count())
-                  .toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" — 1D12+3\u00a0: 2 + 3 = 5")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" — 1D12+3\u00a0: 7 + 3 = 10")))
+        << lines[1].toStdString();
+    EXPECT_EQ(
+        lines[1].left(8),
+        QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count())
+            .toString(QStringLiteral("HH:mm:ss")));
 }
 
 }  // namespace

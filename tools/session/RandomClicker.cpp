@@ -31,9 +31,9 @@ constexpr auto NamesOf(model::ControlId sheet::AttributeControls::*button,
 
 // The plus buttons, the panel's raises and "Valider" buy; the minus buttons, the panel's
 // lowering and its reopening, which gives the attack's cost back, sell.
-constexpr auto kBuys = NamesOf(&sheet::AttributeControls::plus,
-                               {sheet::kCountUp, sheet::kFacesUp, sheet::kBonusUp,
-                                sheet::kConfirmAttack});
+constexpr auto kBuys =
+    NamesOf(&sheet::AttributeControls::plus,
+            {sheet::kCountUp, sheet::kFacesUp, sheet::kBonusUp, sheet::kConfirmAttack});
 constexpr auto kSells = NamesOf(&sheet::AttributeControls::minus,
                                 {sheet::kCountDown, sheet::kFacesDown, sheet::kBonusDown,
                                  sheet::kAttack, sheet::kCancelAttack});
@@ -79,8 +79,7 @@ std::optional<model::ControlId> RandomClicker::Pick(const model::FormModel& shee
 int RandomClicker::Offer(const model::FormModel& sheet) {
     // The order of the draws is part of what a seed means: the mood first, then the refused
     // controls one by one, then the pick.
-    if (options_.moods &&
-        std::uniform_int_distribution<int>(0, kMoodLength - 1)(random_) == 0) {
+    if (options_.moods && std::uniform_int_distribution<int>(0, kMoodLength - 1)(random_) == 0) {
         mood_ = static_cast<Mood>(std::uniform_int_distribution<int>(0, 2)(random_));
     }
     pool_.clear();

@@ -44,8 +44,8 @@ std::string Changed(model::ControlId control) {
 std::vector<ControlSnapshot> SnapshotOf(const model::FormModel& window) {
     std::vector<ControlSnapshot> records;
     for (const model::ControlState& c : window.Controls()) {
-        records.push_back({std::string(c.Name()), c.caption, c.enabled, c.visible, c.value,
-                           c.foreColor});
+        records.push_back(
+            {std::string(c.Name()), c.caption, c.enabled, c.visible, c.value, c.foreColor});
     }
     return records;
 }

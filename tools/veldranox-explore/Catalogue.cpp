@@ -54,8 +54,8 @@ std::set<int> PanelBalances(const RaceProfile& p, bool every) {
         for (int b = 0; b <= start; ++b) balances.insert(b);
         return balances;
     }
-    for (int b : {start, p.attackCost.maximum + 1, p.attackCost.maximum,
-                  p.attackCost.minimum, p.attackCost.minimum - 1, 5, 0}) {
+    for (int b : {start, p.attackCost.maximum + 1, p.attackCost.maximum, p.attackCost.minimum,
+                  p.attackCost.minimum - 1, 5, 0}) {
         if (b >= 0 && b <= start) balances.insert(b);
     }
     return balances;
@@ -66,9 +66,9 @@ std::set<int> PanelBalances(const RaceProfile& p, bool every) {
 std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
     const RaceProfile& p = kRaceProfiles[option];
     // The sheet's button refuses the Troll: the game master confirms it.
-    std::vector<std::string> clicks{
-        Option(option), p.race == Race::Troll ? std::string(kGameMasterTroll)
-                                              : NameOf(sheet::kConfirmRace)};
+    std::vector<std::string> clicks{Option(option), p.race == Race::Troll
+                                                        ? std::string(kGameMasterTroll)
+                                                        : NameOf(sheet::kConfirmRace)};
     int left = p.StartingBalance();
     std::vector<const rules::attributes::AttributeRow*> rows;
     for (const auto& row : rules::attributes::kAttributeRows) rows.push_back(&row);
@@ -76,9 +76,8 @@ std::vector<std::string> ConfirmAndSpendTo(std::size_t option, int balance) {
                      [](auto* a, auto* b) { return a->price > b->price; });
     for (const auto* row : rows) {
         const auto limits = p.Of(row->attribute);
-        for (int v = limits.minimum; v + row->step <= limits.maximum &&
-                                     left - row->price >= balance;
-             v += row->step) {
+        for (int v = limits.minimum;
+             v + row->step <= limits.maximum && left - row->price >= balance; v += row->step) {
             clicks.push_back(NameOf(row->plus));
             left -= row->price;
         }
@@ -94,14 +93,13 @@ std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
 
     for (std::size_t r = 0; r < kRaceProfiles.size(); ++r) {
         const RaceProfile& p = kRaceProfiles[r];
-        const std::set<int> balances =
-            p.race == Race::Fee ? std::set<int>{p.StartingBalance()}
-                                : PanelBalances(p, options.everyBalance);
+        const std::set<int> balances = p.race == Race::Fee ? std::set<int>{p.StartingBalance()}
+                                                           : PanelBalances(p, options.everyBalance);
         for (auto it = balances.rbegin(); it != balances.rend(); ++it) {
-            plans.push_back({.name = "attack panel, " + Option(r) + ", balance " +
-                                     std::to_string(*it),
-                             .setup = ConfirmAndSpendTo(r, *it),
-                             .actions = kPanelButtons});
+            plans.push_back(
+                {.name = "attack panel, " + Option(r) + ", balance " + std::to_string(*it),
+                 .setup = ConfirmAndSpendTo(r, *it),
+                 .actions = kPanelButtons});
         }
     }
 
@@ -124,9 +122,8 @@ std::vector<ExplorePlan> Catalogue(const CatalogueOptions& options) {
         }
     }
 
-    plans.push_back({.name = "whole sheet",
-                     .maxDepth = options.sheetDepth,
-                     .maxStates = options.sheetStates});
+    plans.push_back(
+        {.name = "whole sheet", .maxDepth = options.sheetDepth, .maxStates = options.sheetStates});
     return plans;
 }
 

@@ -65,14 +65,13 @@ std::optional<rules::Violation> FirstBreak(const std::vector<std::string>& click
 std::vector<std::string> Shrink(std::vector<std::string> clicks, const SheetCheck& check) {
     // Whatever breaks first, the reproducer only has to break something: a planted fault
     // often shows under several names along the way.
-    for (std::size_t chunk = std::max<std::size_t>(clicks.size() / 2, 1); chunk >= 1;
-         chunk /= 2) {
+    for (std::size_t chunk = std::max<std::size_t>(clicks.size() / 2, 1); chunk >= 1; chunk /= 2) {
         for (std::size_t start = 0; start < clicks.size();) {
             std::vector<std::string> shorter;
             shorter.reserve(clicks.size());
             shorter.insert(shorter.end(), clicks.begin(), clicks.begin() + start);
-            shorter.insert(shorter.end(),
-                           clicks.begin() + std::min(start + chunk, clicks.size()), clicks.end());
+            shorter.insert(shorter.end(), clicks.begin() + std::min(start + chunk, clicks.size()),
+                           clicks.end());
             if (FirstBreak(shorter, check)) {
                 clicks = std::move(shorter);
             } else {
@@ -94,9 +93,8 @@ RandomResult RunRandomSessions(const RandomOptions& options) {
         clicker.NewSheet();
         ++result.sessions;
         const std::uint64_t length = std::min<std::uint64_t>(
-            options.actions - result.actions,
-            std::uniform_int_distribution<std::uint32_t>(1, options.longestSession)(
-                clicker.Random()));
+            options.actions - result.actions, std::uniform_int_distribution<std::uint32_t>(
+                                                  1, options.longestSession)(clicker.Random()));
         std::vector<std::string> clicks;
         for (std::uint64_t i = 0; i < length; ++i) {
             const std::optional<model::ControlId> id = clicker.Next(sheet);

@@ -12,7 +12,7 @@ namespace explore {
 
 struct RandomOptions {
     std::uint64_t seed = 1;
-    std::uint64_t actions = 100000;      // clicks in all, over as many sheets as that takes
+    std::uint64_t actions = 100000;       // clicks in all, over as many sheets as that takes
     std::uint32_t longestSession = 4000;  // each sheet takes 1 to this many clicks
     SheetCheck check = rules::CheckSheet;
 };

@@ -62,8 +62,8 @@ void StateCodec::Pack(const model::FormModel& window, PackedState& out) {
     for (std::size_t i = 0; i < controls.size(); ++i) out[i] = Word(i, controls[i]);
 }
 
-void StateCodec::Repack(const model::FormModel& window,
-                        std::span<const model::ControlId> controls, PackedState& out) {
+void StateCodec::Repack(const model::FormModel& window, std::span<const model::ControlId> controls,
+                        PackedState& out) {
     for (model::ControlId id : controls) out[id.index] = Word(id.index, window[id]);
 }
 

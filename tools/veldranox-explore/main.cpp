@@ -57,19 +57,20 @@ int RunRandom(std::uint64_t actions, std::uint64_t seed, std::uint64_t longest) 
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(r.actions),
                 static_cast<unsigned long long>(r.sessions), seconds);
     const explore::RandomReach& reach = r.reach;
-    std::printf("reached: %llu confirmations, %llu Troll refusals, %llu panel openings, %llu "
-                "attacks bought,\n         %llu balances emptied and %llu sold back, %llu times "
-                "the magic points spent\n",
-                static_cast<unsigned long long>(reach.confirmations),
-                static_cast<unsigned long long>(reach.trollRefusals),
-                static_cast<unsigned long long>(reach.panelOpenings),
-                static_cast<unsigned long long>(reach.attacksBought),
-                static_cast<unsigned long long>(reach.balanceEmptied),
-                static_cast<unsigned long long>(reach.soldBack),
-                static_cast<unsigned long long>(reach.pointsSpent));
+    std::printf(
+        "reached: %llu confirmations, %llu Troll refusals, %llu panel openings, %llu "
+        "attacks bought,\n         %llu balances emptied and %llu sold back, %llu times "
+        "the magic points spent\n",
+        static_cast<unsigned long long>(reach.confirmations),
+        static_cast<unsigned long long>(reach.trollRefusals),
+        static_cast<unsigned long long>(reach.panelOpenings),
+        static_cast<unsigned long long>(reach.attacksBought),
+        static_cast<unsigned long long>(reach.balanceEmptied),
+        static_cast<unsigned long long>(reach.soldBack),
+        static_cast<unsigned long long>(reach.pointsSpent));
     if (r.failure) {
-        std::cout << "shrunk " << r.failure->unshrunk << " clicks to "
-                  << r.failure->clicks.size() << "\n";
+        std::cout << "shrunk " << r.failure->unshrunk << " clicks to " << r.failure->clicks.size()
+                  << "\n";
         return Broken(r.failure->violation, r.failure->clicks,
                       "a random session (seed " + std::to_string(seed) + ")");
     }
@@ -152,9 +153,11 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (const explore::ExplorePlan& plan : plans) {
         const explore::ExploreResult r = explore::Explore(plan);
-        std::printf("%-40s %9zu states %10zu transitions  depth %3zu%s\n", r.name.c_str(),
-                    r.states, r.transitions, r.depth,
-                    r.broken ? "  BROKEN" : r.exhausted ? "" : "  (bounded)");
+        std::printf("%-40s %9zu states %10zu transitions  depth %3zu%s\n", r.name.c_str(), r.states,
+                    r.transitions, r.depth,
+                    r.broken      ? "  BROKEN"
+                    : r.exhausted ? ""
+                                  : "  (bounded)");
         std::fflush(stdout);
         if (r.broken) return Broken(r.broken->violation, r.broken->path, r.name);
         states += r.states;

@@ -213,7 +213,8 @@ int ScriptDriver::Run(std::istream& in) {
     return refused ? 1 : 0;
 }
 
-std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::string_view>& words) {
+std::string ScriptDriver::Execute(std::string_view line,
+                                  const std::vector<std::string_view>& words) {
     const std::string_view command = words.front();
     const std::size_t args = words.size() - 1;
     if (command == "click") {
@@ -243,8 +244,7 @@ std::string ScriptDriver::Execute(std::string_view line, const std::vector<std::
         // U+FFFD, as the hero file writes them.
         out_ << Json{{"summary", hero::SheetText(session_.Summary(), session_.Name(),
                                                  session_.Notes(), session_.Play())}}
-                    .dump(
-                    -1, ' ', false, Json::error_handler_t::replace)
+                    .dump(-1, ' ', false, Json::error_handler_t::replace)
              << '\n';
         return {};
     }
@@ -381,11 +381,11 @@ std::string ScriptDriver::Export(std::string_view format, std::string_view path)
     if (std::string reason = hero::WhyNotExportTo(*chosen, file); !reason.empty()) {
         return "cannot export to " + QuotedPath(path) + ": " + reason;
     }
-    const hero::ExportedHero hero{.summary = session_.Summary(),
-                                  .name = session_.Name(),
-                                  .notes = session_.Notes(),
-                                  .play = hero::ExportPlayOf(session_.Play(),
-                                                             session_.MaxHitPoints())};
+    const hero::ExportedHero hero{
+        .summary = session_.Summary(),
+        .name = session_.Name(),
+        .notes = session_.Notes(),
+        .play = hero::ExportPlayOf(session_.Play(), session_.MaxHitPoints())};
     std::string bytes;
     if (std::string reason = hero::Export(*chosen, {&hero, 1}, bytes); !reason.empty()) {
         return "cannot export: " + reason;
@@ -426,9 +426,7 @@ std::string ScriptDriver::LoadCode(std::string_view code) {
     return {};
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ScriptDriver::Name(const std::vector<std::string_view>& words) {
     if (!session_.Sheet()) return "the hero sheet is not open";
@@ -466,9 +464,11 @@ std::string ScriptDriver::Roll() {
     const auto dice = session_.Summary().attack;
     if (!dice) return "the hero has no attack bought";
     const hero::AttackRoll roll = roller_.Roll(*dice);
-    Print(out_, Json{{"roll", {{"dice", hero::DiceText(roll.dice)},
-                               {"faces", roll.faces},
-                               {"total", roll.total}}}});
+    Print(
+        out_,
+        Json{
+            {"roll",
+             {{"dice", hero::DiceText(roll.dice)}, {"faces", roll.faces}, {"total", roll.total}}}});
     return {};
 }
 
@@ -562,7 +562,8 @@ void ScriptDriver::WindowUnloaded(model::FormModel& window) {
 
 void ScriptDriver::ShowMessage(std::string_view title, std::string_view text) {
     // Answered with OK at once.
-    Print(out_, Json{{"event", "message"}, {"title", std::string(title)}, {"text", std::string(text)}});
+    Print(out_,
+          Json{{"event", "message"}, {"title", std::string(title)}, {"text", std::string(text)}});
 }
 
 void ScriptDriver::ProgramEnded() { Print(out_, Json{{"event", "end"}}); }

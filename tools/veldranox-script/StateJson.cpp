@@ -19,9 +19,8 @@ std::string HexColour(model::Colour c) {
 Json ControlJson(const model::FormModel& window, const model::ControlState& control) {
     Json j;
     j["kind"] = std::string(model::KindName(control.Kind()));
-    const model::ControlState* frame = control.HasContainer()
-                                           ? &window.Controls()[control.container]
-                                           : nullptr;
+    const model::ControlState* frame =
+        control.HasContainer() ? &window.Controls()[control.container] : nullptr;
     j["container"] = frame ? Json(std::string(frame->Name())) : Json(nullptr);
     j["Caption"] = control.caption;
     j["Enabled"] = control.enabled;
@@ -30,7 +29,8 @@ Json ControlJson(const model::FormModel& window, const model::ControlState& cont
         case model::ControlKind::OptionButton: j["Value"] = control.value != 0; break;
         case model::ControlKind::CheckBox: j["Value"] = control.value; break;
         case model::ControlKind::Label:
-            j["ForeColor"] = control.foreColor ? Json(HexColour(*control.foreColor)) : Json(nullptr);
+            j["ForeColor"] = control.foreColor ? Json(HexColour(*control.foreColor))
+                                               : Json(nullptr);
             break;
         default: break;
     }

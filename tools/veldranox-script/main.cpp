@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--seed") {
         seed = SeedOf(argv[2]);
         if (!seed) {
-            std::cerr << "veldranox-script: --seed takes a whole number from 0 to "
-                      << UINT64_MAX << '\n' << script::Usage();
+            std::cerr << "veldranox-script: --seed takes a whole number from 0 to " << UINT64_MAX
+                      << '\n'
+                      << script::Usage();
             return 2;
         }
     } else if (argc > 1) {

@@ -23,13 +23,9 @@ int Whole(double x) {
 }
 
 // The count and faces reach the price through their copies, which the summary shows.
-void CopyCount(FormModel& m, std::size_t) {
-    m.SetCaptionValue(kCountCopy, m.CaptionValue(kCount));
-}
+void CopyCount(FormModel& m, std::size_t) { m.SetCaptionValue(kCountCopy, m.CaptionValue(kCount)); }
 
-void CopyFaces(FormModel& m, std::size_t) {
-    m.SetCaptionValue(kFacesCopy, m.CaptionValue(kFaces));
-}
+void CopyFaces(FormModel& m, std::size_t) { m.SetCaptionValue(kFacesCopy, m.CaptionValue(kFaces)); }
 
 // The sign's copy stays hidden while the bonus's copy is: a zero bonus shows no sign.
 void CopySign(FormModel& m, std::size_t) {
@@ -82,17 +78,16 @@ AttackDice PanelDice(const FormModel& m) {
 void RecomputeAttackCost(FormModel& m) {
     const double count = m.CaptionValue(kCountCopy);
     m.SetCaptionValue(kAttackCost, count * m.CaptionValue(kFacesCopy) + count);
-    const int term = BonusTerm(SignOf(m.Caption(kBonusSign)),
-                               Whole(m.CaptionValue(kBonusCopy)));
+    const int term = BonusTerm(SignOf(m.Caption(kBonusSign)), Whole(m.CaptionValue(kBonusCopy)));
     if (term != 0) m.SetCaptionValue(kAttackCost, m.CaptionValue(kAttackCost) + term);
 }
 
 ConfirmationObstacles ObstaclesToConfirmation(const FormModel& m) {
     const double cost = m.CaptionValue(kAttackCost);
-    return ConfirmationObstacles{.belowMinimum = !(m.CaptionValue(kAttackCostMinimum) <= cost),
-                                 .aboveMaximum = !(cost <= m.CaptionValue(kAttackCostMaximum)),
-                                 .beyondAvailable =
-                                     !(cost <= m.CaptionValue(kDemiPointsAvailable))};
+    return ConfirmationObstacles{
+        .belowMinimum = !(m.CaptionValue(kAttackCostMinimum) <= cost),
+        .aboveMaximum = !(cost <= m.CaptionValue(kAttackCostMaximum)),
+        .beyondAvailable = !(cost <= m.CaptionValue(kDemiPointsAvailable))};
 }
 
 void OfferConfirmation(FormModel& m) {

@@ -17,20 +17,19 @@ std::string ConfirmHint(const model::FormModel& m) {
     const ConfirmationObstacles obstacles = ObstaclesToConfirmation(m);
     std::string text;
     if (obstacles.belowMinimum) {
-        text = WithLine(std::move(text), "Coût trop bas : " + DemiPoints(cost) +
-                                             " pour un minimum de " +
-                                             m.Caption(kAttackCostMinimum));
+        text =
+            WithLine(std::move(text), "Coût trop bas : " + DemiPoints(cost) +
+                                          " pour un minimum de " + m.Caption(kAttackCostMinimum));
     }
     if (obstacles.aboveMaximum) {
-        text = WithLine(std::move(text), "Coût trop élevé : " + DemiPoints(cost) +
-                                             " pour un maximum de " +
-                                             m.Caption(kAttackCostMaximum));
+        text =
+            WithLine(std::move(text), "Coût trop élevé : " + DemiPoints(cost) +
+                                          " pour un maximum de " + m.Caption(kAttackCostMaximum));
     }
     if (obstacles.beyondAvailable) {
-        text = WithLine(std::move(text),
-                        "Pas assez de demi-points : il vous reste " +
-                            DemiPoints(m.CaptionValue(kDemiPointsAvailable)) +
-                            " pour un coût de " + m.Caption(kAttackCost));
+        text = WithLine(std::move(text), "Pas assez de demi-points : il vous reste " +
+                                             DemiPoints(m.CaptionValue(kDemiPointsAvailable)) +
+                                             " pour un coût de " + m.Caption(kAttackCost));
     }
     // Off with no obstacle: the opening left it so, and the next press of a dice button
     // decides it again.

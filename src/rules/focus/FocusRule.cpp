@@ -30,9 +30,7 @@ constexpr std::array kSheetLeads{
     Lead{sheet::kCancelAttack, sheet::kSheetFrame},   // "Annuler": back to the attributes
 };
 
-bool IsSheet(const FormModel& m) {
-    return m.Window().Name() == forms::form2::kWindow.name;
-}
+bool IsSheet(const FormModel& m) { return m.Window().Name() == forms::form2::kWindow.name; }
 
 std::optional<ControlId> NearestReachableFrame(const FormModel& m, ControlId id) {
     const auto controls = m.Controls();

@@ -17,8 +17,7 @@ bool Reachable(const model::FormModel& window, model::ControlId id);
 // action put out of reach hands the focus to the nearest frame around it that is in reach, so
 // that a repeated key lands where it does nothing instead of on the next control. An option
 // chosen takes the focus itself, once its choice is drawn.
-std::optional<model::ControlId> FocusAfter(const model::FormModel& window,
-                                           model::ControlId acted);
+std::optional<model::ControlId> FocusAfter(const model::FormModel& window, model::ControlId acted);
 
 // Where the focus goes when the window's records are all put back under it at once (undo,
 // redo, a new or an opened hero), `focused` being the control that had it: nowhere while that

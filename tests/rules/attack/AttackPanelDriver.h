@@ -18,7 +18,7 @@ struct Dice {
     int faces = 4;
     int bonus = 0;
 
-    std::string Text() const;  // "2D6-3", "1D4+0"
+    std::string Text() const;      // "2D6-3", "1D4+0"
     std::string TestName() const;  // "2D6m3", "1D4p0": the text as a test's name may spell it
     friend bool operator==(const Dice&, const Dice&) = default;
 };

@@ -219,7 +219,7 @@ TEST(AttackPurchase, MalusShowsWithItsSign) {
 
 struct TickCase {
     const char* name;
-    double balance;      // before the panel opens
+    double balance;  // before the panel opens
     Dice dice;
     bool offeredBefore;  // "Valider" before the box is ticked
     bool offeredTicked;  // after Check1 is ticked, one demi-point less

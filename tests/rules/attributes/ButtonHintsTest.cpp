@@ -163,9 +163,9 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                 for (const model::ControlId button : {row.plus, row.minus}) {
                     const std::string hint = ButtonHint(m, button);
                     const std::string reason = Reason(hint);
-                    const std::string where =
-                        std::string(m[button].Name()) + " after " + std::string(clicked) +
-                        ", seed " + std::to_string(seed);
+                    const std::string where = std::string(m[button].Name()) + " after " +
+                                              std::string(clicked) + ", seed " +
+                                              std::to_string(seed);
                     EXPECT_FALSE(FirstLine(hint).empty()) << where;
                     const std::string limit =
                         button == row.plus ? "Maximum de la race : " + m.Caption(row.maximum)
@@ -175,12 +175,10 @@ TEST(ButtonHintReasons, AreTrueOfTheRecordsThroughRandomSessions) {
                         EXPECT_EQ(ButtonOffReason(m, button), "") << where;
                         continue;
                     }
-                    EXPECT_EQ(ButtonOffReason(m, button), reason == limit ? "" : reason)
-                        << where;
+                    EXPECT_EQ(ButtonOffReason(m, button), reason == limit ? "" : reason) << where;
                     if (reason == "Maximum de la race atteint : " + m.Caption(row.maximum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.maximum)) << where;
-                    } else if (reason ==
-                               "Minimum de la race atteint : " + m.Caption(row.minimum)) {
+                    } else if (reason == "Minimum de la race atteint : " + m.Caption(row.minimum)) {
                         EXPECT_EQ(m.Caption(row.value), m.Caption(row.minimum)) << where;
                     } else if (reason.rfind("Une fée ne peut pas augmenter ", 0) == 0) {
                         EXPECT_EQ(button, row.plus) << where;
