@@ -177,7 +177,14 @@ QString WriteKeptIndex(const QString& folder, const KeptReads& reads) {
         text += '\n';
     }
     text += "end\t" + std::to_string(reads.size()) + '\n';
-    return WriteWhole(IndexPath(folder), text);
+    // The index is the program's own file: whatever else stands under its name (a link, a
+    // folder, put there by someone) is left as it is, and the heroes are read from their files.
+    const QString path = IndexPath(folder);
+    const QFileInfo standing(path);
+    if (standing.isSymLink() || (standing.exists() && !standing.isFile())) {
+        return QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(path);
+    }
+    return WriteWhole(path, text);
 }
 
 }  // namespace ui

@@ -65,6 +65,23 @@ TEST_F(KeptIndexTest, WrittenFromTheFilesAndReadInsteadOfThem) {
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Héros 3", "Héros 2", "Selon l'index"}));
 }
 
+// Under the index's name stands what someone else put there, a link to a file of theirs: it is
+// never written, through or over, and the heroes come from their files.
+TEST_F(KeptIndexTest, ALinkUnderItsNameIsLeftAsItIs) {
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath(QStringLiteral("theirs.txt"));
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    ASSERT_TRUE(QFile::link(theirs, IndexPath()));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Héros 3", "Héros 2", "Héros 1"}));
+    EXPECT_FALSE(ui::WriteKeptIndex(dir_.path(), {}).isEmpty());
+    EXPECT_TRUE(QFileInfo(IndexPath()).isSymLink());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("mine"));
+}
+
 struct Spoiling {
     const char* name;
     // Changes the folder or its index after the index was written.
