@@ -182,7 +182,7 @@ QString WriteKeptIndex(const QString& folder, const KeptReads& reads) {
     const QString path = IndexPath(folder);
     const QFileInfo standing(path);
     if (standing.isSymLink() || (standing.exists() && !standing.isFile())) {
-        return QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(path);
+        return QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(path);
     }
     return WriteWhole(path, text);
 }
