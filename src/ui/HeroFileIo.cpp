@@ -10,6 +10,7 @@
 
 #include "hero/FileIo.h"
 #include "hero/HeroFile.h"
+#include "hero/Utf8.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -40,39 +41,14 @@ QString PathFault(const QString& path) {
     return {};
 }
 
-// The length of the UTF-8 character at the start of `text`, or 0 when its bytes break UTF-8.
-std::size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t least = 0;
-    char32_t c = 0;
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
 }  // namespace
 
 QString PathFromNative(std::string_view bytes) {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     while (!bytes.empty()) {
-        if (const std::size_t length = Utf8Length(bytes); length > 0) {
+        std::size_t length = 0;
+        if (char32_t character = 0; hero::NextCharacter(bytes, length, character)) {
             out += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
             bytes.remove_prefix(length);
         } else {
