@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Refusal.h"
 #include "app/StandardOutput.h"
 #include "hero/FileIo.h"
 #include "hero/HeroExport.h"
@@ -14,19 +15,7 @@
 
 namespace app {
 
-namespace {
-
-void SayOf(std::string_view what, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
-                 reason.c_str());
-}
-
-int RefuseFor(std::string_view what, const std::string& reason) {
-    SayOf(what, reason);
-    return 1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<int> RunExportCommand(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) != "--export") return std::nullopt;
@@ -40,7 +29,7 @@ std::optional<int> RunExportCommand(int argc, char** argv) {
     const std::string formatWord = argv[2];
     const std::optional<hero::ExportFormat> format = hero::ExportFormatOf(formatWord);
     if (!format) {
-        return RefuseFor(formatWord, "ce format d'export n'existe pas : texte, json ou foundry");
+        return Refuse(formatWord, "ce format d'export n'existe pas : texte, json ou foundry");
     }
     const std::string output = argv[3];
     const std::vector<std::string> heroes(argv + 4, argv + argc);
@@ -52,7 +41,7 @@ std::optional<int> RunExportCommand(int argc, char** argv) {
     for (const std::string& heroArg : heroes) {
         if (output != hero::kStandardOutput && hero::NamesAFile(heroArg) &&
             hero::SameFile(heroArg, output)) {
-            return RefuseFor(output, "c'est le fichier d'un des héros : il n'est pas remplacé");
+            return Refuse(output, "c'est le fichier d'un des héros : il n'est pas remplacé");
         }
     }
 
@@ -61,23 +50,23 @@ std::optional<int> RunExportCommand(int argc, char** argv) {
     bool refused = false;
     for (std::size_t i = 0; i < party.size(); ++i) {
         if (std::string reason = hero::HeroOfFileOrCode(heroes[i], party[i]); !reason.empty()) {
-            SayOf(heroes[i], reason);
+            Say(heroes[i], reason);
             refused = true;
         }
     }
     if (refused) return 1;
     std::string bytes;
     if (std::string reason = hero::Export(*format, party, bytes); !reason.empty()) {
-        return RefuseFor(output, reason);
+        return Refuse(output, reason);
     }
     if (output == hero::kStandardOutput) {
         if (std::string reason = WriteStandardOutput(bytes); !reason.empty()) {
-            return RefuseFor(output, "la sortie standard refuse l'export : " + reason);
+            return Refuse(output, "la sortie standard refuse l'export : " + reason);
         }
         return 0;
     }
     if (std::string reason = hero::WriteFileAtomically(output, bytes); !reason.empty()) {
-        return RefuseFor(output, reason);
+        return Refuse(output, reason);
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Refusal.h"
 #include "faces/BuiltInFaces.h"
 #include "hero/FileIo.h"
 #include "hero/HeroOnPaper.h"
@@ -31,16 +32,6 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "veldranox : %s\n", qPrintable(message));
     }
-}
-
-void Say(std::string_view what, const std::string& reason) {
-    std::fprintf(stderr, "veldranox : « %.*s » : %s\n", static_cast<int>(what.size()), what.data(),
-                 reason.c_str());
-}
-
-int Refuse(std::string_view what, const std::string& reason) {
-    Say(what, reason);
-    return 1;
 }
 
 constexpr std::array<std::string_view, 1> kPdfSuffixes{".pdf"};
