@@ -11,11 +11,7 @@ source "$(dirname "$0")/../support/x11.sh"
 require_tools Xvfb xdotool xprop xwininfo openbox
 
 start_xvfb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 300 running || fail "openbox did not start"
+start_openbox
 
 "$program" --code 1B8D-1BG6-WX9 >"$work/veldranox.log" 2>&1 &
 app_pid=$!

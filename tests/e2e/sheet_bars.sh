@@ -16,13 +16,9 @@ require_tools Xvfb xdotool xprop openbox
 mkdir -p "$HOME/Documents"
 
 start_xvfb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 300 running || fail "openbox did not start"
+start_openbox
 start_accessibility_bus
-trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$launcher_pid" 2>/dev/null || true; cleanup' EXIT
 
 start_program "$program"
 wait_first_window VELDRANOX

@@ -27,19 +27,15 @@ printf 'click Command1\nclick Option6\nclick Command1\nclick Command13\nclick Co
   "$hero" | "$driver" >"$work/driver.log" 2>&1 || fail "the driver did not save the hero"
 
 start_xvfb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 300 running || fail "openbox did not start"
+start_openbox
 start_accessibility_bus
-trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$launcher_pid" 2>/dev/null || true; cleanup' EXIT
 
 # Orca speaks English here, whatever the machine's language: the roles it names are its own.
 PYTHONPATH=$here/../support/orca \
   orca --user-prefs "$work/orca" --debug-file "$work/orca.out" >"$work/orca.log" 2>&1 &
 orca_pid=$!
-trap 'kill "$orca_pid" "$launcher_pid" "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$orca_pid" "$launcher_pid" 2>/dev/null || true; cleanup' EXIT
 orca_up() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.out" 2>/dev/null; }
 # Orca takes seconds to start, and many more on a loaded machine (a build beside the tests).
 wait_for 900 orca_up || fail "Orca did not start within 90 s"

@@ -28,8 +28,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 decoy=${VELDRANOX_DECOY_HOME:-}
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
   [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null || true
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   # The server is waited for, so that none outlives its test.
   [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   rm -rf "$work"
@@ -71,6 +73,15 @@ start_xvfb() {
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
+}
+
+# Starts openbox on the virtual display (its pid in wm_pid, which the cleanup ends) and waits
+# until it manages the screen.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 300 wm_running || fail "openbox did not start"
 }
 
 # Starts the program, with its arguments, in the background; its output goes to the logs shown
