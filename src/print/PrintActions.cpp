@@ -139,12 +139,23 @@ QMargins FrameMargins(const QWidget& w) {
             outer.bottom() - inner.bottom()};
 }
 
+// While the window manager reparents the dialog, its frame is for a moment a window of a
+// pixel, and the margins read from it are negative: no frame is known yet.
+bool FrameKnown(const QMargins& margins) {
+    return margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
+}
+
+QRect AvailableArea(const QWidget& w) {
+    const QScreen* screen = w.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 // Once shown, the dialog stays on the screen at the size it was given, its title bar
 // included, the whole page in view.
 void KeepOnScreen(QPrintPreviewDialog& preview, QSize size) {
-    const QScreen* screen = preview.screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = AvailableArea(preview);
+    if (area.isEmpty()) return;
     const QMargins margins = FrameMargins(preview);
     QRect frame(preview.frameGeometry().topLeft(), size.grownBy(margins));
     if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
@@ -162,6 +173,10 @@ void KeepOnScreen(QPrintPreviewDialog& preview, QSize size) {
 // the frame is the dialog itself, and a dialog moved to the screen's top would have its title
 // bar above it. The dialog is kept on the screen again once its frame is known, which no event
 // of its own tells: the first of its moves, resizes, paints or activations after it has one.
+// On a loaded machine a placement asked for before the frame was known may still arrive after
+// it, and put the title bar back above the screen: a move or resize that leaves the frame off
+// the screen is mended too, a few times at most, so that a window manager that insists on its
+// own placement is not fought for ever.
 class KeptOnScreen final : public QObject {
 public:
     explicit KeptOnScreen(QPrintPreviewDialog& preview) : QObject(&preview), preview_(preview) {
@@ -182,9 +197,17 @@ protected:
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Paint:
-            case QEvent::WindowActivate:
-                if (FrameMargins(preview_) != margins_) Keep();
+            case QEvent::WindowActivate: {
+                const QMargins margins = FrameMargins(preview_);
+                if (!FrameKnown(margins)) break;
+                if (margins != margins_) {
+                    Keep();
+                } else if (!OnScreen() && mends_left_ > 0) {
+                    --mends_left_;
+                    Keep();
+                }
                 break;
+            }
             default: break;
         }
         return false;
@@ -198,8 +221,15 @@ private:
         KeepOnScreen(preview_, size_);
     }
 
+    bool OnScreen() const {
+        const QRect area = AvailableArea(preview_);
+        return area.isEmpty() || area.contains(preview_.frameGeometry());
+    }
+
+    static constexpr int kMends = 4;
     QPrintPreviewDialog& preview_;
     bool fitted_ = false;
+    int mends_left_ = kMends;
     QSize size_;  // as the dialog opens, its tool bar fitted
     QMargins margins_;
 };
