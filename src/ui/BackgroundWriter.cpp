@@ -46,6 +46,11 @@ QString BackgroundWriter::TakeError() {
     return std::exchange(error_, QString());
 }
 
+bool BackgroundWriter::Failing(const QString& path) {
+    std::lock_guard lock(mutex_);
+    return failing_.contains(path);
+}
+
 void BackgroundWriter::OnFailure(std::function<void()> call) {
     std::lock_guard lock(mutex_);
     onFailure_ = std::move(call);
@@ -66,6 +71,11 @@ void BackgroundWriter::Run() {
         lock.lock();
         busy_ = false;
         if (error_.isEmpty()) error_ = error;
+        if (error.isEmpty()) {
+            failing_.erase(job.path);
+        } else {
+            failing_.insert(job.path);
+        }
         const std::function<void()> told = error.isEmpty() ? nullptr : onFailure_;
         changed_.notify_all();
         if (told) {

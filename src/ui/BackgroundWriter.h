@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,9 @@ public:
     void Flush();
     // Why the first write that failed since the last call failed, in French; empty if none did.
     QString TakeError();
+    // Whether the newest write of `path` that is done failed: what the file holds is older than
+    // what was asked of it. A write still waiting is not counted.
+    bool Failing(const QString& path);
     // Called on the writer's thread after every write that fails, so that whoever asked hears
     // of it at once rather than at its next write.
     void OnFailure(std::function<void()> call);
@@ -53,6 +57,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     QString error_;
+    std::set<QString> failing_;  // the files whose newest write done failed
     std::function<void()> onFailure_;
     std::thread thread_;  // last: it starts once everything it reads is there
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "forms/SheetControls.h"
 #include "rules/ActionSaid.h"
 #include "rules/focus/FocusRule.h"
 #include "ui/Text.h"
@@ -119,6 +120,11 @@ void FrontEnd::ProgramEnded() {
 void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
     model::FormModel* model = window.Model();
     if (!model) return;
+    // "QUITTER" asks first, as the menu's "Quitter" does, when the hero would be lost.
+    if (model == session_.Sheet() && id == forms::form2::controls::kQuit &&
+        model->AcceptsClick(id) && !files_.MayLetGo(HeroLeaving::Quit)) {
+        return;
+    }
     bool recorded = false;
     const rules::BeforeAction before = rules::Before(*model);
     if (model == program_.Front()) recorded = session_.Click(id).recorded;
@@ -138,7 +144,12 @@ void FrontEnd::Activate(FormWindow& window, model::ControlId id) {
 }
 
 void FrontEnd::CloseRequested(FormWindow& window) {
-    if (window.Model() && window.Model() == program_.Front()) program_.CloseFront();
+    if (!window.Model() || window.Model() != program_.Front()) return;
+    if (&window == SheetWindow() && !window.Model()->HandlerRunning() &&
+        !files_.MayLetGo(HeroLeaving::Quit)) {
+        return;
+    }
+    program_.CloseFront();
 }
 
 void FrontEnd::MenuRequested(FormWindow& window, std::optional<QPoint> at) {

@@ -74,6 +74,20 @@ void HeroFiles::TellKeepProblem(const QString& reason) {
                     .arg(ShownPath(recent_.Folder()), reason));
 }
 
+bool HeroFiles::MayLetGo(HeroLeaving leaving) {
+    if (!session_.Sheet()) return true;
+    const auto saved = [this] { return !path_.isEmpty() && !session_.Unsaved(); };
+    if (saved() || !recent_.InProgressUnkept()) return true;
+    // The question says it all: the box that the keeping failed would only say it again.
+    keepFailed_ = true;
+    switch (screen_.Questions().UnkeptHeroToLeave(screen_.SheetWindow(), leaving)) {
+        case UnkeptHeroAnswer::SaveAs: Save(true); return saved();
+        case UnkeptHeroAnswer::LetGo: return true;
+        case UnkeptHeroAnswer::Stay: break;
+    }
+    return false;
+}
+
 void HeroFiles::Save(bool askPath) {
     FormWindow* sheet = screen_.SheetWindow();
     if (!sheet) return;
@@ -125,6 +139,10 @@ bool HeroFiles::Open(const QString& path, bool fromRecent) {
     recent_.Flush();
     std::string bytes;
     QString reason = ReadWhole(path, bytes);
+    if (reason.isEmpty() && !MayLetGo(HeroLeaving::Replace)) {
+        screen_.Tell(QStringLiteral("Aucun héros ouvert"));
+        return false;
+    }
     if (reason.isEmpty()) reason = ToQString(session_.Open(bytes));
     if (!reason.isEmpty()) {
         ShowProblem(QStringLiteral("Ouverture impossible"),
@@ -176,6 +194,10 @@ bool HeroFiles::Open(const QString& path, bool fromRecent) {
 }
 
 void HeroFiles::AskForCode() {
+    if (!MayLetGo(HeroLeaving::Replace)) {
+        screen_.Tell(QStringLiteral("Aucun code chargé"));
+        return;
+    }
     // The dialog stays open on a refused code, with the reason: the code is loaded as it is
     // checked.
     bool loaded = false;

@@ -11,6 +11,7 @@
 #include "ui/AllHeroesWindow.h"
 #include "ui/FileHold.h"
 #include "ui/HeroPage.h"
+#include "ui/PlayerQuestions.h"
 #include "ui/RecentHeroes.h"
 #include "ui/SheetScreen.h"
 
@@ -38,6 +39,10 @@ public:
     void Keep(const std::string* text = nullptr);
     // The program ends: every copy is written, and a last one that failed is told.
     void Ended();
+    // The hero on the sheet is about to go (`leaving`): true when nothing of it is lost, its
+    // latest state being saved or kept, or when the player, asked, saves it elsewhere or lets
+    // it go; false when it stays.
+    bool MayLetGo(HeroLeaving leaving);
     // "Enregistrer", or "Enregistrer sous…" when `askPath`.
     void Save(bool askPath);
     // "Ouvrir…": asks for a hero file and opens it.

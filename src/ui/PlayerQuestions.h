@@ -20,6 +20,12 @@ struct ExportTarget {
     QString path;
 };
 
+// What would take the hero off the sheet: the program ending, or another hero.
+enum class HeroLeaving { Quit, Replace };
+// What the player does with a hero that would be lost: saves it in a file first, lets it go, or
+// stays with it.
+enum class UnkeptHeroAnswer { SaveAs, LetGo, Stay };
+
 class PlayerQuestions {
 public:
     virtual ~PlayerQuestions() = default;
@@ -39,6 +45,9 @@ public:
     // Whether the game master confirms the Troll selected on the sheet, which the sheet
     // refuses to a player (GameMasterTroll.cpp says what for).
     virtual bool TrollToConfirm(QWidget* parent);
+    // What to do with the hero on the sheet, which is neither saved nor kept among the recent
+    // heroes, now that `leaving` would lose it (UnkeptHeroQuestion.cpp).
+    virtual UnkeptHeroAnswer UnkeptHeroToLeave(QWidget* parent, HeroLeaving leaving);
     // The format and the file to export the hero to, in Qt's own save dialog, where each
     // format is a filter; nothing when the player gives up. `suggested` is the file's name to
     // offer, without folder and without ending.

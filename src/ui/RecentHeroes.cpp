@@ -213,21 +213,35 @@ QString RecentHeroes::RememberedFile(std::string_view keptBytes) {
 }
 
 QString RecentHeroes::Keep(std::string_view text, const QString& heroFile) {
-    if (QString reason = Place(); !reason.isEmpty()) return reason;
+    unplaced_ = false;
+    if (QString reason = Place(); !reason.isEmpty()) {
+        unplaced_ = true;
+        return reason;
+    }
     writer_.Write(current_, MarkedAsKept(text, heroFile));
     return writer_.TakeError();
 }
 
 QString RecentHeroes::Keep(hero::HeroSnapshot hero, const QString& heroFile) {
-    if (QString reason = Place(); !reason.isEmpty()) return reason;
+    unplaced_ = false;
+    if (QString reason = Place(); !reason.isEmpty()) {
+        unplaced_ = true;
+        return reason;
+    }
     writer_.WriteMade(current_, [kept = std::move(hero), heroFile] {
         return MarkedAsKept(hero::FileTextOf(kept), heroFile);
     });
     return writer_.TakeError();
 }
 
+bool RecentHeroes::InProgressUnkept() {
+    Flush();
+    return unplaced_ || (!current_.isEmpty() && writer_.Failing(current_));
+}
+
 void RecentHeroes::StartNext() {
     current_.clear();
+    unplaced_ = false;
     lock_.reset();
 }
 

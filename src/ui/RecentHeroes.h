@@ -98,6 +98,9 @@ public:
     void Flush() { writer_.Flush(); }
     // Why a write failed since the last call, or since Keep returned; empty if none did.
     QString TakeKeepError() { return writer_.TakeError(); }
+    // Whether the hero in progress, as it was last asked to be kept, is not in its file: the
+    // file could not be made, or its newest write failed. Waits for the writes asked first.
+    bool InProgressUnkept();
     // Called on the writer's thread as soon as a write of the hero in progress fails.
     void OnKeepFailure(std::function<void()> call) { writer_.OnFailure(std::move(call)); }
     // The hero in progress is replaced: its file stays among the kept heroes, and the next
@@ -166,6 +169,7 @@ private:
 
     QString folder_;
     QString current_;
+    bool unplaced_ = false;            // the hero in progress was to be kept, and got no file
     std::unique_ptr<QLockFile> lock_;  // on current_, while it is ours
     int issued_ = 0;                   // the files given to heroes so far
     std::mutex scanning_;

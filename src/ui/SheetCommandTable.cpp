@@ -93,7 +93,11 @@ std::span<const SheetCommandTable::Row> SheetCommandTable::Rows() {
         {SheetCommand::LoadCode, nullptr, [](T& t) { t.files_.AskForCode(); }},
         // What "QUITTER" does, at once, whatever the sheet is waiting for.
         {SheetCommand::Quit, [](T& t) { return t.program_.Front() == t.session_.Sheet(); },
-         [](T& t) { t.program_.CloseFront(); }},
+         [](T& t) {
+             if (t.session_.Sheet()->HandlerRunning() || t.files_.MayLetGo(HeroLeaving::Quit)) {
+                 t.program_.CloseFront();
+             }
+         }},
         {SheetCommand::Guide, nullptr, [](T& t) { ShowGuide(t.screen_.SheetWindow()); }},
         {SheetCommand::Shortcuts, nullptr, [](T& t) { ShowShortcuts(t.screen_.SheetWindow()); }},
         {SheetCommand::About, nullptr, [](T& t) { ShowAbout(t.screen_.SheetWindow()); }},
@@ -155,6 +159,7 @@ void SheetCommandTable::HeroChanged(const std::string& said) {
 }
 
 void SheetCommandTable::NewHero() {
+    if (!files_.MayLetGo(HeroLeaving::Replace)) return;
     // Ctrl+Z brings the hero replaced back, bound to its files, until the new one takes a step.
     files_.RememberReplaced();
     if (!session_.New()) return;

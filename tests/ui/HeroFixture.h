@@ -67,6 +67,14 @@ public:
         exports.erase(exports.begin());
         return target;
     }
+    ui::UnkeptHeroAnswer UnkeptHeroToLeave(QWidget* parent, ui::HeroLeaving leaving) override {
+        leavings.push_back(leaving);
+        if (programsBox) return PlayerQuestions::UnkeptHeroToLeave(parent, leaving);
+        if (unkept.empty()) return ui::UnkeptHeroAnswer::Stay;
+        const ui::UnkeptHeroAnswer answer = unkept.front();
+        unkept.erase(unkept.begin());
+        return answer;
+    }
     std::optional<std::string> NameToGive(QWidget*, const QString&) override { return Next(names); }
     std::optional<std::string> NotesToGive(QWidget*, const QString&) override {
         return Next(notes);
@@ -80,6 +88,11 @@ public:
     // What the name and notes dialogs give, as the hero keeps it; nothing: the player gives up.
     std::vector<std::optional<std::string>> names;
     std::vector<std::optional<std::string>> notes;
+    // What the player answers when the hero would be lost; none left: the player stays. With
+    // `programsBox`, the program's own box asks instead.
+    std::vector<ui::UnkeptHeroAnswer> unkept;
+    std::vector<ui::HeroLeaving> leavings;  // each time it was asked, what for
+    bool programsBox = false;
     QStringList suggested;
     int saveAsked = 0;
     int openAsked = 0;

@@ -14,6 +14,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -768,6 +769,155 @@ TEST_F(RecentHeroesTest, AFolderThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(user.Answered(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Enregistrez-le"))) << text.toStdString();
     EXPECT_EQ(DoneNames(), (std::vector<std::string>{"race Elfe", "valider-race", "plus Force"}));
+}
+
+// A hero that cannot be kept, because its folder lies under a file: the player heard so at
+// its first step.
+class UnkeptHeroTest : public RecentHeroesTest {
+protected:
+    void BuildUnkept() {
+        Write(Path("occupe"), "un fichier");
+        front_ = std::make_unique<ui::FrontEnd>(Path("occupe/recent"));
+        AnswerDialogs();
+        front_->Start();
+        OpenActiveSheet();
+        MessageAnswerer told;
+        DoAll(kSteps);
+        ASSERT_EQ(told.Answered(), 1);
+    }
+    bool Ended() { return front_->Program().Ended(); }
+    const std::vector<std::string> kSteps{"race Elfe", "valider-race", "plus Force"};
+};
+
+enum class QuitWay { Menu, Button, TitleBar };
+void PrintTo(QuitWay way, std::ostream* out) {
+    *out << (way == QuitWay::Menu ? "Menu" : way == QuitWay::Button ? "Button" : "TitleBar");
+}
+
+class QuitUnkeptHero : public UnkeptHeroTest, public ::testing::WithParamInterface<QuitWay> {
+protected:
+    void Quit() {
+        switch (GetParam()) {
+            case QuitWay::Menu: return Run(SheetCommand::Quit);
+            case QuitWay::Button: return MouseClick(controls::kQuit);
+            case QuitWay::TitleBar: Form2()->close(); return;
+        }
+    }
+};
+
+// Every way out asks first when the hero would be lost: the player who stays has the hero as it
+// was; saved elsewhere, it is in its file; let go, the program ends.
+TEST_P(QuitUnkeptHero, AsksAndDoesWhatThePlayerSays) {
+    BuildUnkept();
+    Quit();
+    ASSERT_FALSE(Ended()) << "the player stays";
+    EXPECT_EQ(DoneNames(), kSteps);
+    // Saved elsewhere, though the file dialog is given up first: the program waits for a file.
+    answers_->unkept = {ui::UnkeptHeroAnswer::SaveAs, ui::UnkeptHeroAnswer::SaveAs};
+    Quit();
+    ASSERT_FALSE(Ended()) << "no file given, nothing saved";
+    answers_->savePaths << Path("sauve.veldranox");
+    Quit();
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(answers_->leavings, std::vector<ui::HeroLeaving>(3, ui::HeroLeaving::Quit));
+    front_.reset();
+    ASSERT_TRUE(QFile::exists(Path("sauve.veldranox")));
+    ui::FrontEnd again(Path("ailleurs"));
+    again.StartFresh();
+    ASSERT_TRUE(again.OpenFile(Path("sauve.veldranox")));
+    std::vector<std::string> opened;
+    for (const hero::SheetAction* a : again.Session().Done()) opened.push_back(a->name);
+    EXPECT_EQ(opened, kSteps);
+}
+
+TEST_P(QuitUnkeptHero, LetGoEndsTheProgram) {
+    BuildUnkept();
+    answers_->unkept = {ui::UnkeptHeroAnswer::LetGo};
+    Quit();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(answers_->leavings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitUnkeptHero,
+                         ::testing::Values(QuitWay::Menu, QuitWay::Button, QuitWay::TitleBar),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+// Nothing is asked when nothing would be lost: a hero saved in its file, though it cannot be
+// kept, or a hero kept again after a failed write.
+TEST_F(UnkeptHeroTest, NothingAskedWhenTheHeroIsSavedOrKept) {
+    BuildUnkept();
+    answers_->savePaths << Path("sauve.veldranox");
+    Run(SheetCommand::Save);
+    Run(SheetCommand::Quit);
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(answers_->leavings.empty());
+
+    front_ = std::make_unique<ui::FrontEnd>(HeroFolder());
+    AnswerDialogs();
+    front_->Start();
+    OpenActiveSheet();
+    DoAll({"race Elfe", "valider-race"});
+    front_->Recent().Flush();
+    const QString current = front_->Recent().Current();
+    ASSERT_TRUE(QFile::remove(current));
+    ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
+    MessageAnswerer told;
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.Answered() == 1; }, 5000));
+    Run(SheetCommand::Quit);
+    ASSERT_FALSE(Ended()) << "the last write failed";
+    ASSERT_TRUE(QDir().rmdir(current));
+    MouseClick(controls::ControlsOf(Attribute::Force).plus);
+    Run(SheetCommand::Quit);
+    EXPECT_TRUE(Ended()) << "kept again";
+    EXPECT_EQ(answers_->leavings.size(), 1u);
+}
+
+// "Nouveau héros", "Ouvrir…" and "Charger un code…" would lose the hero as quitting would:
+// they ask the same, and the player who stays keeps the hero on the sheet.
+TEST_F(UnkeptHeroTest, ReplacingTheHeroAsksFirst) {
+    BuildUnkept();
+    answers_->savePaths << Path("avant.veldranox");
+    Run(SheetCommand::Save);
+    Do("plus Force");  // changed since, and not kept
+    const std::vector<std::string> steps = DoneNames();
+    answers_->openPaths << Path("avant.veldranox");
+    Run(SheetCommand::Open);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Aucun héros ouvert"));
+    answers_->codes << QStringLiteral("1B8D-1BG6-WX9");
+    Run(SheetCommand::LoadCode);
+    EXPECT_EQ(front_->Status()->Told(), QStringLiteral("Aucun code chargé"));
+    Run(SheetCommand::NewHero);
+    EXPECT_EQ(DoneNames(), steps);
+    EXPECT_EQ(answers_->leavings.size(), 3u);
+
+    answers_->unkept = {ui::UnkeptHeroAnswer::LetGo};
+    Run(SheetCommand::NewHero);
+    EXPECT_TRUE(DoneNames().empty());
+    EXPECT_EQ(answers_->leavings, std::vector<ui::HeroLeaving>(4, ui::HeroLeaving::Replace));
+}
+
+// The program's own question, in French, with its three answers; Escape stays.
+TEST_F(UnkeptHeroTest, TheQuestionSaysWhatIsLost) {
+    BuildUnkept();
+    answers_->programsBox = true;
+    QString text;
+    QStringList buttons;
+    MessageAnswerer user([&](QMessageBox& box) {
+        text = box.text();
+        for (QAbstractButton* b : box.buttons()) buttons << b->text();
+    });
+    Run(SheetCommand::Quit);
+    ASSERT_EQ(user.Answered(), 1);
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(text, QStringLiteral("Le héros n'a pas pu être gardé. Quitter quand même ?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Enregistrer sous…"),
+                                    QStringLiteral("Quitter quand même")}));
 }
 
 }  // namespace
