@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/FrenchMoment.h"
+
 namespace ui {
 
 namespace {
@@ -34,21 +36,6 @@ QString SortKey(const QString& text) {
 }
 
 }  // namespace
-
-QString FrenchMoment(const QDateTime& when) {
-    static const char* const kMonths[] = {"janvier",   "février", "mars",     "avril",
-                                          "mai",       "juin",    "juillet",  "août",
-                                          "septembre", "octobre", "novembre", "décembre"};
-    const QDate day = when.date();
-    const QTime time = when.time();
-    if (!day.isValid() || !time.isValid()) return QString();
-    return QStringLiteral("%1 %2 %3 à %4:%5")
-        .arg(day.day())
-        .arg(QString::fromUtf8(kMonths[day.month() - 1]))
-        .arg(day.year())
-        .arg(time.hour(), 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'));
-}
 
 KeptHeroesModel::KeptHeroesModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -51,7 +51,4 @@ private:
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };
 
-// A moment as the lists say it, in French: "24 décembre 2025 à 18:07".
-QString FrenchMoment(const QDateTime& when);
-
 }  // namespace ui

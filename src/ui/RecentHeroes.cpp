@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "hero/HeroSummary.h"
 #include "hero/JsonReading.h"
 #include "hero/ReplaySheet.h"
+#include "ui/FrenchMoment.h"
 #include "ui/HeroFileIo.h"
 #include "ui/HeroTrash.h"
 #include "ui/KeptIndex.h"
@@ -526,9 +526,7 @@ QString RecentLabel(const RecentHero& hero) {
     if (who.isEmpty()) {
         who = hero.race + QLatin1Char(' ') + (hero.code.isEmpty() ? hero.values : hero.code);
     }
-    const QString time = QLocale(QLocale::French, QLocale::France)
-                             .toString(hero.when, QStringLiteral("d MMMM yyyy 'à' HH:mm"));
-    return QStringLiteral("%1, le %2").arg(who.trimmed(), time);
+    return QStringLiteral("%1, le %2").arg(who.trimmed(), FrenchMoment(hero.when));
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/FrenchMoment.h"
 #include "ui/KeptHeroesModel.h"
 
 namespace ui_test {
@@ -76,13 +77,39 @@ TEST(KeptHeroesModel, SortsByEachColumnAndFiltersOverAll) {
     EXPECT_EQ(Column(model, Model::Name).front(), "Li ra");
 }
 
-// The table's dates say what the menu's labels say, in every month.
+// The months are named as the locale names them, in every month.
 TEST(KeptHeroesModel, DatesAreTheLocalesFrench) {
     const QLocale french(QLocale::French, QLocale::France);
     for (int month = 1; month <= 12; ++month) {
         const QDateTime when(QDate(2026, month, 3 * month), QTime(month, 5 * month));
         EXPECT_EQ(ui::FrenchMoment(when),
                   french.toString(when, QStringLiteral("d MMMM yyyy 'à' HH:mm")));
+    }
+}
+
+// The first of a month is "1er" in French, in the roster's table as in the menu's labels;
+// the other days are their number.
+TEST(KeptHeroesModel, TheFirstOfAMonthIsThe1er) {
+    struct Case {
+        QDateTime when;
+        const char* said;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2027, 1, 1), QTime(0, 0)), "1er janvier 2027 à 00:00"},
+        {QDateTime(QDate(2026, 2, 2), QTime(9, 5)), "2 février 2026 à 09:05"},
+        {QDateTime(QDate(2026, 8, 1), QTime(18, 7)), "1er août 2026 à 18:07"},
+        {QDateTime(QDate(2026, 12, 31), QTime(23, 59)), "31 décembre 2026 à 23:59"},
+        {QDateTime(QDate(2026, 10, 10), QTime(12, 0)), "10 octobre 2026 à 12:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::FrenchMoment(c.when).toStdString(), c.said);
+        ui::RecentHero hero = Hero("Zorn", "Troll", "", false, 24);
+        hero.when = c.when;
+        EXPECT_EQ(ui::RecentLabel(hero).toStdString(), std::string("Zorn, le ") + c.said);
+        Model model;
+        model.Reset({hero});
+        EXPECT_EQ(model.data(model.index(0, Model::Date), Qt::DisplayRole).toString().toStdString(),
+                  c.said);
     }
 }
 
