@@ -229,6 +229,7 @@ PlayWindow::PlayWindow(QWidget* parent, hero::HeroSession& session, PlayHost& ho
         gear_->blockSignals(true);
         gear_->setCurrentRow(gear_->count() - 1);
         gear_->blockSignals(false);
+        chosenGear_ = gear_->item(gear_->count() - 1)->text();
         Refresh();
     };
     connect(addGear_, &QPushButton::clicked, this, addGear);
@@ -356,6 +357,15 @@ void PlayWindow::Refresh() {
     gear_->setCurrentRow(std::min(row, gear_->count() - 1));
     gear_->blockSignals(false);
     const int selected = SelectedGear();
+    // The field follows the line chosen when the list moves under it, as it does the player's
+    // choice: a line removed, put back by an undo, another hero. A line moved, or changed to
+    // what the field holds, is still the one chosen, and what the field holds stays.
+    const std::optional<QString> chosen =
+        selected >= 0 ? std::optional(gear_->item(selected)->text()) : std::nullopt;
+    if (chosen != chosenGear_) {
+        chosenGear_ = chosen;
+        gearLine_->setText(chosen.value_or(QString()));
+    }
     editGear_->setEnabled(selected >= 0);
     Enable(*removeGear_, selected >= 0, *gear_);
     Enable(*gearUp_, selected > 0, *gear_);

@@ -118,6 +118,8 @@ private:
     QLineEdit* journalLine_;
     QPushButton* write_;
     QPushButton* roll_;
+    // The gear's line chosen as the field last followed it, by its text; none while no line is.
+    std::optional<QString> chosenGear_;
     std::vector<hero::JournalEntry> shownJournal_;  // the entries the list shows
     QWidget* play_;  // every control of play, greyed at once for a hero not finished
     SheetStatus* status_;

@@ -218,6 +218,49 @@ TEST_F(PlayWindowTest, GearLinesTypedOneAfterAnother) {
     EXPECT_EQ(play.GearLine().text(), QStringLiteral("Arc elfique"));
 }
 
+// The field shows the line chosen, whatever chose it: the player's click, or the list moving
+// under it as a line is removed, put back by an undo and removed again by a redo. What the
+// player types there stays while nothing else is chosen.
+TEST_F(PlayWindowTest, TheGearFieldFollowsTheLineChosen) {
+    OpenActiveSheet();
+    LoadElfe();
+    ui::PlayWindow& play = Play();
+    for (const char* line : {"Arc elfique", "Corde", "Lampe"}) {
+        play.GearLine().setText(QString::fromUtf8(line));
+        QTest::keyClick(&play.GearLine(), Qt::Key_Return);
+    }
+    const auto field = [&play] { return play.GearLine().text().toStdString(); };
+    const auto chosen = [&play] {
+        const QListWidgetItem* item = play.Gear().currentItem();
+        return item ? item->text().toStdString() : std::string("(none)");
+    };
+    play.Gear().setCurrentRow(1);
+    ASSERT_EQ(field(), "Corde");
+    play.RemoveGear().click();
+    EXPECT_EQ(chosen(), "Lampe");
+    EXPECT_EQ(field(), "Lampe");
+    Keys(play.Gear(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ASSERT_EQ(Session().Play().gear.size(), 3u);
+    EXPECT_EQ(chosen(), "Corde");
+    EXPECT_EQ(field(), "Corde");
+    Keys(play.Gear(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    ASSERT_EQ(Session().Play().gear.size(), 2u);
+    EXPECT_EQ(field(), "Lampe");
+    play.RemoveGear().click();  // the last line: the one before it is chosen
+    EXPECT_EQ(chosen(), "Arc elfique");
+    EXPECT_EQ(field(), "Arc elfique");
+    play.RemoveGear().click();  // nothing left to choose
+    EXPECT_EQ(chosen(), "(none)");
+    EXPECT_EQ(field(), "");
+
+    Keys(play.Gear(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    play.Gear().setCurrentRow(0);
+    play.GearLine().setText(QStringLiteral("Arc long"));
+    play.Purse().setValue(12);
+    play.GearUp().setFocus();
+    EXPECT_EQ(field(), "Arc long") << "a change elsewhere leaves what is typed";
+}
+
 // Another hero opened while the window is open: the window shows its journal, even when it
 // holds as many entries as the one it replaced.
 TEST_F(PlayWindowTest, TheJournalShownIsTheHeroOpened) {
