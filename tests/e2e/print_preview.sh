@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The print preview under openbox, on the real program and a virtual X server: it opens as
+# The print preview under openbox, on the real program and a virtual X server: its library is
+# opened at the first preview, not at the start; the preview opens as
 # tall as most of the screen, and its frame, title bar included, stays on the screen once the
 # window manager has drawn it, so that it can be moved and closed by its title bar. Every wait
 # is bounded.
@@ -16,12 +17,17 @@ start_openbox
 "$program" --code 1B8D-1BG6-WX9 >"$work/veldranox.log" 2>&1 &
 app_pid=$!
 wait_first_window Form2
+# Qt's print support comes with the preview's library, at the first preview, not at the start.
+if grep -q libQt6PrintSupport "/proc/$app_pid/maps"; then
+  fail "print support was loaded before any preview"
+fi
 xdotool key ctrl+p
 preview() { xdotool search --onlyvisible --name '^Aperçu avant impression' 2>/dev/null | head -n 1; }
 framed() {
   [[ -n $(preview) ]] && [[ $(xprop -id "$(preview)" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]
 }
 wait_for 300 framed || fail "no print preview framed by openbox"
+grep -q libveldranox-preview "/proc/$app_pid/maps" || fail "the preview's library is not loaded"
 # Openbox places the frame within the screen as it maps it; the program's own placement comes
 # after, and must keep it there.
 sleep 1

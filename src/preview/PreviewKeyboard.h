@@ -3,7 +3,7 @@
 
 class QPrintPreviewDialog;
 
-namespace print {
+namespace preview {
 
 // Qt's preview has no tool that the keyboard reaches, no way out but Escape, and its page view
 // and zoom box have no name: every tool takes the focus and is named by its French text, a
@@ -16,4 +16,4 @@ void ReachableByKeyboard(QPrintPreviewDialog& preview);
 // has been split in rows, whose tools are new then.
 void ChainTools(QPrintPreviewDialog& preview);
 
-}  // namespace print
+}  // namespace preview

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/PreviewKeyboard.h"
+#include "preview/PreviewKeyboard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace print {
+namespace preview {
 
 namespace {
 
@@ -109,4 +109,4 @@ void ChainTools(QPrintPreviewDialog& preview) {
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-}  // namespace print
+}  // namespace preview
