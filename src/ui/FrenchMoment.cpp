@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FrenchMoment.h"
 
+#include <string>
+
 #include "hero/PlayPart.h"
 #include "ui/Text.h"
 
@@ -12,9 +14,9 @@ QString FrenchMoment(const QDateTime& when) {
     const QDate day = when.date();
     const QTime time = when.time();
     if (!day.isValid() || !time.isValid()) return QString();
+    const std::string date = day.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     return QStringLiteral("%1 à %2:%3")
-        .arg(
-            ToQString(hero::DateInFrench(day.toString(QStringLiteral("yyyy-MM-dd")).toStdString())))
+        .arg(ToQString(hero::DateInFrench(date)))
         .arg(time.hour(), 2, 10, QLatin1Char('0'))
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
