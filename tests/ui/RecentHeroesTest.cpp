@@ -44,6 +44,15 @@ using ui::SheetCommand;
 
 class RecentHeroesTest : public HeroTest {
 protected:
+    // A folder put where the hero in progress is kept, so that every later write of it fails;
+    // its path, for the test to take the folder away again.
+    QString BlockTheKeptFile() {
+        front_->Recent().Flush();
+        const QString current = front_->Recent().Current();
+        EXPECT_TRUE(QFile::remove(current));
+        EXPECT_TRUE(QDir().mkpath(current));
+        return current;
+    }
     QStringList KeptFiles() {
         if (front_) front_->Recent().Flush();
         return QDir(HeroFolder()).entryList({QStringLiteral("*.veldranox")}, QDir::Files);
@@ -742,10 +751,7 @@ TEST_F(RecentHeroesTest, UndoAfterNewBringsBackTheHeroOnTheSheet) {
 TEST_F(RecentHeroesTest, AFailedKeepIsToldAtTheChangeItFailedFor) {
     OpenActiveSheet();
     DoAll({"race Elfe", "valider-race"});
-    front_->Recent().Flush();
-    const QString current = front_->Recent().Current();
-    ASSERT_TRUE(QFile::remove(current));
-    ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
+    const QString current = BlockTheKeptFile();
     QString text;
     MessageAnswerer user([&](QMessageBox& box) { text = box.text(); });
     MouseClick(controls::ControlsOf(Attribute::Force).plus);
@@ -861,10 +867,7 @@ TEST_F(UnkeptHeroTest, NothingAskedWhenTheHeroIsSavedOrKept) {
     front_->Start();
     OpenActiveSheet();
     DoAll({"race Elfe", "valider-race"});
-    front_->Recent().Flush();
-    const QString current = front_->Recent().Current();
-    ASSERT_TRUE(QFile::remove(current));
-    ASSERT_TRUE(QDir().mkpath(current));  // a folder where the file goes: every write fails
+    const QString current = BlockTheKeptFile();
     MessageAnswerer told;
     MouseClick(controls::ControlsOf(Attribute::Force).plus);
     ASSERT_TRUE(QTest::qWaitFor([&] { return told.Answered() == 1; }, 5000));
