@@ -2,17 +2,17 @@
 #include "ui/ExtensionIcon.h"
 
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
+
+#include "ui/PaintedIconEngine.h"
 
 namespace ui {
 
 namespace {
 
 // "»", drawn as two strokes: it points right for a bar laid across, down for one laid down.
-class ChevronEngine final : public QIconEngine {
+class ChevronEngine final : public PaintedIconEngine {
 public:
     explicit ChevronEngine(bool across) : across_(across) {}
 
@@ -40,14 +40,6 @@ public:
             }
         }
         painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
     }
 
     QIconEngine* clone() const override { return new ChevronEngine(across_); }

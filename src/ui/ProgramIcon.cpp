@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ProgramIcon.h"
 
-#include <QIconEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgRenderer>
+
+#include "ui/PaintedIconEngine.h"
 
 namespace ui {
 
@@ -15,19 +15,11 @@ constexpr auto kIconFile = ":/icons/io.github.veldranox.Veldranox.svg";
 // Draws the icon from its SVG at the size asked for, when it is asked for: a window system
 // that shows no icon (off screen) never pays for the pixmaps, one that does gets each size
 // drawn sharp rather than scaled from another.
-class SvgIconEngine final : public QIconEngine {
+class SvgIconEngine final : public PaintedIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         QSvgRenderer svg{QString::fromLatin1(kIconFile)};
         if (svg.isValid()) svg.render(painter, rect);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
