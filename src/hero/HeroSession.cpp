@@ -2,6 +2,7 @@
 #include "hero/HeroSession.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "hero/HeroContent.h"
 #include "hero/HeroFile.h"
@@ -58,47 +59,42 @@ bool HeroSession::TakeStep(const SheetAction& step) {
 
 void HeroSession::Recorded(const SheetAction& action, const model::FormModel& sheet) {
     DropRedo();
-    actions_.push_back(&action);
-    ++done_;
-    if (done_ % kCheckpointEvery == 0 && checkpoints_.size() + 1 == done_ / kCheckpointEvery) {
+    history_.actions.push_back(&action);
+    ++history_.done;
+    if (history_.done % kCheckpointEvery == 0 &&
+        history_.checkpoints.size() + 1 == history_.done / kCheckpointEvery) {
         // The sheet on screen holds what a replay of the history would give.
-        checkpoints_.emplace_back(sheet.Controls().begin(), sheet.Controls().end());
+        history_.checkpoints.emplace_back(sheet.Controls().begin(), sheet.Controls().end());
     }
-    steps_.emplace_back();
-    ++stepsDone_;
+    history_.steps.emplace_back();
+    ++history_.stepsDone;
     Changed();
 }
 
 void HeroSession::DropRedo() {
-    actions_.resize(done_);
-    checkpoints_.resize(std::min(checkpoints_.size(), done_ / kCheckpointEvery));
-    steps_.resize(stepsDone_);
-    if (savedKnown_ && savedSteps_ > stepsDone_) savedKnown_ = false;
+    history_.actions.resize(history_.done);
+    history_.checkpoints.resize(
+        std::min(history_.checkpoints.size(), history_.done / kCheckpointEvery));
+    history_.steps.resize(history_.stepsDone);
+    if (history_.savedKnown && history_.savedSteps > history_.stepsDone)
+        history_.savedKnown = false;
     replaced_.reset();
 }
 
 bool HeroSession::BringBackReplaced() {
     model::FormModel* sheet = Sheet();
     if (!sheet || sheet->HandlerRunning()) return false;
-    History back = std::move(*replaced_);
+    history_ = std::move(*replaced_);
     replaced_.reset();
-    actions_ = std::move(back.actions);
-    done_ = back.done;
-    checkpoints_ = std::move(back.checkpoints);
-    steps_ = std::move(back.steps);
-    stepsDone_ = back.stepsDone;
-    name_ = std::move(back.name);
-    notes_ = std::move(back.notes);
-    play_ = std::move(back.play);
-    savedSteps_ = back.savedSteps;
-    savedKnown_ = back.savedKnown;
-    const std::size_t from = std::min(done_ / kCheckpointEvery, checkpoints_.size());
+    const std::size_t from =
+        std::min(history_.done / kCheckpointEvery, history_.checkpoints.size());
     if (from == 0) {
         replay_.Reset();
     } else {
-        replay_.RestoreTo(checkpoints_[from - 1]);
+        replay_.RestoreTo(history_.checkpoints[from - 1]);
     }
-    for (std::size_t i = from * kCheckpointEvery; i < done_; ++i) replay_.Take(*actions_[i]);
+    for (std::size_t i = from * kCheckpointEvery; i < history_.done; ++i)
+        replay_.Take(*history_.actions[i]);
     ShowReplay();
     Changed();
     return true;
@@ -107,7 +103,7 @@ bool HeroSession::BringBackReplaced() {
 bool HeroSession::Undo() {
     if (!CanUndo() || !Sheet()) return false;
     if (BringsBackReplaced()) return BringBackReplaced();
-    const Step& step = steps_[stepsDone_ - 1];
+    const Step& step = history_.steps[history_.stepsDone - 1];
     if (const auto* words = std::get_if<WordsStep>(&step)) {
         Held(words->which) = words->before;
         Changed();
@@ -117,13 +113,13 @@ bool HeroSession::Undo() {
     } else if (!UndoAction()) {
         return false;
     }
-    --stepsDone_;
+    --history_.stepsDone;
     return true;
 }
 
 bool HeroSession::Redo() {
     if (!CanRedo() || !Sheet()) return false;
-    const Step& step = steps_[stepsDone_];
+    const Step& step = history_.steps[history_.stepsDone];
     if (const auto* words = std::get_if<WordsStep>(&step)) {
         Held(words->which) = words->after;
         Changed();
@@ -133,7 +129,7 @@ bool HeroSession::Redo() {
     } else if (!RedoAction()) {
         return false;
     }
-    ++stepsDone_;
+    ++history_.stepsDone;
     return true;
 }
 
@@ -154,26 +150,29 @@ std::string_view HeroSession::SaidOf(const Step& step) {
 std::string_view HeroSession::UndoSaid() const {
     if (BringsBackReplaced()) return "nouveau héros";
     if (!CanUndo()) return {};
-    if (const Step& step = steps_[stepsDone_ - 1]; !std::holds_alternative<std::monostate>(step)) {
+    if (const Step& step = history_.steps[history_.stepsDone - 1];
+        !std::holds_alternative<std::monostate>(step)) {
         return SaidOf(step);
     }
-    return actions_[done_ - 1]->said;
+    return history_.actions[history_.done - 1]->said;
 }
 
 std::string_view HeroSession::RedoSaid() const {
     if (!CanRedo()) return {};
-    if (const Step& step = steps_[stepsDone_]; !std::holds_alternative<std::monostate>(step)) {
+    if (const Step& step = history_.steps[history_.stepsDone];
+        !std::holds_alternative<std::monostate>(step)) {
         return SaidOf(step);
     }
-    return actions_[done_]->said;
+    return history_.actions[history_.done]->said;
 }
 
 bool HeroSession::UndoIsPlay() const {
-    return stepsDone_ > 0 && std::holds_alternative<PlayStep>(steps_[stepsDone_ - 1]);
+    return history_.stepsDone > 0 &&
+           std::holds_alternative<PlayStep>(history_.steps[history_.stepsDone - 1]);
 }
 
 bool HeroSession::RedoIsPlay() const {
-    return CanRedo() && std::holds_alternative<PlayStep>(steps_[stepsDone_]);
+    return CanRedo() && std::holds_alternative<PlayStep>(history_.steps[history_.stepsDone]);
 }
 
 void HeroSession::Record(Words which, std::string text) {
@@ -181,33 +180,33 @@ void HeroSession::Record(Words which, std::string text) {
     if (text == held) return;
     // As a click does, a new step drops what could have been redone.
     DropRedo();
-    steps_.push_back(WordsStep{which, held, text});
-    ++stepsDone_;
+    history_.steps.push_back(WordsStep{which, held, text});
+    ++history_.stepsDone;
     held = std::move(text);
     Changed();
 }
 
 void HeroSession::HistoryOfActions() {
-    steps_.assign(actions_.size(), Step{});
-    stepsDone_ = steps_.size();
+    history_.steps.assign(history_.actions.size(), Step{});
+    history_.stepsDone = history_.steps.size();
 }
 
 bool HeroSession::UndoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || done_ == 0 || sheet->HandlerRunning()) return false;
-    const std::size_t target = done_ - 1;
-    const std::size_t from = std::min(target / kCheckpointEvery, checkpoints_.size());
+    if (!sheet || history_.done == 0 || sheet->HandlerRunning()) return false;
+    const std::size_t target = history_.done - 1;
+    const std::size_t from = std::min(target / kCheckpointEvery, history_.checkpoints.size());
     if (from == 0) {
         replay_.Reset();
     } else {
-        replay_.RestoreTo(checkpoints_[from - 1]);
+        replay_.RestoreTo(history_.checkpoints[from - 1]);
     }
     // Every action was taken once on this same sheet, so each is offered again at its point.
     for (std::size_t i = from * kCheckpointEvery; i < target; ++i) {
-        replay_.Take(*actions_[i]);
+        replay_.Take(*history_.actions[i]);
         CheckpointReplay(i + 1);
     }
-    --done_;
+    --history_.done;
     ShowReplay();
     Changed();
     return true;
@@ -215,15 +214,15 @@ bool HeroSession::UndoAction() {
 
 bool HeroSession::RedoAction() {
     model::FormModel* sheet = Sheet();
-    if (!sheet || done_ == actions_.size() || sheet->HandlerRunning()) return false;
-    const SheetAction& next = *actions_[done_];
+    if (!sheet || history_.done == history_.actions.size() || sheet->HandlerRunning()) return false;
+    const SheetAction& next = *history_.actions[history_.done];
     if (next.step) {
         if (!next.step->offered(*sheet)) return false;
         next.step->take(*sheet);
     } else if (!program_.Click(next.control)) {
         return false;
     }
-    ++done_;
+    ++history_.done;
     Changed();
     return true;
 }
@@ -232,26 +231,18 @@ bool HeroSession::New() {
     model::FormModel* sheet = Sheet();
     if (!sheet || sheet->HandlerRunning()) return false;
     // A fresh sheet has nothing to bring back: it stays the one to come back to.
-    if (!steps_.empty() || !name_.empty() || !notes_.empty() || !play_.Empty()) {
-        replaced_ = History{std::move(actions_),
-                            done_,
-                            std::move(checkpoints_),
-                            std::move(steps_),
-                            stepsDone_,
-                            std::move(name_),
-                            std::move(notes_),
-                            std::move(play_),
-                            savedSteps_,
-                            savedKnown_};
+    if (!history_.steps.empty() || !history_.name.empty() || !history_.notes.empty() ||
+        !history_.play.Empty()) {
+        replaced_ = std::exchange(history_, History{});
     }
     replay_.Reset();
     ShowReplay();
-    actions_.clear();
+    history_.actions.clear();
     ForgetCheckpoints();
-    done_ = 0;
-    name_.clear();
-    notes_.clear();
-    play_ = {};
+    history_.done = 0;
+    history_.name.clear();
+    history_.notes.clear();
+    history_.play = {};
     HistoryOfActions();
     Changed();
     MarkSavedHere();
@@ -264,7 +255,7 @@ HeroSummary HeroSession::Summary() const {
 }
 
 std::string HeroSession::NameForSave(std::string_view path) const {
-    return name_.empty() ? NameFromPath(path) : name_;
+    return history_.name.empty() ? NameFromPath(path) : history_.name;
 }
 
 void HeroSession::SetName(std::string name) { Record(Words::Name, std::move(name)); }
@@ -275,7 +266,7 @@ int HeroSession::MaxHitPoints() const {
     return Summary().attributes[static_cast<std::size_t>(rules::race::Attribute::PointDeVie)].value;
 }
 
-int HeroSession::HitPoints() const { return CurrentHitPoints(play_, MaxHitPoints()); }
+int HeroSession::HitPoints() const { return CurrentHitPoints(history_.play, MaxHitPoints()); }
 
 std::string HeroSession::WhyNoPlay() const {
     if (program_.Ended() || !program_.Window(model::WindowId::Form2)) {
@@ -298,9 +289,9 @@ std::string HeroSession::SetHitPoints(long long points) {
     // Full is kept as full, so that it follows the Point De Vie if the build changes it.
     const std::optional<int> kept =
         points == maximum ? std::nullopt : std::optional<int>(static_cast<int>(points));
-    if (kept == play_.hitPoints) return {};
+    if (kept == history_.play.hitPoints) return {};
     PlayStep step{PlayField::HitPoints};
-    step.hitPointsBefore = play_.hitPoints;
+    step.hitPointsBefore = history_.play.hitPoints;
     step.hitPointsAfter = kept;
     RecordPlay(std::move(step));
     return {};
@@ -312,7 +303,7 @@ std::string HeroSession::SetCount(PlayField field, long long value) {
     if (std::string why = CheckCount(value, purse ? "la bourse" : "l'expérience"); !why.empty()) {
         return why;
     }
-    const int before = purse ? play_.purse : play_.experience;
+    const int before = purse ? history_.play.purse : history_.play.experience;
     if (value == before) return {};
     PlayStep step{field};
     step.countBefore = before;
@@ -328,14 +319,14 @@ std::string HeroSession::SetExperience(long long points) {
 }
 
 std::string HeroSession::SetGear(std::vector<std::string> gear) {
-    if (gear == play_.gear) return {};
-    PlayPart after = play_;
+    if (gear == history_.play.gear) return {};
+    PlayPart after = history_.play;
     after.gear = gear;
     if (PlayTextBytes(after) > kMaxPlayTextBytes) {
         return "l'équipement et le journal du héros sont pleins";
     }
     PlayStep step{PlayField::Gear};
-    step.gearBefore = play_.gear;
+    step.gearBefore = history_.play.gear;
     step.gearAfter = std::move(gear);
     RecordPlay(std::move(step));
     return {};
@@ -351,40 +342,40 @@ std::string NoGearLine(std::size_t index) {
 
 std::string HeroSession::AddGear(std::string_view line) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
-    if (play_.gear.size() >= kMaxGearLines) {
+    if (history_.play.gear.size() >= kMaxGearLines) {
         return "l'équipement a déjà " + std::to_string(kMaxGearLines) +
                " lignes, le plus qu'il puisse en avoir";
     }
     std::string kept;
     if (std::string why = CheckGearLine(line, kept); !why.empty()) return why;
-    std::vector<std::string> gear = play_.gear;
+    std::vector<std::string> gear = history_.play.gear;
     gear.push_back(std::move(kept));
     return SetGear(std::move(gear));
 }
 
 std::string HeroSession::EditGear(std::size_t index, std::string_view line) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
-    if (index >= play_.gear.size()) return NoGearLine(index);
+    if (index >= history_.play.gear.size()) return NoGearLine(index);
     std::string kept;
     if (std::string why = CheckGearLine(line, kept); !why.empty()) return why;
-    std::vector<std::string> gear = play_.gear;
+    std::vector<std::string> gear = history_.play.gear;
     gear[index] = std::move(kept);
     return SetGear(std::move(gear));
 }
 
 std::string HeroSession::RemoveGear(std::size_t index) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
-    if (index >= play_.gear.size()) return NoGearLine(index);
-    std::vector<std::string> gear = play_.gear;
+    if (index >= history_.play.gear.size()) return NoGearLine(index);
+    std::vector<std::string> gear = history_.play.gear;
     gear.erase(gear.begin() + static_cast<std::ptrdiff_t>(index));
     return SetGear(std::move(gear));
 }
 
 std::string HeroSession::MoveGear(std::size_t from, std::size_t to) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
-    if (from >= play_.gear.size()) return NoGearLine(from);
-    if (to >= play_.gear.size()) return NoGearLine(to);
-    std::vector<std::string> gear = play_.gear;
+    if (from >= history_.play.gear.size()) return NoGearLine(from);
+    if (to >= history_.play.gear.size()) return NoGearLine(to);
+    std::vector<std::string> gear = history_.play.gear;
     std::string line = std::move(gear[from]);
     gear.erase(gear.begin() + static_cast<std::ptrdiff_t>(from));
     gear.insert(gear.begin() + static_cast<std::ptrdiff_t>(to), std::move(line));
@@ -394,12 +385,12 @@ std::string HeroSession::MoveGear(std::size_t from, std::size_t to) {
 std::string HeroSession::AddToJournal(std::string_view date, std::string_view text) {
     if (std::string why = WhyNoPlay(); !why.empty()) return why;
     if (std::string why = CheckDate(date); !why.empty()) return why;
-    if (play_.journal.size() >= kMaxJournalEntries) {
+    if (history_.play.journal.size() >= kMaxJournalEntries) {
         return "le journal a déjà 10\u202f000 entrées, le plus qu'il puisse en avoir";
     }
     JournalEntry entry{std::string(date), {}};
     if (std::string why = CheckJournalText(text, entry.text); !why.empty()) return why;
-    if (PlayTextBytes(play_) + entry.date.size() + entry.text.size() > kMaxPlayTextBytes) {
+    if (PlayTextBytes(history_.play) + entry.date.size() + entry.text.size() > kMaxPlayTextBytes) {
         return "l'équipement et le journal du héros sont pleins";
     }
     PlayStep step{PlayField::Journal};
@@ -412,41 +403,49 @@ void HeroSession::RecordPlay(PlayStep step) {
     // As a click does, a new step drops what could have been redone.
     DropRedo();
     PutPlay(step, true);
-    steps_.emplace_back(std::move(step));
-    ++stepsDone_;
+    history_.steps.emplace_back(std::move(step));
+    ++history_.stepsDone;
     Changed();
 }
 
 void HeroSession::PutPlay(const PlayStep& step, bool forward) {
     switch (step.field) {
         case PlayField::HitPoints:
-            play_.hitPoints = forward ? step.hitPointsAfter : step.hitPointsBefore;
+            history_.play.hitPoints = forward ? step.hitPointsAfter : step.hitPointsBefore;
             return;
-        case PlayField::Purse: play_.purse = forward ? step.countAfter : step.countBefore; return;
+        case PlayField::Purse:
+            history_.play.purse = forward ? step.countAfter : step.countBefore;
+            return;
         case PlayField::Experience:
-            play_.experience = forward ? step.countAfter : step.countBefore;
+            history_.play.experience = forward ? step.countAfter : step.countBefore;
             return;
-        case PlayField::Gear: play_.gear = forward ? step.gearAfter : step.gearBefore; return;
+        case PlayField::Gear:
+            history_.play.gear = forward ? step.gearAfter : step.gearBefore;
+            return;
         case PlayField::Journal:
             if (forward) {
-                play_.journal.push_back(step.written);
-            } else if (!play_.journal.empty()) {
-                play_.journal.pop_back();
+                history_.play.journal.push_back(step.written);
+            } else if (!history_.play.journal.empty()) {
+                history_.play.journal.pop_back();
             }
             return;
     }
 }
 
 std::string HeroSession::FileText(std::string_view name) const {
-    return FileTextOf(name, notes_, Done(), Summary(), play_);
+    return FileTextOf(name, history_.notes, Done(), Summary(), history_.play);
 }
 
 HeroSnapshot HeroSession::Snapshot(std::string_view name) const {
-    return {std::string(name), notes_, {Done().begin(), Done().end()}, Summary(), play_};
+    return {std::string(name),
+            history_.notes,
+            {Done().begin(), Done().end()},
+            Summary(),
+            history_.play};
 }
 
 void HeroSession::MarkSaved(std::string name) {
-    name_ = std::move(name);
+    history_.name = std::move(name);
     MarkSavedHere();
 }
 
@@ -466,12 +465,12 @@ void HeroSession::Adopt(std::vector<const SheetAction*> actions, std::string nam
         program_.UnloadWindow(model::WindowId::Form1);
     }
     ShowReplay();
-    actions_ = std::move(actions);
-    checkpoints_ = std::move(checkpoints);
-    done_ = actions_.size();
-    name_ = std::move(name);
-    notes_ = std::move(notes);
-    play_ = std::move(play);
+    history_.actions = std::move(actions);
+    history_.checkpoints = std::move(checkpoints);
+    history_.done = history_.actions.size();
+    history_.name = std::move(name);
+    history_.notes = std::move(notes);
+    history_.play = std::move(play);
     HistoryOfActions();
     replaced_.reset();
     Changed();
@@ -499,13 +498,14 @@ std::string HeroSession::LoadCode(std::string_view code, std::optional<std::stri
     }
     // A code is no file: the hero it gives is saved nowhere yet.
     Adopt(std::move(road), {}, {}, {});
-    savedKnown_ = false;
+    history_.savedKnown = false;
     return {};
 }
 
 void HeroSession::CheckpointReplay(std::size_t taken) {
-    if (taken % kCheckpointEvery == 0 && checkpoints_.size() + 1 == taken / kCheckpointEvery) {
-        checkpoints_.push_back(replay_.Records());
+    if (taken % kCheckpointEvery == 0 &&
+        history_.checkpoints.size() + 1 == taken / kCheckpointEvery) {
+        history_.checkpoints.push_back(replay_.Records());
     }
 }
 

@@ -62,10 +62,10 @@ public:
     // The history holds the sheet's actions and, between them, the player's words on the hero
     // (a new name, new notes) and the changes of play (PlayPart.h). Undo and redo go through
     // them all in the order they were taken.
-    bool CanUndo() const { return stepsDone_ > 0 || BringsBackReplaced(); }
+    bool CanUndo() const { return history_.stepsDone > 0 || BringsBackReplaced(); }
     // Whether Undo would bring back the hero that New replaced: the new hero has no step yet.
-    bool BringsBackReplaced() const { return replaced_ && steps_.empty(); }
-    bool CanRedo() const { return stepsDone_ < steps_.size(); }
+    bool BringsBackReplaced() const { return replaced_ && history_.steps.empty(); }
+    bool CanRedo() const { return history_.stepsDone < history_.steps.size(); }
     // Takes back the last step: a name or notes get their former text back; an action is undone
     // by rebuilding the sheet as "OK" opened it with every action but the last. False, and
     // nothing changes, when there is nothing to undo.
@@ -88,9 +88,11 @@ public:
     bool New();
 
     // The actions taken, oldest first, and those that redo would take again, next first.
-    std::span<const SheetAction* const> Done() const { return {actions_.data(), done_}; }
+    std::span<const SheetAction* const> Done() const {
+        return {history_.actions.data(), history_.done};
+    }
     std::span<const SheetAction* const> Undone() const {
-        return std::span<const SheetAction* const>(actions_).subspan(done_);
+        return std::span<const SheetAction* const>(history_.actions).subspan(history_.done);
     }
 
     HeroSummary Summary() const;
@@ -100,7 +102,7 @@ public:
     // drops what could have been redone, and which never touches the sheet: the build, its code
     // and its demi-points stay as they are. Each returns an empty text when it is taken (a value
     // that is the same already takes no step), else the reason in French and nothing changes.
-    const PlayPart& Play() const { return play_; }
+    const PlayPart& Play() const { return history_.play; }
     // The hit points the hero has now, and its Point De Vie, which bounds them.
     int HitPoints() const;
     int MaxHitPoints() const;
@@ -121,14 +123,14 @@ public:
 
     // --- The hero's file ----------------------------------------------------------------------
     // The hero's name: empty until the first save or an opened file gives it one.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return history_.name; }
     // Names the hero (checked by PlayerWords.h): the name is kept, and shown, from now on; an
     // empty one takes it away. One step of the history, which undo takes back whole, and which
     // drops what could have been redone; nothing happens when the name is the same.
     void SetName(std::string name);
     // The player's notes on the hero, plain text of any number of lines: empty until set or an
     // opened file gives them. Setting them is one step of the history, as a name is.
-    const std::string& Notes() const { return notes_; }
+    const std::string& Notes() const { return history_.notes; }
     void SetNotes(std::string notes);
     // The name a save to `path` gives the hero: its own, or at the first save the file's name.
     std::string NameForSave(std::string_view path) const;
@@ -142,9 +144,11 @@ public:
     // Whether the hero differs from the one last saved or opened (a fresh sheet counts as
     // saved: nothing would be lost). Undo and redo back to that point make it saved again;
     // a step taken from before it, which drops it from the history, makes it unsaved for good.
-    bool Unsaved() const { return !savedKnown_ || stepsDone_ != savedSteps_; }
+    bool Unsaved() const {
+        return !history_.savedKnown || history_.stepsDone != history_.savedSteps;
+    }
     // The hero is not the one in its file (a kept copy that the file no longer matches).
-    void MarkUnsaved() { savedKnown_ = false; }
+    void MarkUnsaved() { history_.savedKnown = false; }
     // Counts every change of the hero: a recorded click, undo, redo, a new hero, an opened file.
     std::uint64_t Revision() const { return revision_; }
 
@@ -177,7 +181,7 @@ private:
     void ShowReplay();
     void Changed() { ++revision_; }
     // The history changed from its start: no checkpoint holds.
-    void ForgetCheckpoints() { checkpoints_.clear(); }
+    void ForgetCheckpoints() { history_.checkpoints.clear(); }
     // Keeps the replay sheet's records as the checkpoint after `taken` actions, when that is
     // the next one due.
     void CheckpointReplay(std::size_t taken);
@@ -189,8 +193,8 @@ private:
     // there; the hero that New replaced can no longer come back.
     void DropRedo();
     void MarkSavedHere() {
-        savedSteps_ = stepsDone_;
-        savedKnown_ = true;
+        history_.savedSteps = history_.stepsDone;
+        history_.savedKnown = true;
     }
     // Undo's half that puts back the hero New replaced.
     bool BringBackReplaced();
@@ -203,7 +207,7 @@ private:
         std::string after;
     };
     void Record(Words which, std::string text);
-    std::string& Held(Words which) { return which == Words::Name ? name_ : notes_; }
+    std::string& Held(Words which) { return which == Words::Name ? history_.name : history_.notes; }
 
     // A step of play: what it changed, as it was before and after.
     enum class PlayField { HitPoints, Purse, Experience, Gear, Journal };
@@ -227,36 +231,28 @@ private:
 
     rules::shell::Program& program_;
     ReplaySheet replay_;
-    std::vector<const SheetAction*> actions_;
-    std::size_t done_ = 0;
-    // checkpoints_[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
-    // actions as they are now; the ones past a history cut short go with it.
-    std::vector<std::vector<model::ControlState>> checkpoints_;
-    // Every step in order: no value for the next of the sheet's actions, else the words or play.
-    std::vector<Step> steps_;
-    std::size_t stepsDone_ = 0;
-    std::string name_;
-    std::string notes_;
-    PlayPart play_;
-    WordsCleaned openedCleaned_;
-    std::uint64_t revision_ = 0;
-    // The saved point: after that many steps, when known.
-    std::size_t savedSteps_ = 0;
-    bool savedKnown_ = true;
-
-    // Everything of a hero's history, as New leaves it for Undo to bring back.
+    // Everything of a hero's history: the one being built, and the one New leaves for Undo to
+    // bring back.
     struct History {
         std::vector<const SheetAction*> actions;
         std::size_t done = 0;
+        // checkpoints[k]: the sheet's records after (k + 1) * kCheckpointEvery actions, for the
+        // actions as they are now; the ones past a history cut short go with it.
         std::vector<std::vector<model::ControlState>> checkpoints;
+        // Every step in order: no value for the next of the sheet's actions, else the words or
+        // play.
         std::vector<Step> steps;
         std::size_t stepsDone = 0;
         std::string name;
         std::string notes;
         PlayPart play;
+        // The saved point: after that many steps, when known.
         std::size_t savedSteps = 0;
         bool savedKnown = true;
     };
+    History history_;
+    WordsCleaned openedCleaned_;
+    std::uint64_t revision_ = 0;
     std::optional<History> replaced_;
 };
 
