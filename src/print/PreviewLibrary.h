@@ -18,7 +18,8 @@ struct OpenedPreview {
 // own folder; then, for a program of the build tree, the tree's folder of libraries.
 QStringList PreviewLibraryPlaces();
 
-// The first of `places` that opens and has the entry; otherwise why none did.
+// The first of `places` that opens and has the entry; otherwise why none did, in the program's
+// own words, the dynamic linker's going to the standard error.
 OpenedPreview OpenPreviewLibrary(const QStringList& places);
 
 // The library opened from PreviewLibraryPlaces() at the first call; the same answer after.
