@@ -10,6 +10,12 @@ namespace ui {
 
 namespace {
 
+// The first of a month is written "1er", and a player who types "1 janvier" still finds it.
+QString DayAsNumber(const QString& date) {
+    const QString first = QStringLiteral("1er ");
+    return date.startsWith(first) ? QStringLiteral("1 ") + date.mid(first.size()) : QString();
+}
+
 // A name shown on one line: control characters as spaces.
 QString OneLine(const QString& text) {
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
@@ -146,9 +152,11 @@ void KeptHeroesModel::Arrange() {
     shown_.clear();
     for (const int i : order) {
         const Cells& row = cells[static_cast<std::size_t>(i)];
-        if (std::any_of(row.begin(), row.end(), [&wanted](const QString& cell) {
-                return cell.contains(wanted, Qt::CaseInsensitive);
-            })) {
+        if (std::any_of(row.begin(), row.end(),
+                        [&wanted](const QString& cell) {
+                            return cell.contains(wanted, Qt::CaseInsensitive);
+                        }) ||
+            DayAsNumber(row[Date]).contains(wanted, Qt::CaseInsensitive)) {
             shown_.push_back(i);
         }
     }

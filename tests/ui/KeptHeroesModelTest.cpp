@@ -111,6 +111,20 @@ TEST(KeptHeroesModel, TheFirstOfAMonthIsThe1er) {
         EXPECT_EQ(model.data(model.index(0, Model::Date), Qt::DisplayRole).toString().toStdString(),
                   c.said);
     }
+    // The filter finds the first as it is written and as a player may type it.
+    std::vector<ui::RecentHero> heroes = Heroes();
+    heroes[0].when = QDateTime(QDate(2026, 1, 1), QTime(8, 0));
+    heroes[1].when = QDateTime(QDate(2025, 1, 11), QTime(8, 0));
+    Model model;
+    model.Reset(heroes);
+    for (const char* typed : {"1er janvier", "1 janvier 2026"}) {
+        model.SetFilter(QString::fromUtf8(typed));
+        EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Zorn"})) << typed;
+    }
+    model.SetFilter(QStringLiteral("1 janvier"));
+    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Zorn", "Éowyn"}));
+    model.SetFilter(QStringLiteral("er janvier"));
+    EXPECT_EQ(Column(model, Model::Name), (std::vector<std::string>{"Zorn"}));
 }
 
 }  // namespace
