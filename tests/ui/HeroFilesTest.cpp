@@ -2,6 +2,7 @@
 #include <QDialogButtonBox>
 #include <QLockFile>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -335,16 +337,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "« magie Blanc 1 » n'est pas possible"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop.
+// Runs `answer` on Qt's file dialog as soon as it is open, from inside its own event loop. A
+// dialog that the answer leaves open (an assertion failed inside it), or one that is not the
+// window in front within ten seconds, is closed with a failure: left open, it would hang the
+// test in the dialog's own loop until the test's time ran out.
 void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, waited] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        if (dialog && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the answer left the file dialog open";
+                dialog->reject();
+            }
+            return;
+        }
+        if (waited->elapsed() < 10000) return;
         timer->stop();
         timer->deleteLater();
-        answer(*dialog);
+        ADD_FAILURE() << "no file dialog in front within 10 s";
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* open = qobject_cast<QFileDialog*>(window); open && open->isVisible()) {
+                open->reject();
+            }
+        }
     });
     timer->start();
 }
