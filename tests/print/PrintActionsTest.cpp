@@ -28,6 +28,7 @@
 #include "PdfReader.h"
 #include "hero/SheetText.h"
 #include "print/PrintActions.h"
+#include "support/FileDialogTyping.h"
 #include "support/Heroes.h"
 #include "support/TempFolder.h"
 
@@ -258,7 +259,7 @@ TEST(PrintActions, ExportWritesWhereTheDialogSaysOrTellsWhyNot) {
     const hero::HeroSummary summary = SampleSummary("FinishedNain");
     const auto saveAs = [](QString path) {
         return [path](QFileDialog& dialog) {
-            dialog.selectFile(path);
+            testing_support::TypeFileName(dialog, path);
             static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
         };
     };
@@ -312,7 +313,7 @@ TEST(PrintActions, ExportOverAFileAsksInFrenchFirst) {
                     box.button(QMessageBox::Yes)->click();
                 },
                 questionSeen);
-            dialog.selectFile(QString::fromStdString(folder.File("Gimli.pdf")));
+            testing_support::TypeFileName(dialog, QString::fromStdString(folder.File("Gimli.pdf")));
             static_cast<QDialog&>(dialog).accept();
         },
         dialogSeen);

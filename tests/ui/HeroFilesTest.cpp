@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "HeroFixture.h"
+#include "support/FileDialogTyping.h"
 #include "MessageAnswerer.h"
 #include "app/CommandLine.h"
 #include "forms/SheetControls.h"
@@ -398,7 +399,7 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
                                         : buttons->button(QDialogButtonBox::Open);
         ASSERT_NE(accept, nullptr);
         EXPECT_EQ(accept->text().remove(QLatin1Char('&')), QStringLiteral("Enregistrer"));
-        dialog.selectFile(QStringLiteral("Lirael"));
+        testing_support::TypeFileName(dialog, QStringLiteral("Lirael"));
         static_cast<QDialog&>(dialog).accept();  // as its button does
     });
     EXPECT_EQ(chooser.SavePath(nullptr, QString()),
@@ -410,7 +411,7 @@ TEST_F(HeroFilesTest, QtsOwnDialogInTheDocumentsFolder) {
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(QDir(dialog.directory()).absolutePath(), documents);
-        dialog.selectFile(QStringLiteral("Lirael.veldranox"));
+        testing_support::TypeFileName(dialog, QStringLiteral("Lirael.veldranox"));
         static_cast<QDialog&>(dialog).accept();  // as its button does
     });
     EXPECT_EQ(chooser.OpenPath(nullptr), documents + QStringLiteral("/Lirael.veldranox"));
