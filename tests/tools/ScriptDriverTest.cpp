@@ -12,6 +12,7 @@
 #include "forms/ExpectedForms.h"
 #include "hero/HeroSummary.h"
 #include "hero/SheetText.h"
+#include "hero/Utf8.h"
 #include "session/Sheet.h"
 
 namespace {
@@ -24,33 +25,10 @@ using namespace tool_test;
 // but a byte of the input that it quotes must come out escaped. Overlong forms, surrogates and
 // code points past U+10FFFF are broken UTF-8; C0, DEL and C1 are control characters.
 bool PrintableUtf8(std::string_view text) {
+    char32_t point = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 1;
-        char32_t point = lead;
-        char32_t least = 0;
-        if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0) {
-                length = 2, point = lead & 0x1F, least = 0x80;
-            } else if ((lead & 0xF0) == 0xE0) {
-                length = 3, point = lead & 0x0F, least = 0x800;
-            } else if ((lead & 0xF8) == 0xF0) {
-                length = 4, point = lead & 0x07, least = 0x10000;
-            } else {
-                return false;
-            }
-        }
-        if (text.size() - at < length) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[at + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return false;
-        }
+        if (!hero::NextCharacter(text, at, point)) return false;
         if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return false;
-        at += length;
     }
     return true;
 }
