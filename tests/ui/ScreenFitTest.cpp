@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroFixture.h"
+#include "TextPictures.h"
 #include "WindowsFixture.h"
 #include "forms/SheetControls.h"
 #include "ui/FrontEnd.h"
@@ -95,18 +96,13 @@ TEST(ScreenFit, TheGuidesPicturesAreReadByTheirWords) {
     const auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
     ASSERT_NE(text, nullptr);
     const QString plain = text->document()->toPlainText();
-    int pictures = 0;
-    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat()) continue;
-            ++pictures;
-            const QString alt = format.property(QTextFormat::ImageAltText).toString();
-            EXPECT_FALSE(alt.isEmpty()) << format.toImageFormat().name().toStdString();
-            EXPECT_TRUE(plain.contains(alt)) << alt.toStdString();
-        }
+    const std::vector<QTextImageFormat> pictures = PicturesOf(*text->document());
+    for (const QTextImageFormat& picture : pictures) {
+        const QString alt = picture.property(QTextFormat::ImageAltText).toString();
+        EXPECT_FALSE(alt.isEmpty()) << picture.name().toStdString();
+        EXPECT_TRUE(plain.contains(alt)) << alt.toStdString();
     }
-    EXPECT_GT(pictures, 0);
+    EXPECT_FALSE(pictures.empty());
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "HeroFixture.h"
+#include "TextPictures.h"
 #include "MessageAnswerer.h"
 #include "forms/SheetControls.h"
 #include "hero/HeroCode.h"
@@ -420,24 +421,18 @@ TEST_F(SheetBarsTest, TheGuideHoldsNoBuildCommandAndShowsPicturesAtTheirSize) {
     ASSERT_NE(window, nullptr);
     auto* text = window->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
     ASSERT_NE(text, nullptr);
-    int pictures = 0;
-    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat()) continue;
-            ++pictures;
-            const QTextImageFormat image = format.toImageFormat();
-            const QImage drawn = text->document()
-                                     ->resource(QTextDocument::ImageResource, QUrl(image.name()))
-                                     .value<QImage>();
-            ASSERT_FALSE(drawn.isNull()) << image.name().toStdString();
-            // No size of its own set, or its picture's: never scaled.
-            EXPECT_TRUE(image.width() == 0 || image.width() == drawn.width())
-                << image.name().toStdString() << " at " << image.width();
-            EXPECT_TRUE(image.height() == 0 || image.height() == drawn.height());
-        }
+    const std::vector<QTextImageFormat> pictures = PicturesOf(*text->document());
+    for (const QTextImageFormat& image : pictures) {
+        const QImage drawn = text->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                 .value<QImage>();
+        ASSERT_FALSE(drawn.isNull()) << image.name().toStdString();
+        // No size of its own set, or its picture's: never scaled.
+        EXPECT_TRUE(image.width() == 0 || image.width() == drawn.width())
+            << image.name().toStdString() << " at " << image.width();
+        EXPECT_TRUE(image.height() == 0 || image.height() == drawn.height());
     }
-    EXPECT_GE(pictures, 2);
+    EXPECT_GE(pictures.size(), 2u);
     // The sheet's picture is as wide as the sheet: the text has the room to show it whole.
     const QImage sheet = text->document()
                              ->resource(QTextDocument::ImageResource,
