@@ -89,16 +89,7 @@ done
 app_pid=$!
 wait_first_window Form2
 sheet=$(visible_window Form2)
-read -r sheet_x sheet_y _ _ < <(geometry_of Form2)
-xdotool mousemove $((sheet_x + 40)) $((sheet_y + 40))
-xdotool windowfocus --sync "$sheet"
-sleep 0.5
-xdotool key --clearmodifiers shift+F10
-sleep 0.5
-xdotool key h
-sleep 0.5
-xdotool key Return
-sleep 0.5
+open_first_recent_hero
 xdotool key --clearmodifiers F5
 wait_for 100 shown "En jeu" || fail "F5 did not open En jeu on the reopened hero"
 xdotool key --clearmodifiers Escape

@@ -69,17 +69,7 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=
 start_program "$program"
 open_sheet
-sheet=$(visible_window Form2)
-xdotool mousemove $((sheet_x + 40)) $((sheet_y + 40))
-xdotool windowfocus --sync "$sheet"
-sleep 0.5
-# The context menu by the keyboard, its submenu "Héros récents" by its letter, the first hero.
-xdotool key --clearmodifiers shift+F10
-sleep 0.5
-xdotool key h
-sleep 0.5
-xdotool key Return
-sleep 0.5
+open_first_recent_hero
 
 # --- Saved from the sheet, and compared -------------------------------------------------
 xdotool key --clearmodifiers ctrl+s

@@ -122,6 +122,24 @@ geometry_of() {
 }
 at_geometry() { [[ "$(geometry_of "$1")" == "$2" ]]; }
 
+# Opens the first of the recent heroes on the sheet by the keyboard, as a player would: the
+# pointer over the sheet, its context menu by Shift+F10, the submenu "Héros récents" by its
+# letter, and the first hero.
+open_first_recent_hero() {
+  local sheet x y
+  sheet=$(visible_window Form2)
+  read -r x y _ _ < <(geometry_of Form2)
+  xdotool mousemove $((x + 40)) $((y + 40))
+  xdotool windowfocus --sync "$sheet"
+  sleep 0.5
+  xdotool key --clearmodifiers shift+F10
+  sleep 0.5
+  xdotool key h
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+}
+
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.2
